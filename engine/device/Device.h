@@ -1,0 +1,50 @@
+// Device services: gyroscope, system information and the game service (achievements).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Gyroscope {
+public:
+    using Listener = std::function<void(double xRotation, double yRotation)>; // radians per second
+    bool isAvailable() const { return available_; }
+    void setAvailable(bool a) { available_ = a; }
+    int addListener(Listener fn);
+    void removeListener(int id);
+    void feed(double xRotation, double yRotation); // from the backend or the driver
+
+private:
+    bool available_ = false;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int next_ = 1;
+};
+
+class SystemInfo {
+public:
+    std::string platformName = "Linux"; // "Android" on that platform
+    std::string environment = "device"; // "device" or "simulator"
+};
+
+struct AchievementRequest {
+    std::string identifier;
+    double percentComplete = 100;
+};
+
+// A local stand-in for the platform's game service: answers every request at once and records each
+// achievement request in "gameService.json" of the documents folder.
+class GameService {
+public:
+    virtual ~GameService() = default;
+    virtual void init(const std::string& serviceName, std::function<void(bool)> done) = 0;
+    virtual void login(std::function<void(bool)> done) = 0;
+    virtual void loadLocalPlayer(std::function<void(const std::string& alias)> done) = 0;
+    virtual void unlockAchievement(const AchievementRequest& request) = 0;
+    virtual const std::vector<AchievementRequest>& requests() const = 0;
+    // Every call in order ("init gamecenter", "login", "loadLocalPlayer", "unlock ID 100"), for tests.
+    virtual const std::vector<std::string>& calls() const = 0;
+};
+
+} // namespace engine

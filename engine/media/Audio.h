@@ -1,0 +1,54 @@
+// Sounds (loaded whole) and streams (music), played on numbered channels. A completion notice comes when
+// a clip ends and also when its channel is stopped (completed = false then). Notices always arrive on the
+// main thread, from the engine loop, never from inside the call that stopped the channel's caller stack.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct SoundData; // backend-owned clip
+using SoundHandle = std::shared_ptr<SoundData>;
+
+struct AudioCompletion {
+    int channel = 0;
+    bool completed = true; // false when stopped before its end
+};
+
+struct PlayOptions {
+    int loops = 0;                  // 0 = play once, -1 = loop for ever, n = n extra passes
+    std::function<void(const AudioCompletion&)> onComplete;
+};
+
+struct PlayingInfo {
+    int channel;
+    std::string path;
+    bool looping;
+    bool paused;
+};
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+    // Null when the file is missing or unreadable (one console line names it).
+    virtual SoundHandle loadSound(const std::string& resourcePath) = 0;
+    virtual SoundHandle loadStream(const std::string& resourcePath) = 0;
+    // Returns the channel (1 or more), or 0 when the handle is null or nothing could play.
+    virtual int play(const SoundHandle& sound, PlayOptions options = {}) = 0;
+    virtual void stop(int channel) = 0; // 0 = every channel
+    virtual void stopAll() { stop(0); }
+    virtual void pauseAll() = 0;
+    virtual void resumeAll() = 0;
+    virtual void release(SoundHandle& sound) = 0; // stops its channels and drops the handle
+    virtual bool isPlaying(int channel) const = 0;
+    virtual int64_t durationMs(const SoundHandle& sound) const = 0;
+    virtual std::vector<PlayingInfo> playing() const = 0;
+    // Delivers completions that are due (engine loop).
+    virtual void update(int64_t nowMs) = 0;
+};
+
+} // namespace engine
