@@ -1,0 +1,54 @@
+// The save store: the only owner of the three flag lists and the four save files in the documents folder.
+// Lists keep insertion order and hold each flag once; comparison is exact. Every rewrite is atomic.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tamsel {
+
+struct GameContext;
+
+class FileSave {
+public:
+    explicit FileSave(GameContext& context);
+
+    static constexpr const char* kSaveFile = "mySaveData.txt";
+    static constexpr const char* kSearchFile = "mySearchSaveData.txt";
+    static constexpr const char* kPermFile = "myPermData.txt";
+    static constexpr const char* kPassedDataFile = "passedDataSave";
+
+    void loadData();
+    void loadPermData();
+    void loadSearchData();
+    // An absent flag counts as present.
+    bool checkVariable(const std::optional<std::string>& flag) const;
+    bool checkPermVariable(const std::optional<std::string>& flag) const;
+    bool checkSearchVariable(const std::string& id) const;
+    // Memory only, with the side effects of a first saving.
+    void saveData(const std::optional<std::string>& flag);
+    void commitSaveData();
+    void removeData(const std::string& flag);
+    void saveLocation(const std::string& place);
+    std::string getLocation() const; // "NotFOund" when none
+    void savePermData(const std::optional<std::string>& flag);
+    void saveSearchData(const std::string& id);
+    void clearInterviewSelectionsComplete();
+    void eraseData();
+    std::optional<nlohmann::json> readPassedData() const;
+    bool savePassedData(const nlohmann::json& record);
+
+    const std::vector<std::string>& flags() const { return flags_; }
+    const std::vector<std::string>& searchFlags() const { return search_; }
+    const std::vector<std::string>& permFlags() const { return perm_; }
+
+private:
+    bool writeList(const char* file, const std::vector<std::string>& list);
+    GameContext& ctx_;
+    std::vector<std::string> flags_, search_, perm_;
+};
+
+} // namespace tamsel
