@@ -1,0 +1,1 @@
+target_sources(tamsel_game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sheetVocabulary.cpp)
