@@ -50,6 +50,7 @@ public:
     bool requiredFirstLock() const { return requiredFirstLock_; }
     int pendingRow() const { return pendingRow_; }
     const std::vector<InterviewQuestion>& questions() const { return questions_; }
+    const TextPopupGoto* popup() const { return popup_.get(); }
 
 private:
     struct Row {

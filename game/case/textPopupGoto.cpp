@@ -1,0 +1,292 @@
+#include "game/case/textPopupGoto.h"
+
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "game/core/GameContext.h"
+#include "game/toolkit/sheetVocabulary.h"
+#include "game/save/fileSave.h"
+#include "game/travel/displayClock.h"
+
+namespace tamsel {
+
+namespace {
+
+constexpr std::array<UnlockEntry, 2> kUnlockEntries{{
+    {"MooreRapportBike",
+     "Since you own a motorcycle, it should be easy to build rapport with Moore.  It will take 1-hour to "
+     "research this item.",
+     "GotoImages/MooreMotorcycle.png"},
+    {"HollyRapportTeacher",
+     "You can do some research on current events in teaching.  With the right details, Holly might open up "
+     "to me.",
+     "GotoImages/HollyHouse.png"},
+}};
+
+constexpr const char* kWhooshSound = "SFX/whooshswirlmael.ogg";
+constexpr const char* kFlareImage = "GotoImages/unLockFlare.png";
+constexpr const char* kSpinFrame = "circleSpin";
+const engine::Color kBorder{200, 200, 200, 255};
+
+engine::TransitionParams fadeTo(double alpha, int timeMs) {
+    engine::TransitionParams p;
+    p.alpha = alpha;
+    p.timeMs = timeMs;
+    return p;
+}
+
+engine::TransitionParams spinTo(int timeMs) {
+    engine::TransitionParams p;
+    p.rotation = 4000;
+    p.xScale = 1.2;
+    p.yScale = 1.2;
+    p.timeMs = timeMs;
+    return p;
+}
+
+} // namespace
+
+int uiSheetFrame(const std::string& name) {
+    if (const auto* sheet = toolkit::findSheet("UI.UISprites"))
+        for (const auto& frame : sheet->frames)
+            if (frame.name == name) return frame.number;
+    return 1;
+}
+
+const UnlockEntry* findUnlockEntry(const std::string& questionId) {
+    for (const auto& entry : kUnlockEntries)
+        if (questionId == entry.id) return &entry;
+    return nullptr;
+}
+
+TextPopupGoto::TextPopupGoto(GameContext& context) : ctx_(context), alive_(std::make_shared<bool>(true)) {}
+
+TextPopupGoto::~TextPopupGoto() {
+    *alive_ = false;
+    clearItems();
+}
+
+void TextPopupGoto::initialize(const std::string& message, const std::string& /*kind*/,
+                               const std::string& imageFile, std::function<void()> onCancel,
+                               std::function<void()> onConfirm, const engine::GroupPtr& group,
+                               const std::string& unlockFlag) {
+    clearItems(); // one popup at a time: a second initialize replaces the first without its callbacks
+    onCancel_ = std::move(onCancel);
+    onConfirm_ = std::move(onConfirm);
+    unlockFlag_ = unlockFlag;
+    ownGroup_ = !group;
+    group_ = group ? group : std::make_shared<engine::Group>();
+    if (ownGroup_) {
+        auto* scene = ctx_.engine.scenes().currentScene();
+        (scene ? scene->view() : ctx_.engine.stage().root()).insert(group_);
+    }
+    open_ = true;
+    inputState_ = 1;
+
+    group_->x = 128;
+    group_->y = -300;
+    group_->alpha = 0;
+    build(message, imageFile);
+    engine::TransitionParams slide = fadeTo(1, 500);
+    slide.y = 0;
+    slide.onComplete = [this, alive = std::weak_ptr<bool>(alive_)](engine::DisplayObject&) {
+        if (alive.lock() && open_ && inputState_ == 1) inputState_ = 0;
+    };
+    tween(group_, slide);
+    buildAnimationItems();
+}
+
+void TextPopupGoto::build(const std::string& message, const std::string& imageFile) {
+    auto& gfx = ctx_.engine.graphics();
+    auto backdrop = gfx.newRect(0, 0, 1280, 1068);
+    backdrop->fill = {0, 0, 0, 255};
+    // The popup is modal: touches beside its buttons must not reach the checklist below.
+    backdrop->setTouchListener([](const engine::TouchEvent&) { return true; });
+    group_->insert(backdrop);
+    auto image = gfx.newImage(imageFile, 200, 100);
+    group_->insert(image);
+    auto text = makeText(message, 260, 300, 24, 530);
+    auto cancel = makeButton(200, 420, {75, 55, 55, 255});
+    auto cancelLabel = makeText("Cancel", 260, 435, 24, 0);
+    auto confirm = makeButton(625, 420, {55, 95, 55, 255});
+    auto confirmLabel = makeText("Confirm", 685, 435, 24, 0);
+    cancel->setTouchListener([this](const engine::TouchEvent& ev) { return onCancelTouch(ev); });
+    confirm->setTouchListener([this](const engine::TouchEvent& ev) { return onConfirmTouch(ev); });
+    for (const engine::DisplayObjectPtr& o : {engine::DisplayObjectPtr(text), engine::DisplayObjectPtr(cancel),
+                                              engine::DisplayObjectPtr(cancelLabel), engine::DisplayObjectPtr(confirm),
+                                              engine::DisplayObjectPtr(confirmLabel)})
+        group_->insert(o);
+    items_ = {backdrop, image, text, cancel, cancelLabel, confirm, confirmLabel};
+}
+
+// The spinners and the flare lie on the screen itself, just above the popup, in stage coordinates.
+void TextPopupGoto::buildAnimationItems() {
+    auto& gfx = ctx_.engine.graphics();
+    auto sheet = ctx_.myLoadedDisplayData.UISprite;
+    if (!sheet) {
+        ctx_.engine.console().print("textPopupGoto: UI sheet not loaded, no spinners for " + unlockFlag_);
+        sheet = std::make_shared<engine::ImageSheet>();
+    }
+    spinLarge_ = gfx.newSheetImage(sheet, uiSheetFrame(kSpinFrame), 640, 500);
+    spinSmall_ = gfx.newSheetImage(sheet, uiSheetFrame(kSpinFrame), 640, 500);
+    spinLarge_->xScale = spinLarge_->yScale = 0.6;
+    spinSmall_->xScale = spinSmall_->yScale = 0.1;
+    flare_ = gfx.newImage(kFlareImage, 384, 192);
+    flare_->anchorX = flare_->anchorY = 0.5; // twice its size about its centre
+    flare_->x += flare_->width / 2;
+    flare_->y += flare_->height / 2;
+    flare_->xScale = flare_->yScale = 2;
+    spinLarge_->name = spinSmall_->name = kSpinFrame;
+
+    engine::Group* screen = group_->parent();
+    // Held so that closing late can still take the items off a screen that is being torn down.
+    screen_ = screen ? std::static_pointer_cast<engine::Group>(screen->shared_from_this()) : nullptr;
+    size_t at = 0;
+    if (screen) {
+        const auto& siblings = screen->children();
+        while (at < siblings.size() && siblings[at] != group_) ++at;
+        ++at;
+    }
+    for (const engine::ImagePtr& o : {spinLarge_, spinSmall_, flare_}) {
+        o->alpha = 0;
+        if (screen) screen->insertAt(std::min(at++, screen->numChildren()), o);
+        else group_->insert(o);
+        items_.push_back(o);
+    }
+}
+
+bool TextPopupGoto::onCancelTouch(const engine::TouchEvent& ev) {
+    if (ev.phase != engine::TouchPhase::Began || inputState_ != 0) return true;
+    ctx_.engine.audio().play(ctx_.myGlobalVariables.beep4);
+    inputState_ = 1;
+    engine::TransitionParams out = fadeTo(0, 300);
+    out.onComplete = [this, alive = std::weak_ptr<bool>(alive_)](engine::DisplayObject&) {
+        if (alive.lock()) close(Outcome::Cancelled);
+    };
+    tween(group_, out);
+    return true;
+}
+
+bool TextPopupGoto::onConfirmTouch(const engine::TouchEvent& ev) {
+    if (ev.phase != engine::TouchPhase::Began || inputState_ != 0) return true;
+    ctx_.engine.audio().play(ctx_.myGlobalVariables.beep5);
+    ctx_.fileSave->saveData(unlockFlag_);
+    inputState_ = 2;
+    runConfirmStep(0);
+    return true;
+}
+
+// The research animation, timed from the Confirm touch. Each step schedules the next, so a closed or
+// destroyed popup simply stops.
+void TextPopupGoto::runConfirmStep(int step) {
+    struct Step {
+        int atMs;
+        void (*run)(TextPopupGoto&);
+    };
+    static const Step kSteps[] = {
+        {0, [](TextPopupGoto& p) {
+             p.tween(p.spinLarge_, fadeTo(1, 500));
+             p.tween(p.spinLarge_, spinTo(5000));
+         }},
+        {500, [](TextPopupGoto& p) { p.clockStep(); }},
+        {1000, [](TextPopupGoto& p) {
+             p.playWhoosh();
+             p.tween(p.spinSmall_, fadeTo(1, 500));
+             p.tween(p.spinSmall_, spinTo(5000));
+             p.tween(p.flare_, fadeTo(0.1, 400));
+         }},
+        {2300, [](TextPopupGoto& p) { p.tween(p.flare_, fadeTo(0.4, 200)); }},
+        {2500, [](TextPopupGoto& p) { p.clockStep(); }},
+        {2600, [](TextPopupGoto& p) { p.tween(p.flare_, fadeTo(0.3, 200)); }},
+        {4500, [](TextPopupGoto& p) {
+             p.clockStep();
+             p.tween(p.spinLarge_, fadeTo(0, 500));
+         }},
+        {5500, [](TextPopupGoto& p) {
+             p.tween(p.spinSmall_, fadeTo(0, 500));
+             p.tween(p.flare_, fadeTo(1, 400));
+         }},
+        {6000, [](TextPopupGoto& p) {
+             p.clockStep();
+             p.tween(p.flare_, fadeTo(0, 300));
+             engine::TransitionParams out = fadeTo(0, 300);
+             out.onComplete = [&p, alive = std::weak_ptr<bool>(p.alive_)](engine::DisplayObject&) {
+                 if (alive.lock()) p.close(Outcome::Confirmed);
+             };
+             p.tween(p.group_, out);
+         }},
+    };
+    constexpr int count = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
+    kSteps[step].run(*this);
+    if (step + 1 >= count) return;
+    const int wait = kSteps[step + 1].atMs - kSteps[step].atMs;
+    timers_.push_back(ctx_.engine.timers().performWithDelay(
+        wait, [this, step, alive = std::weak_ptr<bool>(alive_)]() {
+            if (alive.lock() && open_ && inputState_ == 2) runConfirmStep(step + 1);
+        }));
+}
+
+void TextPopupGoto::clockStep() {
+    advanceClock(ctx_.passedData, kStepMinutes); // the game clock's own rule
+    ctx_.engine.events().dispatchEvent("updateClockPDA");
+}
+
+void TextPopupGoto::playWhoosh() {
+    auto& audio = ctx_.engine.audio();
+    whoosh_ = audio.loadSound(kWhooshSound);
+    engine::PlayOptions options;
+    options.onComplete = [this, alive = std::weak_ptr<bool>(alive_)](const engine::AudioCompletion&) {
+        if (alive.lock() && whoosh_) ctx_.engine.audio().release(whoosh_);
+    };
+    audio.play(whoosh_, options);
+}
+
+void TextPopupGoto::close(Outcome outcome) {
+    clearItems();
+    inputState_ = 0;
+    auto callback = outcome == Outcome::Cancelled ? onCancel_ : onConfirm_;
+    if (callback) callback();
+}
+
+void TextPopupGoto::clearItems() {
+    for (auto id : timers_) ctx_.engine.timers().cancel(id);
+    for (auto id : transitions_) ctx_.engine.transitions().cancel(id);
+    timers_.clear();
+    transitions_.clear();
+    for (auto& o : items_) o->removeSelf();
+    items_.clear();
+    spinLarge_.reset();
+    spinSmall_.reset();
+    flare_.reset();
+    if (whoosh_) ctx_.engine.audio().release(whoosh_);
+    if (ownGroup_ && group_) group_->removeSelf();
+    screen_.reset();
+    open_ = false;
+}
+
+engine::TransitionId TextPopupGoto::tween(const engine::DisplayObjectPtr& object, engine::TransitionParams params) {
+    params.easing = engine::Easing::Linear;
+    auto id = ctx_.engine.transitions().to(object, std::move(params));
+    transitions_.push_back(id);
+    return id;
+}
+
+engine::RoundedRectPtr TextPopupGoto::makeButton(double x, double y, engine::Color fill) {
+    auto box = ctx_.engine.graphics().newRoundedRect(x, y, 200, 59, 5);
+    box->fill = fill;
+    box->stroke = kBorder;
+    box->strokeWidth = 2;
+    return box;
+}
+
+engine::TextPtr TextPopupGoto::makeText(const std::string& text, double x, double y, int size, double wrap) {
+    engine::TextOptions o;
+    o.text = text;
+    o.x = x;
+    o.y = y;
+    o.fontSize = size;
+    o.wrapWidth = wrap;
+    return ctx_.engine.graphics().newText(o);
+}
+
+} // namespace tamsel
