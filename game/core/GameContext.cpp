@@ -1,0 +1,47 @@
+#include "game/core/GameContext.h"
+
+#include "game/save/achievements.h"
+#include "game/save/fileSave.h"
+#include "game/toolkit/SheetDescriptor.h"
+#include "game/toolkit/easeLibrary.h"
+#include "game/travel/displayClock.h"
+
+// Modules written alongside this file: each is included once its header exists, so the context keeps
+// compiling while they are on their way. Until then the context holds no such module.
+#if __has_include("game/case/iData.h")
+#include "game/case/iData.h"
+#else
+namespace tamsel { class IData {}; }
+#endif
+#if __has_include("game/conversation/storyControl.h")
+#include "game/conversation/storyControl.h"
+#else
+namespace tamsel { class StoryControl {}; }
+#endif
+
+namespace tamsel {
+
+// The long-lived modules, one line each.
+GameContext::GameContext(engine::Engine& e) : engine(e) {
+    sheets = std::make_unique<toolkit::SheetLibrary>(engine.resources(), engine.console());
+    easeLibrary = std::make_unique<toolkit::EaseLibrary>(engine);
+    fileSave = std::make_unique<FileSave>(*this);
+    achievements = std::make_unique<Achievements>(*this);
+    displayClock = std::make_unique<DisplayClock>(*this);
+}
+
+GameContext::~GameContext() {
+    if (myGlobalVariables.systemEventListener) engine.removeSystemListener(myGlobalVariables.systemEventListener);
+}
+
+void playMusicTrack(GameContext& context, const std::string& path) {
+    auto& g = context.myGlobalVariables;
+    auto& audio = context.engine.audio();
+    g.musicFileName = path;
+    auto stream = audio.loadStream(path);
+    if (g.musicHandle != 0) audio.stop(g.musicHandle); // channel 0 would stop every sound
+    g.musicStream = stream;
+    g.musicHandle = audio.play(stream, engine::PlayOptions{-1, nullptr});
+}
+
+} // namespace tamsel

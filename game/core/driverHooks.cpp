@@ -1,0 +1,32 @@
+#include "game/core/driverHooks.h"
+
+#include "engine/driver/ScriptDriver.h"
+#include "game/core/GameContext.h"
+#include "game/save/fileSave.h"
+#include "game/travel/displayClock.h"
+
+namespace tamsel {
+
+void dumpGameState(GameContext& ctx, nlohmann::json& dump) {
+    dump["passedData"] = ctx.passedData.toJson();
+    dump["flags"] = ctx.fileSave->flags();
+    dump["searchFlags"] = ctx.fileSave->searchFlags();
+    dump["permFlags"] = ctx.fileSave->permFlags();
+    dump["clock"] = {{"text", ctx.displayClock->shownText()}, {"shown", ctx.displayClock->isShown()}};
+    dump["music"] = ctx.myGlobalVariables.musicFileName;
+    auto requests = nlohmann::json::array();
+    for (const auto& r : ctx.engine.gameService().requests()) {
+        requests.push_back({{"identifier", r.identifier}, {"percentComplete", r.percentComplete}});
+    }
+    dump["gameService"] = {{"calls", ctx.engine.gameService().calls()}, {"achievements", requests}};
+}
+
+void installDriverHooks(GameContext& ctx, engine::ScriptDriver& driver) {
+    driver.addDumpExtension([&ctx](nlohmann::json& dump) { dumpGameState(ctx, dump); });
+}
+
+void applyLaunchOptions(GameContext& ctx, const std::vector<std::string>& args) {
+    for (const auto& arg : args) ctx.engine.console().print("unknown option " + arg + "; ignored");
+}
+
+} // namespace tamsel

@@ -1,0 +1,7 @@
+target_sources(tamsel_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/passedData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameContext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sceneRegistry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/driverHooks.cpp
+)

@@ -1,0 +1,83 @@
+#include "game/save/achievements.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameContext.h"
+
+namespace tamsel {
+
+const std::vector<AchievementStep>& achievementTable() {
+    static const std::vector<AchievementStep> table = {
+        {"TrainInvest4", "trainingExtraFinds", 33},
+        {"TrainInvest5", "trainingExtraFinds", 66},
+        {"TrainInvest6", "trainingExtraFinds", 100},
+        {"TrainPerfectHits", "trainingPerfectHits", 100},
+        {"TrainPassed", "trainingPassed", 100},
+        {"YogaA", "yoga", 33},
+        {"YogaB", "yoga", 66},
+        {"YogaC", "yoga", 100},
+        {"WorkoutA", "workout", 33},
+        {"WorkoutB", "workout", 66},
+        {"WorkoutC", "workout", 100},
+        {"HollyGoodFriend", "hollyFriend", 100},
+        {"MooreGoodFriends", "mooreFriend", 100},
+        {"KylerGoodFriend", "kylerFriend", 100},
+        {"GameFinished", "gameFinished", 100},
+        {"MooreGoodFriendsRepeat", "mooreFriendAgain", 100},
+        {"MWInvest1", "warehouseFinds", 33},
+        {"MWInvest2", "warehouseFinds", 66},
+        {"MWInvest3", "warehouseFinds", 100},
+        {"EricE1", "ericSteps", 33},
+        {"EricE2", "ericSteps", 66},
+        {"EricE3", "ericSteps", 100},
+        {"HollyLives", "hollySaved", 100},
+    };
+    return table;
+}
+
+Achievements::Achievements(GameContext& context) : ctx_(context) { loadConfig(); }
+
+std::optional<AchievementStep> Achievements::lookup(const std::string& flag) {
+    for (const auto& step : achievementTable()) {
+        if (flag == step.flag) return step;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Achievements::identifier(const std::string& achievement) const {
+    auto it = ids_.find(achievement);
+    if (it == ids_.end()) return std::nullopt;
+    return it->second;
+}
+
+void Achievements::check(const std::string& flag) {
+    auto step = lookup(flag);
+    if (!step) return;
+    auto id = identifier(step->achievement);
+    if (!id) {
+        ctx_.engine.console().print(std::string(kConfigFile) + ": no identifier for achievement \"" +
+                                    step->achievement + "\"; flag " + flag + " unlocks nothing");
+        return;
+    }
+    if (ctx_.myGlobalVariables.unlockAchievement) ctx_.myGlobalVariables.unlockAchievement(*id, step->percent);
+}
+
+void Achievements::loadConfig() {
+    auto& console = ctx_.engine.console();
+    auto text = ctx_.engine.resources().readText(kConfigFile);
+    if (!text) {
+        console.print(std::string(kConfigFile) + ": missing; no achievement can be unlocked");
+        return;
+    }
+    auto config = nlohmann::json::parse(*text, nullptr, false);
+    if (!config.is_object()) {
+        console.print(std::string(kConfigFile) + ": not a JSON object; no achievement can be unlocked");
+        return;
+    }
+    for (auto& [name, value] : config.items()) {
+        if (value.is_string() && !value.get<std::string>().empty()) ids_[name] = value.get<std::string>();
+        else console.print(std::string(kConfigFile) + ": \"" + name + "\" is not an identifier text; skipped");
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,213 @@
+#include "game/travel/displayClock.h"
+
+#include <array>
+#include <cstdio>
+
+#include "game/core/GameContext.h"
+#include "game/toolkit/SheetDescriptor.h"
+
+namespace tamsel {
+
+namespace {
+
+constexpr std::array<const char*, 7> kDayNames = {"Monday", "Tuesday", "Weds.", "Thurs.", "Friday", "Sat.", "Sunday"};
+constexpr engine::Color kShadow{0, 0, 0, 255};
+constexpr int kClockFontSize = 24;
+
+} // namespace
+
+std::string dayName(int day) { return day >= 1 && day <= 7 ? kDayNames[day - 1] : ""; }
+
+std::string formatClock(int day, int hour, int minutes) {
+    char time[32];
+    if (hour == 12) std::snprintf(time, sizeof time, "%02d:%02d PM", hour, minutes);
+    else if (hour > 12) std::snprintf(time, sizeof time, "%02d:%02d PM", hour - 12, minutes);
+    else std::snprintf(time, sizeof time, "%02d:%02d AM", hour, minutes);
+    return dayName(day) + " " + time;
+}
+
+int advanceClock(PassedData& d, int m) {
+    int total = m + d.minutes.value_or(0);
+    int hour = d.time24Hour.value_or(8);
+    int day = d.day.value_or(1);
+    while (total >= 60) {
+        ++hour;
+        total -= 60;
+    }
+    // Hour 24 still belongs to the day; only an hour above it rolls over, once per advance.
+    if (hour > 24) {
+        hour -= 24;
+        ++day;
+    }
+    if (day > 7) day = 1;
+    d.time24Hour = hour;
+    d.day = day;
+    d.minutes = total;
+    return total;
+}
+
+DisplayClock::DisplayClock(GameContext& context) : ctx_(context) {}
+
+DisplayClock::~DisplayClock() {
+    for (auto id : listeners_) ctx_.engine.events().removeEventListener(id);
+    if (group_) {
+        for (const engine::DisplayObjectPtr& o : {engine::DisplayObjectPtr(icon_), engine::DisplayObjectPtr(iconShadow_),
+                                                  engine::DisplayObjectPtr(text_), engine::DisplayObjectPtr(textShadow_)}) {
+            if (o) ctx_.engine.transitions().cancelFor(o.get());
+        }
+        group_->removeSelf();
+    }
+}
+
+void DisplayClock::startUp() {
+    const auto& ui = ctx_.sheets->get("UI.UISprites");
+    ctx_.myLoadedDisplayData.UISprite = ctx_.engine.graphics().newImageSheet(ui.imageFile(), ui.getSheet());
+    engine::Group& layer = ctx_.engine.stage().overlay(kLayerName);
+    auto& bus = ctx_.engine.events();
+    listeners_.push_back(bus.addEventListener("updateClockPDA", [this](const nlohmann::json&) { showInMode(1); }));
+    listeners_.push_back(bus.addEventListener("updateClockEvent", [this](const nlohmann::json&) { showInMode(2); }));
+    listeners_.push_back(bus.addEventListener("hideClockEvent", [this](const nlohmann::json&) { hideClock(); }));
+    ctx_.myGlobalVariables.adjustTime = [this](int minutes) {
+        adjustTime(minutes);
+        showInMode(2);
+    };
+    showClock(layer);
+    hideClock();
+}
+
+void DisplayClock::showClock(engine::Group& layer) {
+    auto& gfx = ctx_.engine.graphics();
+    if (!ctx_.myLoadedDisplayData.UISprite) {
+        const auto& ui = ctx_.sheets->get("UI.UISprites");
+        ctx_.myLoadedDisplayData.UISprite = gfx.newImageSheet(ui.imageFile(), ui.getSheet());
+    }
+    auto frame = ctx_.sheets->get("UI.UISprites").getFrameIndex("ClockIcon");
+    if (!frame) ctx_.engine.console().print("displayClock: UI.UISprites has no frame \"ClockIcon\"");
+    const std::string label = clockText();
+
+    if (group_) group_->removeSelf();
+    group_ = std::make_shared<engine::Group>();
+    group_->name = "clock";
+    iconShadow_ = gfx.newSheetImage(ctx_.myLoadedDisplayData.UISprite, frame.value_or(0));
+    iconShadow_->tint = kShadow;
+    icon_ = gfx.newSheetImage(ctx_.myLoadedDisplayData.UISprite, frame.value_or(0));
+    auto makeText = [&](engine::Color color) {
+        engine::TextOptions options;
+        options.text = label;
+        options.fontSize = kClockFontSize;
+        options.color = color;
+        auto t = gfx.newText(options);
+        t->anchorX = 0.5; // the places are the text's centre
+        t->anchorY = 0;
+        return t;
+    };
+    textShadow_ = makeText(kShadow);
+    text_ = makeText({255, 255, 255, 255});
+    // Each shadow lies under its normal copy.
+    for (const engine::DisplayObjectPtr& o : {engine::DisplayObjectPtr(iconShadow_), engine::DisplayObjectPtr(icon_),
+                                              engine::DisplayObjectPtr(textShadow_), engine::DisplayObjectPtr(text_)}) {
+        group_->insert(o);
+    }
+    layer.insert(group_);
+    mode_ = 0;
+    place();
+}
+
+void DisplayClock::place() {
+    if (!group_) return;
+    icon_->x = kIconX[mode_];
+    icon_->y = kIconY;
+    iconShadow_->x = kIconX[mode_] + 1;
+    iconShadow_->y = kIconY + 1;
+    text_->x = kTextX[mode_];
+    text_->y = kTextY;
+    textShadow_->x = kTextX[mode_] + 1;
+    textShadow_->y = kTextY + 1;
+}
+
+void DisplayClock::setClockDisplay(int mode) {
+    mode_ = mode == 1 ? 1 : 2;
+    place();
+}
+
+void DisplayClock::refreshClock() {
+    const std::string label = clockText();
+    if (!group_) return;
+    text_->setText(label);
+    textShadow_->setText(label);
+}
+
+int DisplayClock::adjustTime(int minutes) {
+    if (minutes < 0) {
+        ctx_.engine.console().print("displayClock: adjustTime by " + std::to_string(minutes) +
+                                    " minutes; time does not run backwards, advanced by 0");
+        minutes = 0;
+    }
+    auto& d = ctx_.passedData;
+    if (!d.time24Hour) {
+        d.day = 1;
+        d.time24Hour = 8;
+        d.minutes = 0;
+    }
+    return advanceClock(d, minutes);
+}
+
+std::string DisplayClock::clockText() {
+    auto& d = ctx_.passedData;
+    if (!d.time24Hour) {
+        d.day = 1;
+        d.time24Hour = 8;
+        d.minutes = 0;
+    }
+    int day = d.day.value_or(1);
+    if (day < 1 || day > 7) {
+        // No name exists outside the week; show the weekday the number falls on rather than a broken text.
+        int shown = ((day - 1) % 7 + 7) % 7 + 1;
+        ctx_.engine.console().print("displayClock: day " + std::to_string(day) + " is outside 1..7; shown as " +
+                                    dayName(shown));
+        day = shown;
+    }
+    return formatClock(day, *d.time24Hour, d.minutes.value_or(0));
+}
+
+void DisplayClock::fade(const engine::DisplayObjectPtr& object, double alpha, int delayMs, int timeMs) {
+    // A new fade replaces the one running, so a late shadow fade-in cannot outlast a hide.
+    auto& tr = ctx_.engine.transitions();
+    tr.cancelFor(object.get());
+    engine::TransitionParams p;
+    p.alpha = alpha;
+    p.delayMs = delayMs;
+    p.timeMs = timeMs;
+    tr.to(object, p);
+}
+
+void DisplayClock::unHideClock() {
+    shown_ = true;
+    if (!group_) return;
+    fade(icon_, 1, 0, 100);
+    fade(text_, 1, 0, 100);
+    fade(iconShadow_, 1, 60, 40);
+    fade(textShadow_, 1, 60, 40);
+}
+
+void DisplayClock::hideClock() {
+    shown_ = false;
+    if (!group_) return;
+    fade(icon_, 0, 0, 100);
+    fade(text_, 0, 0, 100);
+    fade(iconShadow_, 0, 0, 40);
+    fade(textShadow_, 0, 0, 40);
+}
+
+void DisplayClock::showInMode(int mode) {
+    refreshClock();
+    setClockDisplay(mode);
+    unHideClock();
+    ctx_.engine.stage().overlay(kLayerName).toFront();
+}
+
+std::string DisplayClock::shownText() const { return text_ ? text_->text() : std::string(); }
+
+bool DisplayClock::isShown() const { return shown_; }
+
+} // namespace tamsel
