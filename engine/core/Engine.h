@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,11 +120,13 @@ public:
 
 private:
     void deliverFrame();
+    void advanceSprites(Group& group);
     std::unique_ptr<Backend> backend_;
     int64_t now_ = 0;
     int64_t frames_ = 0;
     int64_t nextFrameAt_ = 0;
     bool quit_ = false;
+    Console console_; // made first: the folders report through it
     Timers timers_;
     Transitions transitions_;
     EventBus events_;
@@ -134,7 +137,6 @@ private:
     Random random_;
     Gyroscope gyro_;
     SystemInfo system_;
-    Console console_;
     struct Listeners;
     std::unique_ptr<Listeners> listeners_;
 };

@@ -27,6 +27,9 @@ public:
     int64_t nextDue() const;
     // Fires every timer due at or before nowMs, in order (timers made while firing run if due too).
     void fireDue(int64_t nowMs);
+    // Fires the earliest timer due at or before nowMs; false when none is due (the engine runs its
+    // pending scene change after each call).
+    bool fireNext(int64_t nowMs);
     // Called by the engine: the time "now" for new timers.
     void setNow(int64_t nowMs) { now_ = nowMs; }
     int64_t now() const { return now_; }

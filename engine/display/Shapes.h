@@ -29,6 +29,7 @@ public:
     Color color{255, 255, 255, 255};
     double strokeWidth = 1;
     Bounds stageBounds() const override;
+    bool hitTest(double sx, double sy) const override; // over its stroked bounding box
 };
 using LinePtr = std::shared_ptr<Line>;
 

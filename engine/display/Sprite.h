@@ -2,6 +2,8 @@
 // times (0 = for ever). Sprites advance on the engine's frames.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 
 namespace engine {
@@ -44,11 +46,14 @@ public:
 
 private:
     const SpriteSequence* seq() const;
+    void fitFrame(); // width and height follow the logical size of the frame shown
     std::string current_;
     bool playing_ = false;
     int index_ = 0;
     int passes_ = 0;
     int64_t startMs_ = -1;
+    int64_t baseStep_ = 0; // frames already shown when the clock started
+    int64_t ticks_ = 0;    // engine frames since the clock started
     std::function<void(const SpriteEvent&)> listener_;
 };
 using SpritePtr = std::shared_ptr<Sprite>;

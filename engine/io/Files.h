@@ -10,22 +10,28 @@
 
 namespace engine {
 
+class Console;
+
 class ResourceFolder {
 public:
-    explicit ResourceFolder(std::filesystem::path root);
+    // Refusals and absent files are reported on the console, when one is given.
+    explicit ResourceFolder(std::filesystem::path root, Console* console = nullptr);
     const std::filesystem::path& root() const { return root_; }
     // Absolute path of a resource inside the folder, or nothing (with a console line) when refused or absent.
     std::optional<std::filesystem::path> resolve(const std::string& relative) const;
-    bool exists(const std::string& relative) const;
+    bool exists(const std::string& relative) const; // quiet: no console line
     std::optional<std::string> readText(const std::string& relative) const;
 
 private:
+    enum class Lookup { Found, Refused, Absent };
+    Lookup lookup(const std::string& relative, std::filesystem::path& out) const;
     std::filesystem::path root_;
+    Console* console_;
 };
 
 class DocumentsFolder {
 public:
-    explicit DocumentsFolder(std::filesystem::path root); // created when missing
+    explicit DocumentsFolder(std::filesystem::path root, Console* console = nullptr); // created when missing
     const std::filesystem::path& root() const { return root_; }
     // Lines without their line ends (a "\r" before "\n" is dropped too); nothing when the file cannot be read.
     std::optional<std::vector<std::string>> readLines(const std::string& name) const;
@@ -38,7 +44,10 @@ public:
     void setWritesFail(bool fail) { writesFail_ = fail; }
 
 private:
+    bool validName(const std::string& name) const; // a plain file name inside the folder
+    void report(const std::string& line) const;
     std::filesystem::path root_;
+    Console* console_;
     bool writesFail_ = false;
 };
 

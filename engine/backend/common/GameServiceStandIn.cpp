@@ -1,0 +1,89 @@
+#include "engine/backend/common/GameServiceStandIn.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+std::string percentText(double p) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", p);
+    return buf;
+}
+} // namespace
+
+void GameServiceStandIn::init(const std::string& serviceName, std::function<void(bool)> done) {
+    calls_.push_back("init " + serviceName);
+    if (done) engine_.timers().performWithDelay(0, [fn = std::move(done)]() { fn(true); });
+}
+
+void GameServiceStandIn::login(std::function<void(bool)> done) {
+    calls_.push_back("login");
+    if (done) engine_.timers().performWithDelay(0, [fn = std::move(done)]() { fn(true); });
+}
+
+void GameServiceStandIn::loadLocalPlayer(std::function<void(const std::string&)> done) {
+    calls_.push_back("loadLocalPlayer");
+    if (done) engine_.timers().performWithDelay(0, [fn = std::move(done)]() { fn("Local Player"); });
+}
+
+void GameServiceStandIn::loadFile() {
+    if (loaded_) return;
+    loaded_ = true;
+    auto text = engine_.documents().readText(kFile);
+    if (!text) return;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_array()) {
+        // Kept aside rather than overwritten, so nothing recorded is lost.
+        engine_.console().print(std::string(kFile) + ": not a list of requests; kept as " + kFile + ".bad");
+        engine_.documents().writeAtomic(std::string(kFile) + ".bad", *text);
+        return;
+    }
+    for (const auto& e : j) {
+        if (!e.is_object() || !e.value("identifier", nlohmann::json()).is_string()) continue;
+        AchievementRequest r;
+        r.identifier = e["identifier"].get<std::string>();
+        if (e.contains("percentComplete") && e["percentComplete"].is_number())
+            r.percentComplete = e["percentComplete"].get<double>();
+        stored_.push_back(r);
+    }
+}
+
+void GameServiceStandIn::unlockAchievement(const AchievementRequest& request) {
+    calls_.push_back("unlock " + request.identifier + " " + percentText(request.percentComplete));
+    requests_.push_back(request);
+    loadFile();
+    stored_.push_back(request);
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& r : stored_) list.push_back({{"identifier", r.identifier}, {"percentComplete", r.percentComplete}});
+    engine_.documents().writeAtomic(kFile, list.dump(2) + "\n");
+    showBanner(request.identifier);
+}
+
+void GameServiceStandIn::showBanner(const std::string& identifier) {
+    Group& layer = engine_.stage().overlay("banner");
+    auto group = std::make_shared<Group>();
+    group->name = "achievementBanner";
+    TextOptions o;
+    o.text = "Achievement unlocked: " + identifier;
+    o.fontSize = 22;
+    o.bold = true;
+    auto text = engine_.graphics().newText(o);
+    const double w = text->width + 40, h = text->height + 20;
+    auto box = engine_.graphics().newRoundedRect(0, 0, w, h, 10);
+    box->fill = Color{20, 20, 20, 220};
+    box->stroke = Color{255, 255, 255, 255};
+    box->strokeWidth = 2;
+    text->x = 20;
+    text->y = 10;
+    group->insert(box);
+    group->insert(text);
+    group->x = (kStageWidth - w) / 2;
+    group->y = 20;
+    layer.insert(group);
+    engine_.timers().performWithDelay(kBannerMs, [group]() { group->removeSelf(); });
+}
+
+} // namespace engine

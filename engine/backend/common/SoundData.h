@@ -1,0 +1,18 @@
+// What the engine knows of a loaded clip; the window backend keeps its mixer chunk here too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+struct SoundData {
+    std::string path;       // resource path
+    int64_t lengthMs = 0;   // one pass
+    bool stream = false;    // loaded as a stream (music)
+    Mix_Chunk* chunk = nullptr; // window backend only; freed by it
+};
+
+} // namespace engine

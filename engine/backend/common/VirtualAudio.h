@@ -1,0 +1,47 @@
+// Audio on the engine clock, without a device: a clip "plays" for its real length, read from the file, and
+// its completion arrives at the first engine frame at or after its end. Used headless, and in the window
+// when no audio device can be opened.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/backend/common/SoundData.h"
+#include "engine/media/Audio.h"
+
+namespace engine {
+
+class Engine;
+
+class VirtualAudio : public Audio {
+public:
+    static constexpr int kChannels = 32;
+    explicit VirtualAudio(Engine& engine);
+    SoundHandle loadSound(const std::string& resourcePath) override;
+    SoundHandle loadStream(const std::string& resourcePath) override;
+    int play(const SoundHandle& sound, PlayOptions options) override;
+    void stop(int channel) override;
+    void pauseAll() override;
+    void resumeAll() override;
+    void release(SoundHandle& sound) override;
+    bool isPlaying(int channel) const override;
+    int64_t durationMs(const SoundHandle& sound) const override;
+    std::vector<PlayingInfo> playing() const override;
+    void update(int64_t nowMs) override;
+
+private:
+    struct Voice {
+        SoundHandle sound;
+        PlayOptions options;
+        int64_t endAt = 0; // -1 for ever
+    };
+    SoundHandle load(const std::string& resourcePath, bool stream);
+    void finish(int channel, bool completed);
+    Engine& engine_;
+    std::map<int, Voice> voices_;
+    std::deque<std::pair<std::function<void(const AudioCompletion&)>, AudioCompletion>> notices_;
+    bool paused_ = false;
+    int64_t pausedAt_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/backend/headless/HeadlessBackend.h"
+
+#include "engine/backend/common/GameServiceStandIn.h"
+#include "engine/backend/common/RecordedAlerts.h"
+#include "engine/backend/common/SdlGraphics.h"
+#include "engine/backend/common/StandInVideo.h"
+#include "engine/backend/common/VirtualAudio.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend() = default;
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::attach(Engine& engine) {
+    engine_ = &engine;
+    graphics_ = std::make_unique<SdlGraphics>(engine.resources(), engine.console());
+    audio_ = std::make_unique<VirtualAudio>(engine);
+    video_ = std::make_unique<StandInVideo>(engine);
+    alerts_ = std::make_unique<RecordedAlerts>(engine);
+    gameService_ = std::make_unique<GameServiceStandIn>(engine);
+}
+
+Graphics& HeadlessBackend::graphics() { return *graphics_; }
+Audio& HeadlessBackend::audio() { return *audio_; }
+Video& HeadlessBackend::video() { return *video_; }
+Alerts& HeadlessBackend::alerts() { return *alerts_; }
+GameService& HeadlessBackend::gameService() { return *gameService_; }
+
+bool HeadlessBackend::screenshot(Group& root, const std::string& pngPath) {
+    engine_->console().print("screenshot: not available yet (" + pngPath + ")");
+    return false;
+}
+
+} // namespace engine
