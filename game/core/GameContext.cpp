@@ -28,6 +28,7 @@ GameContext::GameContext(engine::Engine& e) : engine(e) {
     fileSave = std::make_unique<FileSave>(*this);
     achievements = std::make_unique<Achievements>(*this);
     displayClock = std::make_unique<DisplayClock>(*this);
+    iData = std::make_unique<IData>(*this);
 }
 
 GameContext::~GameContext() {

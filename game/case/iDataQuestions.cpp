@@ -1,0 +1,58 @@
+// The interview questions of the warehouse fire case and the case notes that head each person's list.
+#include "game/case/iDataTables.h"
+
+namespace tamsel::caseTables {
+
+const std::vector<PersonRow>& personRows() {
+    static const std::vector<PersonRow> rows = {
+        {"Holly", "Holly: Moore's girlfriend, a teacher. She says she was with him the night the warehouse "
+                  "burned."},
+        {"Moore", "Moore: owner of the burned warehouse. His rare scotch was insured for far more than it "
+                  "ever earned."},
+        {"Williams", "Williams: night watchman, caught at the gate with a gas can. Held at City Jail; says "
+                     "he is innocent."},
+    };
+    return rows;
+}
+
+// location, id, text, rapport, locked, unlock cost, required first
+const std::vector<QuestionRow>& questionRows() {
+    static const std::vector<QuestionRow> rows = {
+        {"Holly", "HollyActive", "Ask Holly how she met Moore and how long they have been together.",
+         false, false, 0, false},
+        {"Holly", "HollyRapportTeacher", "Talk with Holly about her class and the school she loves. (Rapport)",
+         true, true, 1, false},
+        {"Holly", "HollyHouse", "Ask Holly how a teacher's pay covers a house by the sea in Muir Beach.",
+         false, false, std::nullopt, false},
+        {"Holly", "HollyNightOfFire", "Ask Holly to go through the night of the fire, hour by hour.",
+         false, false, std::nullopt, false},
+        {"Holly", "HollyEricEvans", "Ask Holly about Eric Evans, the spirits dealer who sold Moore his scotch.",
+         false, false, std::nullopt, false},
+        {"Holly", "HollyEscort", "Ask Holly about the dating profile the search turned up. (Tread carefully)",
+         false, false, std::nullopt, false},
+
+        {"Moore", "MooreQuestion1", "Ask Moore to walk you through the night of the fire.",
+         false, false, std::nullopt, true},
+        {"Moore", "MooreRapportBike", "Talk motorcycles with Moore; he rides every weekend. (Rapport)",
+         true, true, 1, false},
+        {"Moore", "MooreQuestionInsurance", "Ask Moore about the fire insurance and ask him for a copy of the "
+                                            "policy.",
+         false, false, std::nullopt, false},
+        {"Moore", "MooreQuestionLadder", "Ask Moore about the ladder under the broken back window.",
+         false, false, std::nullopt, false},
+        {"Moore", "MooreQuestionHollyAlibi", "Ask Moore whether Holly was with him all night. Their stories "
+                                             "should match.",
+         false, false, std::nullopt, false},
+        {"Moore", "MooreQuestionSupplier", "Ask Moore who supplied the scotch. (The appraiser says the bottles "
+                                           "were fakes)",
+         false, false, std::nullopt, false},
+        {"Moore", "MooreQuestionPolicy", "Ask Moore why the cover was raised a month before the fire.",
+         false, false, std::nullopt, false},
+
+        {"Williams", "WilliamsQuestion1", "Ask Williams what he saw that night and why he carried a gas can.",
+         false, false, std::nullopt, true},
+    };
+    return rows;
+}
+
+} // namespace tamsel::caseTables
