@@ -104,6 +104,7 @@ void TextPopupGoto::build(const std::string& message, const std::string& imageFi
     backdrop->setTouchListener([](const engine::TouchEvent&) { return true; });
     group_->insert(backdrop);
     auto image = gfx.newImage(imageFile, 200, 100);
+    image->name = imageFile;
     group_->insert(image);
     auto text = makeText(message, 260, 300, 24, 530);
     auto cancel = makeButton(200, 420, {75, 55, 55, 255});
@@ -136,6 +137,7 @@ void TextPopupGoto::buildAnimationItems() {
     flare_->x += flare_->width / 2;
     flare_->y += flare_->height / 2;
     flare_->xScale = flare_->yScale = 2;
+    flare_->name = kFlareImage;
     spinLarge_->name = spinSmall_->name = kSpinFrame;
 
     engine::Group* screen = group_->parent();
