@@ -29,6 +29,7 @@ GameContext::GameContext(engine::Engine& e) : engine(e) {
     achievements = std::make_unique<Achievements>(*this);
     displayClock = std::make_unique<DisplayClock>(*this);
     iData = std::make_unique<IData>(*this);
+    storyControl = std::make_unique<StoryControl>(*this);
 }
 
 GameContext::~GameContext() {

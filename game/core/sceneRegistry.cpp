@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/conversation/conversationScene.h"
 #include "game/core/GameContext.h"
 
 namespace tamsel {
@@ -38,6 +39,7 @@ engine::SceneManager::Factory factory(GameContext& ctx) {
 
 void registerScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
+    scenes.registerScene("conversationScene", factory<ConversationScene>(ctx));
     scenes.registerScene("startMenu", factory<StandInStartMenu>(ctx)); // STAND-IN: replace with the real start menu
 }
 

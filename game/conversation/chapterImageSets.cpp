@@ -1,0 +1,110 @@
+#include "game/conversation/chapterImageSets.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/GameContext.h"
+#include "game/save/fileSave.h"
+
+namespace tamsel {
+
+namespace {
+
+std::optional<int> idOf(const std::string& key) {
+    if (key.empty() || key.size() > 9) return std::nullopt;
+    for (char c : key)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stoi(key);
+}
+
+std::string fileOf(const nlohmann::json& entry) {
+    if (!entry.is_object()) return "";
+    auto f = entry.find("file");
+    return f != entry.end() && f->is_string() ? f->get<std::string>() : "";
+}
+
+} // namespace
+
+ChapterImageSets::ChapterImageSets(const engine::ResourceFolder& resources, engine::Console& console)
+    : console_(console) {
+    auto text = resources.readText(kTableFile);
+    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!json.is_object()) {
+        console_.print(std::string(kTableFile) + ": the image-set table cannot be read; chapters show no pictures");
+        return;
+    }
+    loaded_ = true;
+    if (auto p = json.find("pictures"); p != json.end() && p->is_object())
+        for (const auto& [key, entry] : p->items())
+            if (auto id = idOf(key); id && !fileOf(entry).empty()) pictures_[*id] = fileOf(entry);
+    if (auto b = json.find("byLocation"); b != json.end() && b->is_object())
+        for (const auto& [key, entry] : b->items()) {
+            auto id = idOf(key);
+            if (!id || !entry.is_object()) continue;
+            byLocation_[*id] = {fileOf(entry.value("TamselHome", nlohmann::json())),
+                                fileOf(entry.value("elsewhere", nlohmann::json()))};
+        }
+    if (auto c = json.find("chapters"); c != json.end() && c->is_object())
+        for (const auto& [name, ids] : c->items()) {
+            auto& list = chapters_[name];
+            if (!ids.is_array()) continue;
+            for (const auto& id : ids)
+                if (id.is_number_integer()) list.push_back(id.get<int>());
+        }
+}
+
+std::vector<std::string> ChapterImageSets::chapterNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, ids] : chapters_) names.push_back(name);
+    return names;
+}
+
+std::vector<int> ChapterImageSets::idsOf(const std::string& chapter) const {
+    auto it = chapters_.find(chapter);
+    return it == chapters_.end() ? std::vector<int>{} : it->second;
+}
+
+std::string ChapterImageSets::file(int id, const std::string& location) const {
+    if (auto b = byLocation_.find(id); b != byLocation_.end())
+        return location == kHomeLocation ? b->second.home : b->second.elsewhere;
+    auto p = pictures_.find(id);
+    return p == pictures_.end() ? "" : p->second;
+}
+
+std::optional<std::vector<ImageSetEntry>> ChapterImageSets::entries(const std::string& setName,
+                                                                    const std::string& location) const {
+    const std::string prefix = kSetPrefix;
+    std::string chapter = setName.rfind(prefix, 0) == 0 ? setName.substr(prefix.size()) : setName;
+    auto it = chapters_.find(chapter);
+    if (it == chapters_.end()) {
+        if (loaded_) console_.print(std::string(kTableFile) + ": there is no image set \"" + setName + "\"");
+        return std::nullopt;
+    }
+    std::vector<ImageSetEntry> out;
+    for (int id : it->second) {
+        std::string f = file(id, location);
+        if (f.empty()) {
+            console_.print(std::string(kTableFile) + ": image set \"" + chapter + "\": id " + std::to_string(id) +
+                           " has no picture");
+            continue;
+        }
+        out.push_back({id, f});
+    }
+    return out;
+}
+
+std::map<int, engine::ImagePtr> loadData(GameContext& context, const std::string& setName, double yOffset,
+                                         engine::Group& group) {
+    std::map<int, engine::ImagePtr> pictures;
+    ChapterImageSets table(context.engine.resources(), context.engine.console());
+    auto entries = table.entries(setName, context.fileSave->getLocation());
+    if (!entries) return pictures;
+    for (const auto& entry : *entries) {
+        auto picture = context.engine.graphics().newImage(entry.file, 0, yOffset);
+        picture->isVisible = false;
+        picture->alpha = 0;
+        group.insert(picture);
+        pictures.emplace(entry.id, picture); // an id listed twice keeps its first picture
+    }
+    return pictures;
+}
+
+} // namespace tamsel

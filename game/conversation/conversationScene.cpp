@@ -1,0 +1,411 @@
+#include "game/conversation/conversationScene.h"
+
+#include "engine/core/Engine.h"
+#include "game/case/iData.h"
+#include "game/case/textBoxCheckList.h"
+#include "game/conversation/chapterImageSets.h"
+#include "game/conversation/storyControl.h"
+#include "game/core/GameContext.h"
+#include "game/save/fileSave.h"
+#include "game/toolkit/SheetDescriptor.h"
+
+namespace tamsel {
+
+namespace {
+
+constexpr double kLineX = 120;
+constexpr double kShadowOffset = 2;
+constexpr int kFontSize = 26;
+constexpr double kNarrationTops[5] = {530, 560, 590, 620, 650};
+constexpr double kDialogueTops[5] = {430, 480, 530, 580, 630};
+constexpr double kHighlightX = 80;
+constexpr double kHighlightTops[4] = {468, 518, 568, 618};
+const engine::Color kWhite{255, 255, 255, 255};
+const engine::Color kBlack{0, 0, 0, 255};
+const engine::Color kAnswerYellow{255, 227, 120, 255};
+
+// Reveal times of lines A to E: the line's fade and its shadow's fade (delay, duration).
+struct RevealTiming {
+    int lineDelay, lineTime, shadowDelay, shadowTime;
+};
+constexpr RevealTiming kReveal[5] = {
+    {100, 300, 200, 200}, {500, 500, 800, 200}, {1000, 500, 1300, 200}, {1500, 500, 1800, 200}, {2000, 500, 2300, 200},
+};
+constexpr int kTextFinishedBaseMs = 1000;
+constexpr int kTextFinishedPerLineMs = 500;
+
+} // namespace
+
+ConversationScene::ConversationScene(GameContext& context) : ctx_(context), story_(*context.storyControl) {}
+
+ConversationScene::~ConversationScene() { *alive_ = false; }
+
+std::function<void()> ConversationScene::guarded(std::function<void()> fn) {
+    return [alive = std::weak_ptr<bool>(alive_), fn = std::move(fn)] {
+        auto live = alive.lock();
+        if (live && *live) fn();
+    };
+}
+
+engine::TransitionId ConversationScene::fade(const engine::DisplayObjectPtr& object, double alpha, int timeMs,
+                                             int delayMs, std::function<void()> onComplete) {
+    engine::TransitionParams p;
+    p.alpha = alpha;
+    p.timeMs = timeMs;
+    p.delayMs = delayMs;
+    p.easing = engine::Easing::Linear;
+    if (onComplete) p.onComplete = [done = guarded(std::move(onComplete))](engine::DisplayObject&) { done(); };
+    return ctx_.engine.transitions().to(object, std::move(p));
+}
+
+// --- life cycle ---
+
+void ConversationScene::create() {
+    auto& data = ctx_.passedData;
+    ctx_.engine.events().dispatchEvent("hideClockEvent");
+    const int startId = data.ConversationSceneId.value_or(1);
+    story_.initialize();
+    story_.loadChapter(data.ConversationJSON.value_or(""));
+    pictures_ = loadData(ctx_, data.ConversationData.value_or(""), 0, view());
+    createDisplay();
+    shown_ = curtain_;
+    story_.startUp(
+        startId, [this] { showSceneImage(); }, [this] { playSceneVideo(); }, [this](bool on) { setDialogueMode(on); },
+        [this](int kind) { leaveChapter(kind); }, [this] { interviewQuestions(); });
+    for (const auto& h : highlights_) view().insert(h);
+    view().insert(textGroup_);
+    view().insert(pauseIcon_);
+    view().insert(playIcon_);
+    view().insert(pausedCaption_);
+    view().insert(curtain_);
+    view().insert(checklistGroup_);
+    view().insert(popupGroup_);
+    attachHandlers();
+}
+
+void ConversationScene::enter() { story_.startScene(); }
+
+void ConversationScene::exit() {
+    for (const auto& h : highlights_) h->clearTouchListener();
+    pauseIcon_->clearTouchListener();
+    playIcon_->clearTouchListener();
+    if (tapListener_) ctx_.engine.removeTapListener(tapListener_);
+    tapListener_ = 0;
+    // The voice is let go of with the screen, and a pause never outlives the chapter.
+    story_.shutDown();
+    auto& timers = ctx_.engine.timers();
+    timers.cancel(revealTimer_);
+    timers.cancel(videoDelay_);
+    for (auto id : holdTimers_) timers.cancel(id);
+}
+
+void ConversationScene::destroy() {
+    checklist_.reset();
+    *alive_ = false;
+}
+
+void ConversationScene::createDisplay() {
+    auto& gfx = ctx_.engine.graphics();
+    for (int i = 0; i < 4; ++i) {
+        highlights_[i] = gfx.newImage("UI/BDSelect.png", kHighlightX, kHighlightTops[i]);
+        highlights_[i]->isVisible = false;
+        highlights_[i]->alpha = 0;
+    }
+    textGroup_ = std::make_shared<engine::Group>();
+    for (int i = 0; i < 5; ++i) {
+        engine::TextOptions o;
+        o.fontSize = kFontSize;
+        o.x = kLineX + kShadowOffset;
+        o.y = kNarrationTops[i] + kShadowOffset;
+        o.color = kBlack;
+        shadows_[i] = gfx.newText(o);
+        o.x = kLineX;
+        o.y = kNarrationTops[i];
+        o.color = kWhite;
+        lines_[i] = gfx.newText(o);
+        shadows_[i]->alpha = 0;
+        lines_[i]->alpha = 0;
+        textGroup_->insert(shadows_[i]);
+        textGroup_->insert(lines_[i]);
+    }
+    pauseIcon_ = newIcon("pause", 20, 30);
+    playIcon_ = newIcon("play", 20, 30);
+    playIcon_->isVisible = false;
+    pausedCaption_ = newIcon("xPausedText", 958, 30);
+    pausedCaption_->isVisible = false;
+    curtain_ = gfx.newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
+    curtain_->fill = kBlack;
+    curtain_->name = "curtain";
+    checklistGroup_ = std::make_shared<engine::Group>();
+    popupGroup_ = std::make_shared<engine::Group>();
+}
+
+engine::DisplayObjectPtr ConversationScene::newIcon(const char* frame, double x, double y) {
+    const auto& sheet = ctx_.myLoadedDisplayData.UISprite;
+    std::optional<int> index;
+    if (ctx_.sheets) index = ctx_.sheets->get("UI.UISprites").getFrameIndex(frame);
+    if (sheet && index) return ctx_.engine.graphics().newSheetImage(sheet, *index, x, y);
+    // Without the UI sheet the icon is a plain square at its place, so the pause still works.
+    ctx_.engine.console().print(std::string("conversationScene: UI frame \"") + frame + "\" is not loaded");
+    auto stand = ctx_.engine.graphics().newRect(x - 16, y - 16, 32, 32);
+    stand->fill = {200, 200, 200, 255};
+    stand->name = frame;
+    return stand;
+}
+
+void ConversationScene::attachHandlers() {
+    for (int i = 0; i < 4; ++i)
+        highlights_[i]->setTouchListener([this, i](const engine::TouchEvent& ev) { return onHighlightTouch(i + 1, ev); });
+    auto toggle = [this](const engine::TouchEvent& ev) {
+        if (ev.phase == engine::TouchPhase::Began) togglePause();
+        return true;
+    };
+    pauseIcon_->setTouchListener(toggle);
+    playIcon_->setTouchListener(toggle);
+    tapListener_ = ctx_.engine.addTapListener([this](double, double) { onTap(); });
+}
+
+// --- pictures and lines ---
+
+void ConversationScene::showSceneImage() {
+    const int id = story_.getCurrentImageId();
+    auto it = pictures_.find(id);
+    next_ = it == pictures_.end() ? nullptr : it->second;
+    if (!next_)
+        ctx_.engine.console().print(story_.chapter().file + ": scene " + std::to_string(story_.currentSceneId()) +
+                                    ": image id " + std::to_string(id) + " is not in the chapter's image set");
+    ctx_.engine.transitions().cancelFor(curtain_.get());
+    curtain_->isVisible = true;
+    fade(curtain_, 1, kFadeMs, 0, [this] { onCurtainOpaque(); });
+    clearLines();
+}
+
+void ConversationScene::onCurtainOpaque() {
+    // The curtain is never hidden as "the shown picture": the first picture fades in from black too.
+    if (shown_ && shown_ != curtain_) shown_->isVisible = false;
+    shown_ = nullptr;
+    if (next_) {
+        next_->isVisible = true;
+        next_->alpha = 1;
+        shown_ = next_;
+    }
+    fade(curtain_, 0, kFadeMs, 0, [this] { onPictureShown(); });
+    if (!textFinished_) cancelReveal();
+}
+
+void ConversationScene::onPictureShown() {
+    if (ctx_.passedData.currentSceneId == 0) { // the checklist is open over the picture
+        textFinished_ = true;
+        return;
+    }
+    buildLines();
+    reveal();
+}
+
+void ConversationScene::buildLines() {
+    const auto text = story_.getChapterText();
+    const double* tops = dialogueMode_ ? kDialogueTops : kNarrationTops;
+    for (int i = 0; i < 5; ++i) {
+        lines_[i]->setText(text[i]);
+        lines_[i]->x = kLineX;
+        lines_[i]->y = tops[i];
+        lines_[i]->color = (i == 0 || !dialogueMode_) ? kWhite : kAnswerYellow;
+        shadows_[i]->setText(text[i]);
+        shadows_[i]->x = kLineX + kShadowOffset;
+        shadows_[i]->y = tops[i] + kShadowOffset;
+        shadows_[i]->color = kBlack;
+    }
+}
+
+void ConversationScene::reveal() {
+    textFinished_ = false;
+    revealStartedAt_ = ctx_.engine.nowMs();
+    int shownAnswers = 0;
+    for (int i = 0; i < 5; ++i) {
+        lines_[i]->alpha = 0;
+        shadows_[i]->alpha = 0;
+        // Empty lines B to E take no time and get no highlight; each line keeps its own times.
+        if (i > 0 && lines_[i]->text().empty()) continue;
+        const auto& t = kReveal[i];
+        revealFades_.push_back(fade(lines_[i], 1, t.lineTime, t.lineDelay));
+        revealFades_.push_back(fade(shadows_[i], 1, t.shadowTime, t.shadowDelay));
+        if (i == 0) continue;
+        ++shownAnswers;
+        if (dialogueMode_) {
+            auto& h = highlights_[i - 1];
+            h->isVisible = true;
+            h->alpha = 0;
+            fade(h, kHighlightRest, t.lineTime, t.lineDelay);
+        }
+    }
+    const int finishMs = kTextFinishedBaseMs + kTextFinishedPerLineMs * shownAnswers;
+    revealTimer_ = ctx_.engine.timers().performWithDelay(finishMs, guarded([this] {
+        revealTimer_ = 0;
+        textFinished_ = true;
+    }));
+}
+
+void ConversationScene::clearLines() {
+    auto& transitions = ctx_.engine.transitions();
+    for (auto id : revealFades_) transitions.cancel(id);
+    revealFades_.clear();
+    for (int i = 0; i < 5; ++i) {
+        lines_[i]->setText("");
+        shadows_[i]->setText("");
+    }
+    // A highlight's own fades and a hold in progress end with it, so a hidden answer cannot be chosen.
+    for (int i = 0; i < 4; ++i) {
+        stopHold(i + 1);
+        transitions.cancelFor(highlights_[i].get());
+        highlights_[i]->isVisible = false;
+        highlights_[i]->alpha = 0;
+    }
+}
+
+void ConversationScene::cancelReveal() {
+    ctx_.engine.timers().cancel(revealTimer_);
+    revealTimer_ = 0;
+    auto& transitions = ctx_.engine.transitions();
+    for (auto id : revealFades_) transitions.cancel(id);
+    revealFades_.clear();
+}
+
+void ConversationScene::setDialogueMode(bool on) {
+    dialogueMode_ = on;
+    if (on) showSceneImage();
+}
+
+// --- answers ---
+
+bool ConversationScene::onHighlightTouch(int answer, const engine::TouchEvent& ev) {
+    auto& h = highlights_[answer - 1];
+    auto& transitions = ctx_.engine.transitions();
+    if (ev.phase == engine::TouchPhase::Began) {
+        stopHold(answer);
+        transitions.cancelFor(h.get());
+        holdFades_[answer - 1] = fade(h, kHighlightHeld, kHoldMs);
+        // The answer is chosen when the movement ends; a timer marks that moment exactly.
+        holdTimers_[answer - 1] = ctx_.engine.timers().performWithDelay(kHoldMs, guarded([this, answer] {
+            holdTimers_[answer - 1] = 0;
+            chooseAnswer(answer);
+        }));
+    } else if (ev.phase == engine::TouchPhase::Ended || ev.phase == engine::TouchPhase::Cancelled) {
+        stopHold(answer);
+        if (h->isVisible) fade(h, kHighlightRest, kHoldMs);
+    }
+    return true;
+}
+
+void ConversationScene::stopHold(int answer) {
+    ctx_.engine.timers().cancel(holdTimers_[answer - 1]);
+    holdTimers_[answer - 1] = 0;
+    ctx_.engine.transitions().cancel(holdFades_[answer - 1]);
+    holdFades_[answer - 1] = 0;
+}
+
+void ConversationScene::chooseAnswer(int answer) {
+    ctx_.engine.transitions().cancel(holdFades_[answer - 1]);
+    holdFades_[answer - 1] = 0;
+    highlights_[answer - 1]->alpha = kHighlightHeld;
+    ctx_.engine.audio().play(ctx_.myGlobalVariables.beep3High);
+    textFinished_ = false;
+    story_.setQuestionId(answer);
+    story_.actionComplete();
+}
+
+// --- the checklist ---
+
+void ConversationScene::interviewQuestions() {
+    clearLines();
+    checklistOpen_ = true;
+    auto questions = ctx_.iData->getInterviewQuestions(ctx_.passedData.currentScene.value_or(""));
+    checklist_ = std::make_unique<TextBoxCheckList>(ctx_);
+    checklist_->initialize(guarded([this] { onChecklistClosed(); }), checklistGroup_, popupGroup_, questions.list);
+}
+
+void ConversationScene::onChecklistClosed() {
+    checklistOpen_ = false;
+    dialogueMode_ = false;
+    textFinished_ = true;
+    story_.mediaComplete();
+}
+
+// --- videos and leaving ---
+
+void ConversationScene::playSceneVideo() { darkenForVideo(); }
+
+void ConversationScene::darkenForVideo() {
+    if (shown_ && shown_ != curtain_) shown_->isVisible = false;
+    ctx_.engine.transitions().cancelFor(curtain_.get());
+    curtain_->isVisible = true;
+    if (curtain_->alpha < 1) fade(curtain_, 1, kFadeMs, 0, [this] { playVideo(); });
+    else videoDelay_ = ctx_.engine.timers().performWithDelay(kFadeMs, guarded([this] { playVideo(); }));
+    clearLines();
+}
+
+void ConversationScene::playVideo() {
+    videoDelay_ = 0;
+    videoPlaying_ = true;
+    ctx_.engine.video().play(story_.getCurrentVideo(), [this, alive = std::weak_ptr<bool>(alive_)](const engine::VideoEvent& ev) {
+        auto live = alive.lock();
+        if (!live || !*live) return;
+        if (ev.phase == engine::VideoEvent::Phase::Error) ctx_.engine.alerts().show("Error!", ev.message, {"OK"});
+        else onVideoEnded();
+    });
+}
+
+void ConversationScene::onVideoEnded() {
+    videoPlaying_ = false;
+    textFinished_ = false;
+    if (leaveAfterVideo_) leave();
+    else story_.mediaComplete();
+}
+
+void ConversationScene::leaveChapter(int kind) {
+    if (kind != 0) {
+        leaveAfterVideo_ = true;
+        darkenForVideo();
+        return;
+    }
+    if (shown_ && shown_ != curtain_) shown_->isVisible = false;
+    ctx_.engine.transitions().cancelFor(curtain_.get());
+    curtain_->isVisible = true;
+    fade(curtain_, 1, kFadeMs, 0, [this] { leave(); });
+    clearLines();
+}
+
+void ConversationScene::leave() {
+    if (left_) return;
+    left_ = true;
+    ctx_.fileSave->removeData("Select:ExitNoSelect");
+    ctx_.engine.scenes().gotoScene("gameLoop");
+}
+
+// --- pause ---
+
+void ConversationScene::onTap() {
+    if (!dialogueMode_ && !videoPlaying_ && !checklistOpen_ && textFinished_) togglePause();
+}
+
+void ConversationScene::togglePause() {
+    auto& transitions = ctx_.engine.transitions();
+    for (const auto* icon : {pauseIcon_.get(), playIcon_.get(), pausedCaption_.get()}) transitions.cancelFor(icon);
+    paused_ = !paused_;
+    story_.pauseGame();
+    if (paused_) {
+        pauseIcon_->isVisible = false;
+        for (const auto& icon : {playIcon_, pausedCaption_}) {
+            icon->isVisible = true;
+            icon->alpha = 0;
+            fade(icon, 1, kFadeMs, kFadeMs);
+        }
+    } else {
+        playIcon_->isVisible = false;
+        pausedCaption_->isVisible = false;
+        pauseIcon_->isVisible = true;
+        pauseIcon_->alpha = 0;
+        fade(pauseIcon_, 1, kFadeMs, kFadeMs);
+    }
+}
+
+} // namespace tamsel
