@@ -1,0 +1,7 @@
+tamsel_add_test(test_engine
+  ${CMAKE_CURRENT_LIST_DIR}/touch_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clock_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audio_test.cpp
+)
