@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "game/core/GameContext.h"
 #include "game/save/fileSave.h"
 #include "game/travel/displayClock.h"
+#include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
 
@@ -49,36 +49,22 @@ inline InterviewQuestion rapport(const std::string& id, bool locked) {
 class ChecklistTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        docs_ = std::filesystem::temp_directory_path() / ("tamsel_checklist_" + name);
-        std::filesystem::remove_all(docs_);
-        engine::EngineOptions options;
-        options.headless = true;
-        options.resourceDir = TAMSEL_RESOURCE_DIR;
-        options.documentsDir = docs_.string();
-        options.seed = 11;
-        engine_ = engine::makeEngine(options);
-        engine_->console().setEcho(false);
-        ctx_ = std::make_unique<GameContext>(*engine_);
-        ctx_->displayClock->startUp();
+        game_ = std::make_unique<TestGame>();
+        engine_ = &game_->engine();
+        ctx_ = &game_->ctx();
         engine_->scenes().registerScene("checklistHost", [this] {
             auto scene = std::make_unique<HostScene>();
             host_ = scene.get();
             return scene;
         });
-        engine_->scenes().gotoScene("checklistHost");
-        engine_->scenes().processPending();
+        game_->gotoScene("checklistHost");
         engine_->events().addEventListener("updateClockPDA", [this](const nlohmann::json&) { ++pdaClockEvents_; });
         checklist_ = std::make_unique<TextBoxCheckList>(*ctx_);
     }
 
     void TearDown() override {
         checklist_.reset();
-        ctx_.reset();
-        engine_.reset();
-        std::filesystem::remove_all(docs_);
+        game_.reset();
     }
 
     void setClock(int day, int hour, int minutes) {
@@ -151,9 +137,9 @@ protected:
         return out;
     }
 
-    std::filesystem::path docs_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<GameContext> ctx_;
+    std::unique_ptr<TestGame> game_;
+    engine::Engine* engine_ = nullptr;
+    GameContext* ctx_ = nullptr;
     HostScene* host_ = nullptr;
     std::unique_ptr<TextBoxCheckList> checklist_;
     size_t count_ = 0;
