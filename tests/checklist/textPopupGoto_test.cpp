@@ -1,5 +1,7 @@
 #include "tests/checklist/checklistFixture.h"
 
+#include "game/case/iData.h"
+
 namespace tamsel::testing {
 namespace {
 
@@ -197,6 +199,44 @@ TEST_F(UnlockPopupTest, WithoutAGroupThePopupDrawsOnTheScreenAndCallsBackOnce) {
     EXPECT_EQ(cancels, 0);
     EXPECT_TRUE(hasFlag("HollyRapportTeacher:Unlocked"));
     EXPECT_EQ(host_->view().numChildren(), children);
+}
+
+// The whole road through the case data: Moore's real list, the required first question, then the
+// researched bike question read back from the flags the next time the list is built.
+TEST_F(UnlockPopupTest, MooresListRoundTripsThroughTheFlags) {
+    auto& save = *ctx_->fileSave;
+    save.saveLocation("FBIOffice");
+    save.saveData(std::string("MooreRapportBike"));
+    auto moore = ctx_->iData->getInterviewQuestions("TabMoore").list;
+    count_ = moore.questions.size();
+    ASSERT_GE(count_, 2u);
+    open(moore.questions, moore.heading);
+    EXPECT_EQ(tick(1), "BoxCheck");
+    EXPECT_TRUE(textAt(260, rowY(1) + 5)->text().ends_with(" (required first question)"));
+    tapRow(2);
+    EXPECT_EQ(tick(2), "BoxRed");
+    tapBack();
+    engine_->advanceBy(2000);
+    EXPECT_EQ(selectFlags(), std::vector<std::string>{"Select:MooreQuestion1"});
+
+    save.saveData(std::string("MooreQuestion1Complete"));
+    moore = ctx_->iData->getInterviewQuestions("TabMoore").list;
+    open(moore.questions, moore.heading);
+    ASSERT_EQ(checklist_->questions()[1].id, "MooreRapportBike");
+    EXPECT_EQ(tick(1), "BoxComplete");
+    openPopup();
+    tapConfirm();
+    engine_->advanceBy(6500);
+    tapBack();
+    engine_->advanceBy(2000);
+    EXPECT_EQ(closeCalls_, 2);
+
+    save.saveLocation("MooresApartment"); // away from the office a locked question would be left out
+    moore = ctx_->iData->getInterviewQuestions("TabMoore").list;
+    ASSERT_GE(moore.questions.size(), 2u);
+    EXPECT_EQ(moore.questions[1].id, "MooreRapportBike");
+    EXPECT_FALSE(moore.questions[1].isLocked);
+    EXPECT_TRUE(moore.questions[1].selected);
 }
 
 TEST_F(UnlockPopupTest, ScreenshotOfThePopup) {
