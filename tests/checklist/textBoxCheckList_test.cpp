@@ -1,5 +1,7 @@
 #include "tests/checklist/checklistFixture.h"
 
+#include <map>
+
 namespace engine {
 inline void PrintTo(const Color& c, std::ostream* os) {
     *os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
@@ -17,6 +19,9 @@ const engine::Color kLocked{65, 55, 55, 255};
 const engine::Color kRapport{55, 65, 55, 255};
 const engine::Color kGreen{55, 255, 55, 255};
 const engine::Color kWhite{255, 255, 255, 255};
+
+// Tick box frames of the UI sheet.
+const std::map<std::string, int> kTickFrames = {{"BoxCheck", 3}, {"BoxComplete", 4}, {"BoxEmpty", 5}, {"BoxRed", 6}};
 
 std::vector<InterviewQuestion> plain(int n) {
     std::vector<InterviewQuestion> qs;
@@ -97,7 +102,7 @@ TEST_F(ChecklistTest, RowsShowTheStateOfTheirQuestion) {
         EXPECT_EQ(rowFill(row), cases[i].fill);
         EXPECT_EQ(textAt(260, rowY(row) + 5)->color, cases[i].text);
         EXPECT_EQ(tick(row), cases[i].tick);
-        EXPECT_EQ(tickAt(row)->sheetFrame(), uiSheetFrame(cases[i].tick));
+        EXPECT_EQ(tickAt(row)->sheetFrame(), kTickFrames.at(cases[i].tick));
     }
     EXPECT_FALSE(checklist_->requiredFirstLock());
 }
