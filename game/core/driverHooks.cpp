@@ -3,6 +3,7 @@
 #include "engine/driver/ScriptDriver.h"
 #include "game/core/GameContext.h"
 #include "game/save/fileSave.h"
+#include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/displayClock.h"
 
 namespace tamsel {
@@ -14,6 +15,8 @@ void dumpGameState(GameContext& ctx, nlohmann::json& dump) {
     dump["permFlags"] = ctx.fileSave->permFlags();
     dump["clock"] = {{"text", ctx.displayClock->shownText()}, {"shown", ctx.displayClock->isShown()}};
     dump["music"] = ctx.myGlobalVariables.musicFileName;
+    const auto* sheet = ctx.myGlobalVariables.evidencesheetData;
+    dump["evidencesheetData"] = sheet ? nlohmann::json(sheet->module()) : nlohmann::json();
     auto requests = nlohmann::json::array();
     for (const auto& r : ctx.engine.gameService().requests()) {
         requests.push_back({{"identifier", r.identifier}, {"percentComplete", r.percentComplete}});

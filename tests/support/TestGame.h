@@ -29,6 +29,7 @@
 #include "game/core/main.h"
 #include "game/core/sceneRegistry.h"
 #include "game/save/fileSave.h"
+#include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/displayClock.h"
 
 namespace tamsel::testing {
