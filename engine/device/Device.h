@@ -31,6 +31,7 @@ public:
 struct AchievementRequest {
     std::string identifier;
     double percentComplete = 100;
+    bool showsCompletionBanner = true; // ask the service to show its banner when the achievement completes
 };
 
 // A local stand-in for the platform's game service: answers every request at once and records each

@@ -82,7 +82,7 @@ void startUp(GameContext& ctx) {
     auto& g = ctx.myGlobalVariables;
     loadSoundEffects(ctx);
     g.unlockAchievement = [&ctx](const std::string& identifier, int percent) {
-        ctx.engine.gameService().unlockAchievement(engine::AchievementRequest{identifier, static_cast<double>(percent)});
+        ctx.engine.gameService().unlockAchievement(engine::AchievementRequest{identifier, static_cast<double>(percent), true});
     };
     g.systemEventListener = ctx.engine.addSystemListener([&ctx](engine::SystemEventType t) { onSystemEvent(ctx, t); });
     g.checkIfBedTime = [&ctx] { checkIfBedTime(ctx.passedData); };
