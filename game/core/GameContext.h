@@ -36,6 +36,9 @@ struct GameContext {
     std::unique_ptr<DisplayClock> displayClock;
     std::unique_ptr<IData> iData;
     std::unique_ptr<StoryControl> storyControl;
+
+    // The router's last matched story rule ("37b"; "" when none matched), for the driver's dump.
+    std::string lastStoryRule;
 };
 
 // The music switch: store the path, stop the current channel, start the track looping for ever.
