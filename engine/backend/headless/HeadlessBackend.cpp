@@ -3,6 +3,7 @@
 #include "engine/backend/common/GameServiceStandIn.h"
 #include "engine/backend/common/RecordedAlerts.h"
 #include "engine/backend/common/SdlGraphics.h"
+#include "engine/backend/common/SoftwareCanvas.h"
 #include "engine/backend/common/StandInVideo.h"
 #include "engine/backend/common/VirtualAudio.h"
 #include "engine/core/Engine.h"
@@ -10,7 +11,9 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend() = default;
-HeadlessBackend::~HeadlessBackend() = default;
+HeadlessBackend::~HeadlessBackend() {
+    canvas_.reset(); // before the fonts it draws with
+}
 
 void HeadlessBackend::attach(Engine& engine) {
     engine_ = &engine;
@@ -28,7 +31,10 @@ Alerts& HeadlessBackend::alerts() { return *alerts_; }
 GameService& HeadlessBackend::gameService() { return *gameService_; }
 
 bool HeadlessBackend::screenshot(Group& root, const std::string& pngPath) {
-    engine_->console().print("screenshot: not available yet (" + pngPath + ")");
+    if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(graphics_->ttf());
+    std::string error = canvas_->screenshot(root, pngPath);
+    if (error.empty()) return true;
+    engine_->console().print("screenshot " + pngPath + " failed: " + error);
     return false;
 }
 

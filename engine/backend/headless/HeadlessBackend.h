@@ -13,6 +13,7 @@ class VirtualAudio;
 class StandInVideo;
 class RecordedAlerts;
 class GameServiceStandIn;
+class SoftwareCanvas;
 
 class HeadlessBackend : public Backend {
 public:
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<StandInVideo> video_;
     std::unique_ptr<RecordedAlerts> alerts_;
     std::unique_ptr<GameServiceStandIn> gameService_;
+    std::unique_ptr<SoftwareCanvas> canvas_; // made on the first screenshot
 };
 
 } // namespace engine

@@ -1,0 +1,265 @@
+#include "engine/backend/common/StageRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/backend/common/Texture.h"
+#include "engine/backend/common/TtfFonts.h"
+
+namespace engine {
+
+// The clip in force: none, or an axis-aligned stage rectangle (masks are clipped by their bounding box).
+struct StageRenderer::Clip {
+    bool on = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+namespace {
+
+constexpr int kCornerSteps = 8;
+
+SDL_Vertex vertex(const Affine& m, double x, double y, double u, double v, Color c, double alpha) {
+    Point p = m.apply(x, y);
+    SDL_Vertex out;
+    out.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+    const double a = std::clamp(alpha * c.a / 255.0, 0.0, 1.0);
+    out.color = {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a * 255))};
+    out.tex_coord = {static_cast<float>(u), static_cast<float>(v)};
+    return out;
+}
+
+// Outline of a rounded box (x0,y0)-(x1,y1) with corner radius r, clockwise from the top-left corner.
+std::vector<Point> roundedOutline(double x0, double y0, double x1, double y1, double r) {
+    r = std::clamp(r, 0.0, std::min(x1 - x0, y1 - y0) / 2);
+    std::vector<Point> pts;
+    const double cx[4] = {x1 - r, x1 - r, x0 + r, x0 + r};
+    const double cy[4] = {y0 + r, y1 - r, y1 - r, y0 + r};
+    const double start[4] = {-90, 0, 90, 180};
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i <= kCornerSteps; ++i) {
+            double a = (start[k] + 90.0 * i / kCornerSteps) * std::numbers::pi / 180;
+            pts.push_back({cx[k] + r * std::cos(a), cy[k] + r * std::sin(a)});
+        }
+    }
+    return pts;
+}
+
+} // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, TtfFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+StageRenderer::~StageRenderer() {
+    for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);
+    for (auto& [k, l] : lines_)
+        if (l.texture) SDL_DestroyTexture(l.texture);
+}
+
+void StageRenderer::draw(const Group& root) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawObject(root, Affine{}, 1.0, Clip{});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    purge();
+}
+
+void StageRenderer::purge() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Text lines not drawn for a while are dropped (typed or counted texts change often).
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.lastUsed > 30) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* StageRenderer::textureFor(const TexturePtr& texture) {
+    if (!texture || !texture->surface()) return nullptr;
+    auto it = textures_.find(texture->serial());
+    if (it != textures_.end()) return it->second.texture;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, texture->surface());
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    textures_[texture->serial()] = {texture, t};
+    return t;
+}
+
+StageRenderer::TextLine* StageRenderer::textLine(const std::string& line, int size, bool bold) {
+    auto key = std::make_tuple(line, size, bold);
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        TextLine tl;
+        if (SDL_Surface* s = fonts_.renderLine(line, size, bold)) {
+            tl.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            tl.width = s->w;
+            tl.height = s->h;
+            SDL_FreeSurface(s);
+            if (tl.texture) SDL_SetTextureBlendMode(tl.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = lines_.emplace(key, tl).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha, const Clip& outer) {
+    if (!o.isVisible || o.isRemoved()) return;
+    const double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
+    if (alpha <= 0) return;
+    const Affine m = parent * localTransform(o);
+    Clip clip = outer;
+    if (o.hasMask) {
+        const double rad = o.maskRotation * std::numbers::pi / 180;
+        const double cs = std::cos(rad), sn = std::sin(rad);
+        const Affine maskM = m * Affine{1, 0, 0, 1, o.anchorX * o.width + o.maskX, o.anchorY * o.height + o.maskY} *
+                             Affine{cs * o.maskScaleX, sn * o.maskScaleX, -sn * o.maskScaleY, cs * o.maskScaleY, 0, 0};
+        const double hw = o.maskWidth / 2, hh = o.maskHeight / 2;
+        Point c[4] = {maskM.apply(-hw, -hh), maskM.apply(hw, -hh), maskM.apply(-hw, hh), maskM.apply(hw, hh)};
+        double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        if (clip.on) x0 = std::max(x0, clip.x0), y0 = std::max(y0, clip.y0), x1 = std::min(x1, clip.x1), y1 = std::min(y1, clip.y1);
+        if (x1 <= x0 || y1 <= y0) return; // masked away entirely
+        clip = Clip{true, x0, y0, x1, y1};
+    }
+    if (clip.on) {
+        SDL_Rect r{static_cast<int>(std::floor(clip.x0)), static_cast<int>(std::floor(clip.y0)),
+                   static_cast<int>(std::ceil(clip.x1) - std::floor(clip.x0)),
+                   static_cast<int>(std::ceil(clip.y1) - std::floor(clip.y0))};
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    switch (o.kind()) {
+    case DisplayObject::Kind::Group:
+        for (const auto& child : static_cast<const Group&>(o).children()) drawObject(*child, m, alpha, clip);
+        break;
+    case DisplayObject::Kind::Image: {
+        const auto& img = static_cast<const Image&>(o);
+        if (!img.missing) drawImage(o, img.texture, img.source, m, alpha);
+        break;
+    }
+    case DisplayObject::Kind::Sprite: {
+        const auto& sp = static_cast<const Sprite&>(o);
+        if (const FrameRect* fr = sp.currentRect(); fr && sp.sheet) drawImage(o, sp.sheet->texture, *fr, m, alpha);
+        break;
+    }
+    case DisplayObject::Kind::Text:
+        drawText(static_cast<const Text&>(o), m, alpha);
+        break;
+    case DisplayObject::Kind::Rect:
+        drawRect(static_cast<const Rect&>(o), m, alpha);
+        break;
+    case DisplayObject::Kind::RoundedRect:
+        drawRoundedRect(static_cast<const RoundedRect&>(o), m, alpha);
+        break;
+    case DisplayObject::Kind::Line:
+        drawLine(static_cast<const Line&>(o), m, alpha);
+        break;
+    }
+}
+
+void StageRenderer::quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1, double u0,
+                         double v0, double u1, double v1, Color c, double alpha) {
+    SDL_Vertex v[4] = {vertex(m, x0, y0, u0, v0, c, alpha), vertex(m, x1, y0, u1, v0, c, alpha),
+                       vertex(m, x1, y1, u1, v1, c, alpha), vertex(m, x0, y1, u0, v1, c, alpha)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void StageRenderer::drawImage(const DisplayObject& o, const TexturePtr& texture, const FrameRect& fr, const Affine& m,
+                              double alpha) {
+    SDL_Texture* tex = textureFor(texture);
+    if (!tex || fr.width <= 0 || fr.height <= 0) return;
+    const double lw = fr.logicalWidth(), lh = fr.logicalHeight();
+    if (lw <= 0 || lh <= 0) return;
+    // The logical box is stretched to the object's size; a trimmed frame's pixels sit at their offset in it.
+    const double sx = o.width / lw, sy = o.height / lh;
+    const double ox = fr.trimmed ? fr.sourceX : 0, oy = fr.trimmed ? fr.sourceY : 0;
+    const double tw = texture->width(), th = texture->height();
+    quad(tex, m, ox * sx, oy * sy, (ox + fr.width) * sx, (oy + fr.height) * sy, fr.x / tw, fr.y / th,
+         (fr.x + fr.width) / tw, (fr.y + fr.height) / th, o.tint, alpha);
+}
+
+void StageRenderer::drawText(const Text& t, const Affine& m, double alpha) {
+    const double lh = fonts_.lineHeight(t.fontSize(), t.bold());
+    for (size_t i = 0; i < t.lines().size(); ++i) {
+        TextLine* line = textLine(t.lines()[i], t.fontSize(), t.bold());
+        if (!line->texture) continue;
+        double x = 0;
+        if (t.align() == TextAlign::Center) x = (t.width - line->width) / 2;
+        else if (t.align() == TextAlign::Right) x = t.width - line->width;
+        const double y = lh * static_cast<double>(i);
+        quad(line->texture, m, x, y, x + line->width, y + line->height, 0, 0, 1, 1, t.color, alpha);
+    }
+}
+
+void StageRenderer::fillPolygon(const std::vector<Point>& local, const Affine& m, Color c, double alpha) {
+    if (local.size() < 3) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(local.size());
+    for (const auto& p : local) v.push_back(vertex(m, p.x, p.y, 0, 0, c, alpha));
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < local.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)}); // convex fan
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, const Affine& m,
+                             Color c, double alpha) {
+    const size_t n = outer.size();
+    if (n < 3 || inner.size() != n) return;
+    std::vector<SDL_Vertex> v;
+    for (const auto& p : outer) v.push_back(vertex(m, p.x, p.y, 0, 0, c, alpha));
+    for (const auto& p : inner) v.push_back(vertex(m, p.x, p.y, 0, 0, c, alpha));
+    std::vector<int> idx;
+    for (size_t i = 0; i < n; ++i) {
+        int a = int(i), b = int((i + 1) % n), ai = int(i + n), bi = int((i + 1) % n + n);
+        idx.insert(idx.end(), {a, b, bi, a, bi, ai});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void StageRenderer::drawRect(const Rect& r, const Affine& m, double alpha) {
+    const double w = r.width, h = r.height;
+    if (r.fill.a > 0) quad(nullptr, m, 0, 0, w, h, 0, 0, 0, 0, r.fill, alpha);
+    if (r.strokeWidth > 0 && r.stroke.a > 0) {
+        // The stroke is centred on the edge.
+        const double s = r.strokeWidth / 2;
+        fillRing({{-s, -s}, {w + s, -s}, {w + s, h + s}, {-s, h + s}},
+                 {{s, s}, {w - s, s}, {w - s, h - s}, {s, h - s}}, m, r.stroke, alpha);
+    }
+}
+
+void StageRenderer::drawRoundedRect(const RoundedRect& r, const Affine& m, double alpha) {
+    const double w = r.width, h = r.height, rad = r.cornerRadius;
+    if (r.fill.a > 0) fillPolygon(roundedOutline(0, 0, w, h, rad), m, r.fill, alpha);
+    if (r.strokeWidth > 0 && r.stroke.a > 0) {
+        const double s = r.strokeWidth / 2;
+        const double inner = std::max(0.0, std::min(rad, std::min(w, h) / 2) - s);
+        fillRing(roundedOutline(-s, -s, w + s, h + s, std::min(rad, std::min(w, h) / 2) + s),
+                 roundedOutline(s, s, std::max(s, w - s), std::max(s, h - s), inner), m, r.stroke, alpha);
+    }
+}
+
+void StageRenderer::drawLine(const Line& l, const Affine& m, double alpha) {
+    const double len = std::hypot(l.dx, l.dy);
+    if (len <= 0 || l.strokeWidth <= 0) return;
+    const double nx = -l.dy / len * l.strokeWidth / 2, ny = l.dx / len * l.strokeWidth / 2;
+    fillPolygon({{nx, ny}, {l.dx + nx, l.dy + ny}, {l.dx - nx, l.dy - ny}, {-nx, -ny}}, m, l.color, alpha);
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+// Draws the display list through an SDL renderer: the window's, or a software one over a memory surface
+// for screenshots. Every object is drawn as triangles (SDL_RenderGeometry), so anchor, scale, rotation,
+// alpha and tint come out the same on both.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/display/Affine.h"
+#include "engine/display/Graphics.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Rect;
+
+namespace engine {
+
+class TtfFonts;
+class Texture;
+
+class StageRenderer {
+public:
+    StageRenderer(SDL_Renderer* renderer, TtfFonts& fonts);
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+    // Clears to black and draws the whole tree (does not present).
+    void draw(const Group& root);
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    struct Clip;
+    void drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha, const Clip& clip);
+    void drawImage(const DisplayObject& o, const TexturePtr& texture, const FrameRect& fr, const Affine& m,
+                   double alpha);
+    void drawText(const Text& t, const Affine& m, double alpha);
+    void drawRect(const Rect& r, const Affine& m, double alpha);
+    void drawRoundedRect(const RoundedRect& r, const Affine& m, double alpha);
+    void drawLine(const Line& l, const Affine& m, double alpha);
+    void fillPolygon(const std::vector<Point>& local, const Affine& m, Color c, double alpha);
+    void fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, const Affine& m, Color c,
+                  double alpha);
+    void quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1, double u0, double v0,
+              double u1, double v1, Color c, double alpha);
+    SDL_Texture* textureFor(const TexturePtr& texture);
+    struct TextLine {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastUsed = 0;
+    };
+    TextLine* textLine(const std::string& line, int size, bool bold);
+    void purge();
+
+    SDL_Renderer* renderer_;
+    TtfFonts& fonts_;
+    uint64_t frame_ = 0;
+    struct Cached {
+        std::weak_ptr<Texture> source;
+        SDL_Texture* texture;
+    };
+    std::map<uint64_t, Cached> textures_;
+    std::map<std::tuple<std::string, int, bool>, TextLine> lines_;
+};
+
+} // namespace engine
