@@ -39,21 +39,22 @@ using TweenCallback = std::function<void(const engine::DisplayObjectPtr& obj)>;
 
 struct TweenFrac {
     double fraction = 0; // share of `time`
-    TweenCallback listener;
+    TweenCallback listener{};
 };
 
 // What the caller asks for; every key optional. Field order allows designated initialisers:
-// ease.to(img, {.alpha = 0, .time = 200, .delay = 400}).
+// ease.to(img, {.alpha = 0, .time = 200, .delay = 400}). (Every member has an initialiser so that
+// designated initialisers compile without missing-initialiser warnings.)
 struct TweenParams {
-    std::optional<double> x, y, width, height, xScale, yScale, alpha, rotation;
-    std::optional<double> maskX, maskY, maskScaleX, maskScaleY, maskRotation;
+    std::optional<double> x{}, y{}, width{}, height{}, xScale{}, yScale{}, alpha{}, rotation{};
+    std::optional<double> maskX{}, maskY{}, maskScaleX{}, maskScaleY{}, maskRotation{};
     double time = 500; // milliseconds after the delay
     double delay = 0;
-    std::string transition; // empty or unknown: linear
-    bool delta = false;     // property values are offsets from the current values
-    TweenCallback onStart;
-    std::optional<TweenFrac> onFrac;
-    TweenCallback onComplete;
+    std::string transition{}; // empty or unknown: linear
+    bool delta = false;       // property values are offsets from the current values
+    TweenCallback onStart{};
+    std::optional<TweenFrac> onFrac{};
+    TweenCallback onComplete{};
 };
 
 // The handle `to` and `from` return. Fields of properties that were not named stay 0.
