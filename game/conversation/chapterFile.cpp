@@ -128,7 +128,7 @@ Chapter decodeChapter(const std::string& file, const std::optional<std::string>&
     Chapter chapter;
     chapter.file = file;
     if (!text) {
-        console.print(file + ": chapter file cannot be read");
+        console.print(file + ": chapter file cannot be read (missing or outside the resource folder)");
         return chapter;
     }
     auto json = nlohmann::json::parse(*text, nullptr, false);

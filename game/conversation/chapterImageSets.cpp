@@ -25,7 +25,7 @@ std::string fileOf(const nlohmann::json& entry) {
 
 ChapterImageSets::ChapterImageSets(const engine::ResourceFolder& resources, engine::Console& console)
     : console_(console) {
-    auto text = resources.readText(kTableFile);
+    auto text = resources.exists(kTableFile) ? resources.readText(kTableFile) : std::nullopt;
     auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!json.is_object()) {
         console_.print(std::string(kTableFile) + ": the image-set table cannot be read; chapters show no pictures");

@@ -38,7 +38,10 @@ void StoryControl::initialize() {
 }
 
 void StoryControl::loadChapter(const std::string& path) {
-    chapter_ = decodeChapter(path, ctx_.engine.resources().readText(path), ctx_.engine.console());
+    // Asked quietly first, so that a missing chapter makes one console line, not two.
+    auto& resources = ctx_.engine.resources();
+    auto text = resources.exists(path) ? resources.readText(path) : std::nullopt;
+    chapter_ = decodeChapter(path, text, ctx_.engine.console());
 }
 
 void StoryControl::startUp(int startId, Hook showSceneImage, Hook playSceneVideo,
