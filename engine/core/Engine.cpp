@@ -211,6 +211,11 @@ void Engine::advanceBy(int64_t ms) {
     transitions_.setNow(now_);
 }
 
+int64_t Engine::nextWakeMs() const {
+    const int64_t due = timers_.nextDue();
+    return due >= 0 ? std::min(due, nextFrameAt_) : nextFrameAt_;
+}
+
 int Engine::run() { return backend_->run(); }
 
 bool Engine::screenshot(const std::string& pngPath) { return backend_->screenshot(stage_.root(), pngPath); }

@@ -117,6 +117,8 @@ public:
     // One step of the loop at the given clock value (used by both run() and advanceBy()).
     void step(int64_t nowMs);
     int64_t frameCount() const { return frames_; }
+    // Clock value of the next frame or timer, whichever is first (the window loop sleeps until then).
+    int64_t nextWakeMs() const;
 
 private:
     void deliverFrame();

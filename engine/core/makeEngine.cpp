@@ -1,7 +1,10 @@
 #include <chrono>
 #include <filesystem>
 
+#include <SDL.h>
+
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -18,9 +21,19 @@ std::filesystem::path besideExecutable(const std::string& leaf) {
 std::unique_ptr<Engine> makeEngine(const EngineOptions& given) {
     EngineOptions options = given;
     if (options.resourceDir.empty()) options.resourceDir = besideExecutable("resources").string();
-    if (options.documentsDir.empty()) options.documentsDir = besideExecutable("documents").string();
+    if (options.documentsDir.empty()) {
+        char* pref = SDL_GetPrefPath("Tamsel", "AgentTamsel");
+        options.documentsDir = pref ? std::string(pref) : besideExecutable("documents").string();
+        SDL_free(pref);
+    }
     if (!options.seed)
         options.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    if (!options.headless) {
+        if (WindowBackend::available()) return std::make_unique<Engine>(std::make_unique<WindowBackend>(), options);
+        auto e = std::make_unique<Engine>(std::make_unique<HeadlessBackend>(), options);
+        e->console().print(std::string("window: no display (") + SDL_GetError() + "); running headless");
+        return e;
+    }
     return std::make_unique<Engine>(std::make_unique<HeadlessBackend>(), options);
 }
 

@@ -1,0 +1,131 @@
+#include "engine/backend/sdl/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+bool MixerAudio::open(Engine& engine) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        engine.console().print(std::string("audio: no device (") + Mix_GetError() + "); sounds play silently");
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(kChannels);
+    return true;
+}
+
+MixerAudio::MixerAudio(Engine& engine) : engine_(engine) {}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    voices_.clear();
+    notices_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+SoundHandle MixerAudio::load(const std::string& resourcePath, bool stream) {
+    auto file = engine_.resources().resolve(resourcePath);
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
+    if (!chunk) {
+        engine_.console().print("sound unreadable: " + resourcePath + " (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    int freq = 44100, channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&freq, &format, &channels);
+    const int64_t bytesPerSecond = int64_t(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    // The chunk is freed with the last handle; a playing voice holds one, so it never goes while heard.
+    SoundHandle s(new SoundData, [](SoundData* d) {
+        if (d->chunk) Mix_FreeChunk(d->chunk);
+        delete d;
+    });
+    s->path = resourcePath;
+    s->stream = stream;
+    s->chunk = chunk;
+    s->lengthMs = bytesPerSecond > 0 ? int64_t(chunk->alen) * 1000 / bytesPerSecond : 0;
+    return s;
+}
+
+SoundHandle MixerAudio::loadSound(const std::string& resourcePath) { return load(resourcePath, false); }
+SoundHandle MixerAudio::loadStream(const std::string& resourcePath) { return load(resourcePath, true); }
+
+int MixerAudio::play(const SoundHandle& sound, PlayOptions options) {
+    if (!sound || !sound->chunk) return 0;
+    const int index = Mix_PlayChannel(-1, sound->chunk, options.loops);
+    if (index < 0) {
+        engine_.console().print("audio: cannot play " + sound->path + " (" + Mix_GetError() + ")");
+        return 0;
+    }
+    const int channel = index + 1;
+    // The mixer may reuse a channel whose end we have not seen yet: that clip did complete.
+    finish(channel, true);
+    if (paused_) Mix_Pause(index);
+    voices_[channel] = Voice{sound, std::move(options)};
+    return channel;
+}
+
+void MixerAudio::finish(int channel, bool completed) {
+    auto it = voices_.find(channel);
+    if (it == voices_.end()) return;
+    auto fn = std::move(it->second.options.onComplete);
+    voices_.erase(it);
+    if (fn) notices_.emplace_back(std::move(fn), AudioCompletion{channel, completed});
+}
+
+void MixerAudio::stop(int channel) {
+    std::vector<int> which;
+    if (channel == 0)
+        for (auto& [c, v] : voices_) which.push_back(c);
+    else if (voices_.count(channel))
+        which.push_back(channel);
+    for (int c : which) {
+        finish(c, false); // noticed from the loop, never from inside stop()
+        Mix_HaltChannel(c - 1);
+    }
+}
+
+void MixerAudio::pauseAll() {
+    paused_ = true;
+    Mix_Pause(-1);
+}
+
+void MixerAudio::resumeAll() {
+    paused_ = false;
+    Mix_Resume(-1);
+}
+
+void MixerAudio::release(SoundHandle& sound) {
+    if (!sound) return;
+    std::vector<int> mine;
+    for (auto& [c, v] : voices_)
+        if (v.sound == sound) mine.push_back(c);
+    for (int c : mine) stop(c);
+    sound.reset();
+}
+
+bool MixerAudio::isPlaying(int channel) const { return voices_.count(channel) != 0; }
+
+int64_t MixerAudio::durationMs(const SoundHandle& sound) const { return sound ? sound->lengthMs : 0; }
+
+std::vector<PlayingInfo> MixerAudio::playing() const {
+    std::vector<PlayingInfo> out;
+    for (const auto& [c, v] : voices_) out.push_back({c, v.sound->path, v.options.loops != 0, paused_});
+    return out;
+}
+
+void MixerAudio::update(int64_t nowMs) {
+    std::vector<int> ended;
+    for (const auto& [c, v] : voices_)
+        if (!Mix_Playing(c - 1)) ended.push_back(c);
+    for (int c : ended) finish(c, true);
+    auto batch = std::move(notices_);
+    notices_.clear();
+    for (auto& [fn, notice] : batch) fn(notice);
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+// Audio through SDL_mixer: sounds and streams alike are decoded into chunks and played on mixer channels.
+// Ends are found by asking the mixer from the engine loop, so nothing of ours ever runs on the audio
+// thread and every completion arrives on the main thread, in update().
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/backend/common/SoundData.h"
+#include "engine/media/Audio.h"
+
+namespace engine {
+
+class Engine;
+
+class MixerAudio : public Audio {
+public:
+    static constexpr int kChannels = 32;
+    // Opens the device; false (with a console line) when there is none.
+    static bool open(Engine& engine);
+    explicit MixerAudio(Engine& engine);
+    ~MixerAudio() override;
+    SoundHandle loadSound(const std::string& resourcePath) override;
+    SoundHandle loadStream(const std::string& resourcePath) override;
+    int play(const SoundHandle& sound, PlayOptions options) override;
+    void stop(int channel) override;
+    void pauseAll() override;
+    void resumeAll() override;
+    void release(SoundHandle& sound) override;
+    bool isPlaying(int channel) const override;
+    int64_t durationMs(const SoundHandle& sound) const override;
+    std::vector<PlayingInfo> playing() const override;
+    void update(int64_t nowMs) override;
+
+private:
+    struct Voice {
+        SoundHandle sound;
+        PlayOptions options;
+    };
+    SoundHandle load(const std::string& resourcePath, bool stream);
+    void finish(int channel, bool completed);
+    Engine& engine_;
+    std::map<int, Voice> voices_;
+    std::deque<std::pair<std::function<void(const AudioCompletion&)>, AudioCompletion>> notices_;
+    bool paused_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/backend/sdl/WindowBackend.h"
+
+#include <SDL.h>
+
+#include "engine/backend/common/GameServiceStandIn.h"
+#include "engine/backend/common/SdlGraphics.h"
+#include "engine/backend/common/SoftwareCanvas.h"
+#include "engine/backend/common/StageRenderer.h"
+#include "engine/backend/common/StandInVideo.h"
+#include "engine/backend/common/VirtualAudio.h"
+#include "engine/backend/sdl/MixerAudio.h"
+#include "engine/backend/sdl/WindowAlerts.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+WindowBackend::WindowBackend() = default;
+
+WindowBackend::~WindowBackend() {
+    canvas_.reset();
+    stage_.reset(); // textures go with the renderer
+    audio_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WindowBackend::available() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+void WindowBackend::attach(Engine& engine) {
+    engine_ = &engine;
+    SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_ = SDL_CreateWindow("Agent Tamsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth,
+                               kStageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) engine.console().print(std::string("window: cannot open (") + SDL_GetError() + ")");
+    if (window_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_) {
+        SDL_RenderSetLogicalSize(renderer_, kStageWidth, kStageHeight); // letter-boxed; mouse in stage pixels
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    graphics_ = std::make_unique<SdlGraphics>(engine.resources(), engine.console());
+    if (renderer_) stage_ = std::make_unique<StageRenderer>(renderer_, graphics_->ttf());
+    if (MixerAudio::open(engine)) audio_ = std::make_unique<MixerAudio>(engine);
+    else audio_ = std::make_unique<VirtualAudio>(engine);
+    video_ = std::make_unique<StandInVideo>(engine);
+    alerts_ = std::make_unique<WindowAlerts>(engine, window_);
+    gameService_ = std::make_unique<GameServiceStandIn>(engine);
+}
+
+Graphics& WindowBackend::graphics() { return *graphics_; }
+Audio& WindowBackend::audio() { return *audio_; }
+Video& WindowBackend::video() { return *video_; }
+Alerts& WindowBackend::alerts() { return *alerts_; }
+GameService& WindowBackend::gameService() { return *gameService_; }
+
+void WindowBackend::pollInput() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        handle(e);
+        if (engine_->quitRequested()) return;
+    }
+}
+
+void WindowBackend::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        engine_->sendSystemEvent(SystemEventType::ApplicationExit);
+        engine_->requestQuit();
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+            const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+            focused_ = false;
+            engine_->sendSystemEvent(SystemEventType::ApplicationSuspend);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
+            focused_ = true;
+            engine_->sendSystemEvent(SystemEventType::ApplicationResume);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+            mouseDown_ = true;
+            engine_->touchBegan(e.button.x, e.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (mouseDown_) engine_->touchMoved(e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+            mouseDown_ = false;
+            engine_->touchEnded(e.button.x, e.button.y);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowBackend::present(Group& root) {
+    if (!stage_) return;
+    stage_->draw(root);
+    SDL_RenderPresent(renderer_);
+}
+
+bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {
+    if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(graphics_->ttf());
+    std::string error = canvas_->screenshot(root, pngPath);
+    if (error.empty()) return true;
+    engine_->console().print("screenshot " + pngPath + " failed: " + error);
+    return false;
+}
+
+int WindowBackend::run() {
+    const Uint64 start = SDL_GetTicks64();
+    while (!engine_->quitRequested()) {
+        engine_->step(static_cast<int64_t>(SDL_GetTicks64() - start));
+        if (engine_->quitRequested()) break;
+        // Sleep until the next frame or timer, waking early for input.
+        const int64_t now = static_cast<int64_t>(SDL_GetTicks64() - start);
+        const int64_t wait = engine_->nextWakeMs() - now;
+        if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(wait, 1000)));
+    }
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+// The window backend on SDL's dummy video and audio drivers: mouse as touch, focus as suspend and resume,
+// closing as exit then quit.
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        root = enginetest::makeTempDir("window");
+        EngineOptions o;
+        o.headless = false;
+        o.resourceDir = (root / "res").string();
+        o.documentsDir = (root / "doc").string();
+        o.seed = 1;
+        eng = makeEngine(o);
+        eng->console().setEcho(false);
+    }
+    void TearDown() override {
+        eng.reset();
+        std::filesystem::remove_all(root);
+    }
+    void push(SDL_Event e) { SDL_PushEvent(&e); }
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y, e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        }
+        push(e);
+    }
+    void window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        push(e);
+    }
+    std::filesystem::path root;
+    std::unique_ptr<Engine> eng;
+};
+
+TEST_F(WindowTest, MouseFocusAndCloseBecomeTouchesAndSystemEvents) {
+    ASSERT_FALSE(eng->isHeadless());
+    std::vector<std::string> log;
+    auto r = eng->graphics().newRect(100, 100, 50, 50);
+    r->setTouchListener([&](const TouchEvent& e) {
+        static const char* phases[] = {"began", "moved", "ended", "cancelled"};
+        log.push_back(phases[static_cast<int>(e.phase)]);
+        return true;
+    });
+    eng->stage().sceneLayer().insert(r);
+    eng->addSystemListener([&](SystemEventType t) { log.push_back(systemEventName(t)); });
+
+    mouse(SDL_MOUSEMOTION, 120, 120); // no button held: not a touch
+    mouse(SDL_MOUSEBUTTONDOWN, 120, 120);
+    mouse(SDL_MOUSEMOTION, 130, 130);
+    mouse(SDL_MOUSEBUTTONUP, 130, 130);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_FOCUS_LOST); // repeated: one suspend
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    eng->step(10);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    eng->step(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"began", "moved", "ended", "applicationSuspend", "applicationResume",
+                                             "applicationExit"}));
+    EXPECT_TRUE(eng->quitRequested());
+    EXPECT_EQ(eng->run(), 0); // returns at once once quit was asked
+}
+
+} // namespace
