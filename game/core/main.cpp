@@ -42,8 +42,9 @@ void restoreSavedGame(GameContext& ctx) {
     save.loadData();
     save.loadPermData();
     save.loadSearchData();
-    const char* sheet = save.checkVariable(std::string("MooreActive")) ? "evidenceUI.CaseBurningMacK" : "evidenceUI.CaseKyler";
-    ctx.myGlobalVariables.evidencesheetData = &ctx.sheets->get(sheet);
+    const bool mooreCase = save.checkVariable(std::string("MooreActive"));
+    ctx.myGlobalVariables.evidencesheetData =
+        &ctx.sheets->get(mooreCase ? "evidenceUI.CaseBurningMacK" : "evidenceUI.CaseKyler");
 }
 
 } // namespace
@@ -82,7 +83,8 @@ void startUp(GameContext& ctx) {
     auto& g = ctx.myGlobalVariables;
     loadSoundEffects(ctx);
     g.unlockAchievement = [&ctx](const std::string& identifier, int percent) {
-        ctx.engine.gameService().unlockAchievement(engine::AchievementRequest{identifier, static_cast<double>(percent), true});
+        const engine::AchievementRequest request{identifier, static_cast<double>(percent), true};
+        ctx.engine.gameService().unlockAchievement(request);
     };
     g.systemEventListener = ctx.engine.addSystemListener([&ctx](engine::SystemEventType t) { onSystemEvent(ctx, t); });
     g.checkIfBedTime = [&ctx] { checkIfBedTime(ctx.passedData); };

@@ -101,7 +101,9 @@ Expect decode(const json& j, int& out) {
     }
     if (j.is_number_float()) {
         double v = j.get<double>();
-        if (!(v >= lo && v <= hi) || v != static_cast<double>(static_cast<int64_t>(v))) return {"not a whole number", ""};
+        if (!(v >= lo && v <= hi) || v != static_cast<double>(static_cast<int64_t>(v))) {
+            return {"not a whole number", ""};
+        }
         out = static_cast<int>(v);
         return {};
     }

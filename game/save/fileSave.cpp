@@ -107,7 +107,8 @@ void FileSave::removeData(const std::string& flag) {
 }
 
 void FileSave::saveLocation(const std::string& place) {
-    auto it = std::find_if(flags_.begin(), flags_.end(), [](const std::string& f) { return startsWith(f, kLocationPrefix); });
+    auto it = std::find_if(flags_.begin(), flags_.end(),
+                           [](const std::string& f) { return startsWith(f, kLocationPrefix); });
     if (it != flags_.end()) removeData(std::string(*it));
     saveData(kLocationPrefix + place);
 }

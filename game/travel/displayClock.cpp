@@ -51,10 +51,7 @@ DisplayClock::DisplayClock(GameContext& context) : ctx_(context) {}
 DisplayClock::~DisplayClock() {
     for (auto id : listeners_) ctx_.engine.events().removeEventListener(id);
     if (group_) {
-        for (const engine::DisplayObjectPtr& o : {engine::DisplayObjectPtr(icon_), engine::DisplayObjectPtr(iconShadow_),
-                                                  engine::DisplayObjectPtr(text_), engine::DisplayObjectPtr(textShadow_)}) {
-            if (o) ctx_.engine.transitions().cancelFor(o.get());
-        }
+        for (const auto& o : items()) ctx_.engine.transitions().cancelFor(o.get());
         group_->removeSelf();
     }
 }
@@ -104,10 +101,7 @@ void DisplayClock::showClock(engine::Group& layer) {
     textShadow_ = makeText(kShadow);
     text_ = makeText({255, 255, 255, 255});
     // Each shadow lies under its normal copy.
-    for (const engine::DisplayObjectPtr& o : {engine::DisplayObjectPtr(iconShadow_), engine::DisplayObjectPtr(icon_),
-                                              engine::DisplayObjectPtr(textShadow_), engine::DisplayObjectPtr(text_)}) {
-        group_->insert(o);
-    }
+    for (const auto& o : items()) group_->insert(o);
     layer.insert(group_);
     mode_ = 0;
     place();
@@ -204,6 +198,10 @@ void DisplayClock::showInMode(int mode) {
     setClockDisplay(mode);
     unHideClock();
     ctx_.engine.stage().overlay(kLayerName).toFront();
+}
+
+std::array<engine::DisplayObjectPtr, 4> DisplayClock::items() const {
+    return {iconShadow_, icon_, textShadow_, text_};
 }
 
 std::string DisplayClock::shownText() const { return text_ ? text_->text() : std::string(); }

@@ -3,6 +3,7 @@
 // before it rolls over. The overlay lives in its own stage layer above every scene and is never destroyed.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ private:
     void showInMode(int mode); // what "updateClockPDA" / "updateClockEvent" do
     void fade(const engine::DisplayObjectPtr& object, double alpha, int delayMs, int timeMs);
     void place();
+    std::array<engine::DisplayObjectPtr, 4> items() const; // drawing order: each shadow under its copy
 
     GameContext& ctx_;
     engine::GroupPtr group_;

@@ -35,7 +35,8 @@ TEST(Achievements, TableMatchesTheFlagsAndSteps) {
         const char* achievement;
         int percent;
     };
-    for (const Case& c : {Case{"TrainInvest4", "trainingExtraFinds", 33}, Case{"TrainInvest6", "trainingExtraFinds", 100},
+    for (const Case& c : {Case{"TrainInvest4", "trainingExtraFinds", 33},
+                          Case{"TrainInvest6", "trainingExtraFinds", 100},
                           Case{"TrainPerfectHits", "trainingPerfectHits", 100}, Case{"YogaB", "yoga", 66},
                           Case{"WorkoutC", "workout", 100}, Case{"MooreGoodFriendsRepeat", "mooreFriendAgain", 100},
                           Case{"MWInvest1", "warehouseFinds", 33}, Case{"EricE2", "ericSteps", 66},
