@@ -6,6 +6,7 @@ tamsel_add_test(test_engine
   ${CMAKE_CURRENT_LIST_DIR}/audio_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/driver_test.cpp
 )
 # The rendering test reads its screenshots back with SDL_image.
 target_link_libraries(test_engine PRIVATE PkgConfig::SDL2)
