@@ -1,2 +1,3 @@
 tamsel_add_test(test_router
-  ${CMAKE_CURRENT_LIST_DIR}/storyRules_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/storyRules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/iData_test.cpp)
