@@ -23,6 +23,27 @@ inline void writeFile(const std::filesystem::path& path, const std::string& cont
     std::ofstream(path, std::ios::binary) << content;
 }
 
+// A silent 16-bit mono PCM WAV of the given length, with an extra chunk before "data".
+inline std::string wav(int ms, int rate = 8000) {
+    const uint32_t bytes = static_cast<uint32_t>(rate) * 2 * ms / 1000;
+    std::string s;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](uint16_t v) { s.push_back(char(v & 0xFF)), s.push_back(char(v >> 8)); };
+    s += "RIFF";
+    u32(4 + 8 + 16 + 8 + 3 + 1 + 8 + bytes);
+    s += "WAVEfmt ";
+    u32(16);
+    u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    s += "LIST";
+    u32(3);
+    s += "abc";
+    s.push_back('\0'); // odd chunks are padded
+    s += "data";
+    u32(bytes);
+    s += std::string(bytes, '\0');
+    return s;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -3,39 +3,83 @@
 #include <string>
 #include <vector>
 
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+
 #include "EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-// A silent 16-bit mono PCM WAV of the given length, with an extra chunk before "data".
-std::string wav(int ms, int rate = 8000) {
-    const uint32_t bytes = static_cast<uint32_t>(rate) * 2 * ms / 1000;
-    std::string s;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](uint16_t v) { s.push_back(char(v & 0xFF)), s.push_back(char(v >> 8)); };
-    s += "RIFF";
-    u32(4 + 8 + 16 + 8 + 3 + 1 + 8 + bytes);
-    s += "WAVEfmt ";
-    u32(16);
-    u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    s += "LIST";
-    u32(3);
-    s += "abc";
-    s.push_back('\0'); // odd chunks are padded
-    s += "data";
-    u32(bytes);
-    s += std::string(bytes, '\0');
-    return s;
+// An OGG Vorbis file of a quiet tone of the given length (mono, 22050 Hz).
+std::string ogg(int ms) {
+    const int rate = 22050;
+    const long samples = long(rate) * ms / 1000;
+    std::string out;
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    vorbis_encode_init_vbr(&vi, 1, rate, 0.1f);
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    vorbis_dsp_state vd;
+    vorbis_block vb;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block_init(&vd, &vb);
+    ogg_stream_state os;
+    ogg_stream_init(&os, 1);
+    ogg_packet h0, h1, h2;
+    vorbis_analysis_headerout(&vd, &vc, &h0, &h1, &h2);
+    ogg_stream_packetin(&os, &h0);
+    ogg_stream_packetin(&os, &h1);
+    ogg_stream_packetin(&os, &h2);
+    ogg_page og;
+    auto page = [&] { out.append(reinterpret_cast<char*>(og.header), og.header_len).append(reinterpret_cast<char*>(og.body), og.body_len); };
+    while (ogg_stream_flush(&os, &og)) page();
+    for (long done = 0;;) {
+        const long n = std::min<long>(1024, samples - done);
+        if (n > 0) {
+            float** buf = vorbis_analysis_buffer(&vd, int(n));
+            for (long i = 0; i < n; ++i) buf[0][i] = 0.1f * std::sin(float(done + i) * 0.05f);
+            vorbis_analysis_wrote(&vd, int(n));
+            done += n;
+        } else {
+            vorbis_analysis_wrote(&vd, 0);
+        }
+        bool eos = false;
+        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+            vorbis_analysis(&vb, nullptr);
+            vorbis_bitrate_addblock(&vb);
+            ogg_packet op;
+            while (vorbis_bitrate_flushpacket(&vd, &op)) {
+                ogg_stream_packetin(&os, &op);
+                while (ogg_stream_pageout(&os, &og)) {
+                    page();
+                    eos = eos || ogg_page_eos(&og);
+                }
+            }
+        }
+        if (eos || n <= 0) {
+            while (ogg_stream_flush(&os, &og)) page();
+            break;
+        }
+    }
+    ogg_stream_clear(&os);
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
+    return out;
 }
 
 class AudioTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        enginetest::writeFile(resources / "Sounds" / "beep.wav", wav(1200));
+        enginetest::writeFile(resources / "Sounds" / "beep.wav", enginetest::wav(1200));
         enginetest::writeFile(resources / "Sounds" / "bad.wav", "RIFF....WAVE");
+        enginetest::writeFile(resources / "Music" / "theme.ogg", ogg(2500));
     }
 };
 
@@ -57,6 +101,19 @@ TEST_F(AudioTest, ClipEndsAfterItsRealLength) {
     EXPECT_EQ(endedAt, 1200); // frame 18 falls on 1200 ms exactly
     EXPECT_TRUE(completed);
     EXPECT_FALSE(eng->audio().isPlaying(ch));
+}
+
+TEST_F(AudioTest, OggStreamLastsItsEncodedLength) {
+    auto s = eng->audio().loadStream("Music/theme.ogg");
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(eng->audio().durationMs(s), 2500, 2);
+    int64_t endedAt = -1;
+    eng->audio().play(s, {0, [&](const AudioCompletion&) { endedAt = eng->nowMs(); }});
+    eng->advanceBy(2400);
+    EXPECT_EQ(endedAt, -1);
+    eng->advanceBy(200);
+    EXPECT_GE(endedAt, 2500);
+    EXPECT_LE(endedAt, 2567); // the first frame at or after the end
 }
 
 TEST_F(AudioTest, StopNotifiesFromTheLoopNotFromInsideStop) {

@@ -80,4 +80,23 @@ TEST_F(WindowTest, MouseFocusAndCloseBecomeTouchesAndSystemEvents) {
     EXPECT_EQ(eng->run(), 0); // returns at once once quit was asked
 }
 
+TEST_F(WindowTest, MixerStopNotifiesFromTheLoop) {
+    enginetest::writeFile(root / "res" / "beep.wav", enginetest::wav(3000, 44100));
+    auto s = eng->audio().loadSound("beep.wav");
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(eng->audio().durationMs(s), 3000, 40);
+    std::vector<std::string> log;
+    int ch = eng->audio().play(s, {-1, [&](const AudioCompletion& c) {
+                                       log.push_back(c.completed ? "completed" : "stopped");
+                                   }});
+    ASSERT_GT(ch, 0);
+    eng->step(10);
+    EXPECT_TRUE(eng->audio().isPlaying(ch));
+    eng->audio().stop(ch);
+    log.push_back("after stop");
+    eng->step(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"after stop", "stopped"}));
+    EXPECT_FALSE(eng->audio().isPlaying(ch));
+}
+
 } // namespace
