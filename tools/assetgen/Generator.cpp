@@ -1,0 +1,332 @@
+#include "tools/assetgen/Generator.h"
+
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <set>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "game/toolkit/sheetVocabulary.h"
+#include "tools/assetgen/ImageFile.h"
+#include "tools/assetgen/Music.h"
+#include "tools/assetgen/Paths.h"
+#include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/SheetBuilder.h"
+#include "tools/assetgen/Sfx.h"
+#include "tools/assetgen/Voices.h"
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Task {
+    fs::path out;                    // the output checked for freshness
+    std::vector<fs::path> inputs;    // data files it is made from
+    std::function<bool(std::string&)> make;
+};
+
+class Run {
+public:
+    Run(const GeneratorOptions& o, std::ostream& log) : opt_(o), log_(log) {}
+
+    void add(Task t) { tasks_.push_back(std::move(t)); }
+    void note(const std::string& line) {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        log_ << line << "\n";
+    }
+
+    GeneratorReport execute() {
+        unsigned n = opt_.threads ? opt_.threads : std::max(1u, std::thread::hardware_concurrency());
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> pool;
+        for (unsigned i = 0; i < n; ++i)
+            pool.emplace_back([&] {
+                for (size_t k; (k = next++) < tasks_.size();) runOne(tasks_[k]);
+            });
+        for (auto& t : pool) t.join();
+        return report_;
+    }
+
+    const GeneratorOptions& options() const { return opt_; }
+
+private:
+    bool fresh(const Task& t) const {
+        if (opt_.force) return false;
+        std::error_code ec;
+        auto outTime = fs::last_write_time(t.out, ec);
+        if (ec || outTime < opt_.generatorTime) return false;
+        for (const auto& in : t.inputs) {
+            auto inTime = fs::last_write_time(in, ec);
+            if (!ec && inTime > outTime) return false;
+        }
+        return true;
+    }
+
+    void runOne(const Task& t) {
+        if (fresh(t)) {
+            std::lock_guard<std::mutex> lock(logMutex_);
+            ++report_.skipped;
+            return;
+        }
+        std::string error;
+        bool ok = false;
+        try {
+            ok = t.make(error);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        std::lock_guard<std::mutex> lock(logMutex_);
+        if (ok) {
+            ++report_.written;
+        } else {
+            ++report_.problems;
+            log_ << "assets: " << t.out.string() << ": " << (error.empty() ? "failed" : error) << "\n";
+        }
+    }
+
+    const GeneratorOptions& opt_;
+    std::ostream& log_;
+    std::mutex logMutex_;
+    std::vector<Task> tasks_;
+    GeneratorReport report_;
+};
+
+void copyAuthored(Run& run) {
+    const auto& o = run.options();
+    std::error_code ec;
+    if (!fs::is_directory(o.source, ec)) {
+        run.note("assets: source folder " + o.source.string() + " not found; nothing copied");
+        return;
+    }
+    for (auto it = fs::recursive_directory_iterator(o.source, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        fs::path rel = fs::relative(it->path(), o.source);
+        fs::path dest = o.out / rel;
+        fs::path src = it->path();
+        run.add({dest, {src}, [src, dest](std::string& err) {
+                     std::error_code e;
+                     fs::create_directories(dest.parent_path(), e);
+                     fs::copy_file(src, dest, fs::copy_options::overwrite_existing, e);
+                     if (e) err = e.message();
+                     return !e;
+                 }});
+    }
+}
+
+void addSheets(Run& run) {
+    for (const auto& spec : tamsel::toolkit::allSheets()) {
+        const auto* s = &spec;
+        fs::path root = run.options().out;
+        run.add({sheetDataPath(root, spec), {}, [s, root](std::string& err) { return writeSheet(*s, root, err); }});
+    }
+}
+
+void addSounds(Run& run) {
+    fs::path root = run.options().out;
+    for (const auto& r : soundEffects()) {
+        fs::path p = root / r.path;
+        auto make = r.make;
+        run.add({p, {}, [p, make](std::string& err) {
+                     bool ok = writeSound(p, make());
+                     if (!ok) err = "cannot write sound";
+                     return ok;
+                 }});
+    }
+    for (const auto& r : musicTracks()) {
+        fs::path p = root / r.path;
+        auto make = r.make;
+        run.add({p, {}, [p, make](std::string& err) {
+                     bool ok = writeOgg(p, make(), 0.45f);
+                     if (!ok) err = "cannot write track";
+                     return ok;
+                 }});
+    }
+}
+
+void addFixedPictures(Run& run) {
+    fs::path root = run.options().out;
+    for (const auto& f : fixedPictures()) {
+        fs::path p = root / f.path;
+        auto draw = f.draw;
+        run.add({p, {}, [p, draw](std::string& err) {
+                     bool ok = savePicture(draw(), p);
+                     if (!ok) err = "cannot write picture";
+                     return ok;
+                 }});
+    }
+}
+
+struct ViewSet {
+    const char* crimeFile;
+    int dx, dy; // the shift the game adds to the file's hot spots
+    const char* folder;
+    std::vector<std::string> images;
+};
+
+std::vector<std::string> numbered(const std::string& prefix, int first, int last) {
+    std::vector<std::string> v;
+    for (int i = first; i <= last; ++i) {
+        char d[8];
+        std::snprintf(d, sizeof d, "%05d", i);
+        v.push_back(prefix + d + ".jpg");
+    }
+    return v;
+}
+
+std::vector<ViewSet> viewSets() {
+    auto cat = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    return {
+        {"InvestMooreWarehouse.json", 130, -20, "InvestigateMooreWarehouse/",
+         {"OutsideA.jpg", "OutsideB.jpg", "OutsideC.jpg", "OutsideCLadder.jpg", "InsideA.jpg", "InsideACloseUp.jpg",
+          "InsideB.jpg", "InsideC.jpg", "InsideD.jpg", "InsideE.jpg", "InsideF.jpg", "InsideG.jpg", "InsideH.jpg"}},
+        {"shootingTraining.json", 126, -25, "shootingRange/",
+         cat(numbered("MainRoom_", 0, 11), {"exit.jpg", "SunGlasses.jpg", "Needle.jpg", "Lighter.jpg"})},
+        {"InvestHotelWally.json", 130, -20, "Hotel/",
+         cat({"HotelEntrance.jpg", "HotelLobby.jpg", "DoorChoice.jpg", "ElevatorShaftView.jpg", "DoorStairsChoice.jpg",
+              "ElevatorA.jpg", "ElevatorB.jpg", "ElevatorC.jpg", "ElevatorD.jpg", "ElevatorF.jpg",
+              "ElevatorHallway.jpg"},
+             numbered("HotelHall", 0, 4))},
+        {"investigateHolly.json", 130, -20, "InvestigateHollyHouse/", numbered("HollyHouseNight_", 0, 6)},
+        {"investigateWallyW.json", 130, -20, "WallyWarehouse/",
+         cat(cat(numbered("warehouse_", 0, 9), {"warehouse_00011.jpg"}),
+             {"TamselReadingA.jpg", "TamselReadingB.jpg", "TamselReadingC.jpg", "WarehouseIn.jpg", "WarehouseInB.jpg"})},
+    };
+}
+
+double num(const nlohmann::json& j, const char* k) {
+    auto it = j.find(k);
+    return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+// Hot spots per view from a crime-scene file; a missing or bad file gives plain views.
+std::map<int, std::vector<HotSpot>> hotSpots(const fs::path& file, int dx, int dy, Run& run) {
+    std::map<int, std::vector<HotSpot>> out;
+    if (!fs::exists(file)) return out;
+    std::ifstream in(file);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("items") || !j["items"].is_array()) {
+        run.note("assets: " + file.filename().string() + " has no items list; views drawn without hot spots");
+        return out;
+    }
+    for (const auto& item : j["items"]) {
+        if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer()) continue;
+        int id = item["id"];
+        HotSpot h{float(num(item, "x") + dx), float(num(item, "y") + dy), float(num(item, "x1") + dx),
+                  float(num(item, "y1") + dy), HotSpot::Path, ""};
+        int next = item.contains("nextId") && item["nextId"].is_number_integer() ? item["nextId"].get<int>() : id;
+        bool exit = item.value("isDirectExit", false) == true ||
+                    (item.contains("turnOnExit") && item["turnOnExit"] == "yes");
+        if (exit) h.kind = HotSpot::Exit;
+        else if (item.contains("magFind") || item.contains("SaveId") || next == id) h.kind = HotSpot::Find;
+        if (item.contains("label") && item["label"].is_string()) h.label = item["label"];
+        out[id].push_back(h);
+    }
+    return out;
+}
+
+void addInvestigationViews(Run& run) {
+    const auto& o = run.options();
+    for (const auto& set : viewSets()) {
+        fs::path crime = o.source / set.crimeFile;
+        auto spots = std::make_shared<std::map<int, std::vector<HotSpot>>>(hotSpots(crime, set.dx, set.dy, run));
+        for (size_t i = 0; i < set.images.size(); ++i) {
+            std::string file = std::string(set.folder) + set.images[i];
+            fs::path p = o.out / file;
+            int view = int(i) + 1;
+            run.add({p, {crime}, [p, file, spots, view](std::string& err) {
+                         auto it = spots->find(view);
+                         bool ok = savePicture(drawInvestigationView(file, it == spots->end() ? std::vector<HotSpot>{}
+                                                                                              : it->second),
+                                               p);
+                         if (!ok) err = "cannot write view";
+                         return ok;
+                     }});
+        }
+    }
+}
+
+void addPicture(Run& run, const fs::path& sets, std::set<std::string>& seen, const nlohmann::json& entry,
+                const std::string& where) {
+    if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string()) {
+        run.note("assets: imageSets.json " + where + " has no file, skipped");
+        return;
+    }
+    std::string file = entry["file"];
+    auto p = confined(run.options().out, file);
+    if (!p) {
+        run.note("assets: imageSets.json " + where + ": file \"" + file + "\" leaves the resource folder, skipped");
+        return;
+    }
+    if (!seen.insert(file).second) return;
+    std::string shows = entry.contains("shows") && entry["shows"].is_string() ? entry["shows"].get<std::string>() : "";
+    fs::path out = *p;
+    run.add({out, {sets}, [out, file, shows](std::string& err) {
+                 bool ok = savePicture(drawChapterPicture(file, shows), out);
+                 if (!ok) err = "cannot write picture";
+                 return ok;
+             }});
+}
+
+void addChapterPictures(Run& run) {
+    fs::path sets = run.options().source / "ConversationData" / "imageSets.json";
+    if (!fs::exists(sets)) {
+        run.note("assets: ConversationData/imageSets.json not found; chapter pictures skipped");
+        return;
+    }
+    std::ifstream in(sets);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        run.note("assets: ConversationData/imageSets.json is not a JSON object; chapter pictures skipped");
+        return;
+    }
+    std::set<std::string> seen;
+    if (j.contains("pictures") && j["pictures"].is_object())
+        for (const auto& [id, entry] : j["pictures"].items()) addPicture(run, sets, seen, entry, "picture " + id);
+    if (j.contains("byLocation") && j["byLocation"].is_object())
+        for (const auto& [id, places] : j["byLocation"].items())
+            if (places.is_object())
+                for (const auto& [place, entry] : places.items())
+                    addPicture(run, sets, seen, entry, "byLocation " + id + " " + place);
+}
+
+void addVoices(Run& run) {
+    std::ostringstream notes;
+    auto jobs = collectVoiceJobs(run.options().source, run.options().out, notes);
+    std::istringstream lines(notes.str());
+    for (std::string l; std::getline(lines, l);) run.note("assets: " + l);
+    bool espeak = run.options().useEspeak && espeakAvailable();
+    if (run.options().useEspeak && !espeak && !jobs.empty())
+        run.note("assets: espeak-ng not found; voice clips are silent stand-ins");
+    for (auto& job : jobs) {
+        auto j = std::make_shared<VoiceJob>(std::move(job));
+        run.add({j->out, {j->input}, [j, espeak](std::string& err) { return makeVoiceClip(*j, espeak, err); }});
+    }
+}
+
+} // namespace
+
+GeneratorReport generateAll(const GeneratorOptions& options, std::ostream& log) {
+    Run run(options, log);
+    // Voices first: they are the most numerous and the slowest, so the pool starts on them at once.
+    addVoices(run);
+    addSheets(run);
+    addSounds(run);
+    addFixedPictures(run);
+    addInvestigationViews(run);
+    addChapterPictures(run);
+    copyAuthored(run);
+    return run.execute();
+}
+
+} // namespace assetgen

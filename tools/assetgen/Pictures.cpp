@@ -1,0 +1,365 @@
+#include "tools/assetgen/Pictures.h"
+
+#include <functional>
+
+#include "tools/assetgen/Scenery.h"
+#include "tools/assetgen/Widgets.h"
+
+namespace assetgen {
+namespace {
+
+uint64_t seedOf(const std::string& s) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
+    return h;
+}
+
+void calmBottom(Canvas& c, float from = 400) {
+    c.fill({0, int(from), 1280, 720}, [](float, float) { return -1.0f; }, [&](float, float y) {
+        float t = std::clamp((y - from) / (720 - from), 0.0f, 1.0f);
+        return rgb(0x000000, 0.2f + 0.55f * t);
+    });
+}
+
+void caption(Canvas& c, const std::string& text, float x, float y, float maxW) {
+    if (text.empty()) return;
+    TextStyle ts{17, Face::Sans, rgb(0xE8EEF4)};
+    auto lines = wrapText(text, ts, int(maxW - 24));
+    if (lines.size() > 2) lines.resize(2);
+    float w = 0;
+    for (auto& l : lines) w = std::max(w, float(measureText(l, ts).w));
+    float h = 10 + lines.size() * 22.0f;
+    c.fillRoundRect(x, y, w + 24, h, 8, rgb(0x050B16, 0.7f));
+    c.fillRect(x, y + 4, 3, h - 8, palette::cyan);
+    for (size_t i = 0; i < lines.size(); ++i) drawText(c, x + 12, y + 5 + i * 22.0f, lines[i], ts);
+}
+
+std::string stemOf(const std::string& file) {
+    auto slash = file.rfind('/');
+    std::string s = file.substr(slash == std::string::npos ? 0 : slash + 1);
+    return s.substr(0, s.rfind('.'));
+}
+
+// "KylerOfficeSmile" -> "Kyler Office Smile", so a picture without a description still explains itself.
+std::string spacedWords(const std::string& stem) {
+    std::string out;
+    for (size_t i = 0; i < stem.size(); ++i) {
+        char ch = stem[i];
+        if (ch == '_') ch = ' ';
+        if (i > 0 && std::isupper(static_cast<unsigned char>(ch)) && std::islower(static_cast<unsigned char>(stem[i - 1])))
+            out += ' ';
+        out += ch;
+    }
+    return out;
+}
+
+void figures(Canvas& c, const std::vector<std::string>& people, float headY, float scale) {
+    size_t n = std::min<size_t>(people.size(), 4);
+    for (size_t i = 0; i < n; ++i) {
+        float x = 1280.0f * (i + 1) / (n + 1);
+        paintFigure(c, people[i], x, headY, scale, true);
+    }
+}
+
+} // namespace
+
+namespace {
+// The place, its people and props, without the caption and the darkened bottom.
+Canvas composeScene(const std::string& file, const std::string& shows) {
+    Canvas c(1280, 720, rgb(0x000000));
+    SceneStyle style = styleFor(file, shows);
+    if (style.setting == Setting::Black) return c;
+    Rng rng(seedOf(file));
+    std::string k = lower(file + " " + shows);
+    paintSetting(c, style, rng, k);
+    auto people = peopleIn(shows.empty() ? spacedWords(stemOf(file)) : shows);
+    float scale = people.size() > 2 ? 1.15f : 1.4f;
+    figures(c, people, 210, scale);
+    if (has(k, "phone")) {
+        c.fillRoundRect(1060, 250, 60, 110, 10, rgb(0x101418));
+        c.fillRoundRect(1066, 258, 48, 90, 6, rgb(0x2FD6F5, 0.7f));
+    }
+    if (has(k, "pda")) {
+        c.fillRoundRect(160, 250, 150, 100, 10, rgb(0x101418));
+        c.fillRoundRect(168, 258, 134, 84, 6, rgb(0x2FD6F5, 0.6f));
+    }
+    return c;
+}
+} // namespace
+
+Canvas drawChapterPicture(const std::string& file, const std::string& shows) {
+    if (styleFor(file, shows).setting == Setting::Black) return Canvas(1280, 720, rgb(0x000000));
+    Canvas c = composeScene(file, shows);
+    calmBottom(c);
+    caption(c, shows.empty() ? spacedWords(stemOf(file)) : shows, 16, 14, 820);
+    return c;
+}
+
+Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
+    Canvas c(1280, 720, rgb(0x000000));
+    SceneStyle style = styleFor(file, "");
+    Rng rng(seedOf(file));
+    std::string k = lower(file);
+    paintSetting(c, style, rng, k);
+    if (has(k, "tamselreading")) paintFigure(c, "tamsel", 1080, 240, 1.2f, false);
+    for (const auto& s : spots) {
+        float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
+        if (w <= 0 || h <= 0) continue;
+        Rgba col = s.kind == HotSpot::Find ? palette::cyan : s.kind == HotSpot::Exit ? palette::green : palette::amber;
+        c.fillRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, withAlpha(col, 0.12f));
+        c.strokeRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, 2, withAlpha(col, 0.55f));
+        float m = std::min(w, h);
+        if (s.kind == HotSpot::Find) {
+            c.glow(cx, cy, m * 0.6f, withAlpha(col, 0.35f));
+            drawMagnifier(c, cx, cy, std::min(m * 0.6f, 60.0f), withAlpha(palette::white, 0.8f), 3);
+        } else if (s.kind == HotSpot::Path) {
+            float a = std::min(m * 0.35f, 40.0f);
+            c.line(cx - a, cy + a * 0.4f, cx, cy - a * 0.4f, 5, withAlpha(palette::white, 0.75f));
+            c.line(cx + a, cy + a * 0.4f, cx, cy - a * 0.4f, 5, withAlpha(palette::white, 0.75f));
+        } else {
+            drawLabel(c, s.x0, s.y0, w, h, "EXIT", TextStyle{22, Face::SansBold, withAlpha(palette::white, 0.9f)});
+        }
+        if (!s.label.empty())
+            drawLabel(c, cx - 90, s.y1 + 2, 180, 20, s.label, TextStyle{14, Face::SansBold, palette::white}, 1);
+    }
+    caption(c, spacedWords(stemOf(file)), 1280 - 300, 14, 290);
+    return c;
+}
+
+namespace {
+
+Canvas menuBackground() {
+    Canvas c(1280, 720);
+    SceneStyle s = styleFor("Ending/x.jpg", "night");
+    s.night = true;
+    Rng r(7);
+    c.verticalGradient(0, 0, 1280, 480, rgb(0x030814), rgb(0x14284A));
+    for (float x = 0; x < 1280;) {
+        float w = 50 + 70 * r.uniform(), h = 100 + 240 * r.uniform();
+        c.fillRect(x, 520 - h, w - 3, h, rgb(0x060C18));
+        for (float wy = 520 - h + 10; wy < 510; wy += 20)
+            for (float wx = x + 6; wx < x + w - 10; wx += 14)
+                if (r.uniform() < 0.3f) c.fillRect(wx, wy, 5, 8, rgb(0x2FD6F5, 0.35f + 0.4f * r.uniform()));
+        x += w;
+    }
+    c.verticalGradient(0, 520, 1280, 200, rgb(0x050B16), rgb(0x000000));
+    c.fill({0, 0, 640, 720}, [](float, float) { return -1.0f; }, [](float x, float) {
+        return rgb(0x000000, 0.55f * (1 - x / 640));
+    });
+    drawText(c, 690, 170, "AGENT", TextStyle{64, Face::SansBold, palette::cyan});
+    drawText(c, 690, 240, "TAMSEL", TextStyle{104, Face::SansBold, palette::white});
+    c.fillRect(694, 372, 470, 4, palette::amber);
+    drawText(c, 694, 388, "FBI CASE FILES", TextStyle{26, Face::Sans, palette::amber});
+    (void)s;
+    return c;
+}
+
+Canvas supportPage() {
+    Canvas c(1280, 720, rgb(0x0B1A2E));
+    c.verticalGradient(0, 0, 1280, 720, rgb(0x0E2240), rgb(0x050B16));
+    c.fillRoundRect(190, 70, 900, 580, 20, rgb(0x050B16, 0.85f));
+    c.strokeRoundRect(190, 70, 900, 580, 20, 3, palette::cyan);
+    drawText(c, 240, 100, "Support", TextStyle{44, Face::SansBold, palette::cyan});
+    const char* lines[] = {
+        "Agent Tamsel works two cases over one week of game time.",
+        "Touch a person on the PDA to interview or search them.",
+        "Hold an answer for one second to choose it.",
+        "Touch the pause icon, or tap once the text is shown, to pause.",
+        "Searches cost game time; pressing START again speeds them up",
+        "but heats the system: too much heat fails the search.",
+        "Late at night the agent must sleep.",
+    };
+    float y = 190;
+    for (const char* l : lines) {
+        c.fillCircle(252, y + 14, 5, palette::amber);
+        drawText(c, 270, y, l, TextStyle{24, Face::Sans, palette::white});
+        y += 50;
+    }
+    drawText(c, 240, 590, "Tap anywhere to return", TextStyle{22, Face::SansBold, palette::amber});
+    return c;
+}
+
+Canvas highlightBar() {
+    Canvas c(1120, 44);
+    c.fill({0, 0, 1120, 44}, sdRoundRect(1, 1, 1118, 42, 21), [](float x, float y) {
+        float t = x / 1120;
+        Rgba col = mix(rgb(0xFFFFFF), palette::amber, std::min(1.0f, t * 1.6f));
+        float edge = 1.0f - std::pow(std::fabs(y - 22) / 22, 3.0f);
+        return withAlpha(col, 0.65f + 0.35f * edge);
+    }, 2.0f);
+    return c;
+}
+
+Canvas pdaFrame() {
+    Canvas c(1280, 720);
+    Rgba body = rgb(0x0A1322), edge = palette::cyan;
+    auto hole = sdRoundRect(128, 10, 1024, 700, 28);
+    c.fill({0, 0, 1280, 720}, [&](float x, float y) { return -hole(x, y); }, [&](float x, float y) {
+        return mix(rgb(0x14243C), body, std::clamp(std::fabs(x - 640) / 640, 0.0f, 1.0f) + y * 0.0f);
+    });
+    c.fill({0, 0, 1280, 720}, [&](float x, float y) { return std::fabs(hole(x, y) + 1.5f) - 1.5f; }, edge);
+    for (int i = 0; i < 3; ++i) c.fillCircle(64, 300 + i * 40, 6, i == 0 ? palette::green : withAlpha(edge, 0.5f));
+    c.fillRoundRect(1192, 280, 48, 160, 20, rgb(0x050B16));
+    c.strokeRoundRect(1192, 280, 48, 160, 20, 2, withAlpha(edge, 0.6f));
+    drawText(c, 30, 640, "FBI", TextStyle{30, Face::SansBold, withAlpha(edge, 0.7f)});
+    return c;
+}
+
+Canvas particles() {
+    Canvas c(256, 256);
+    Rng r(99);
+    for (int i = 0; i < 70; ++i) {
+        float x = 10 + 236 * r.uniform(), y = 10 + 236 * r.uniform(), rad = 1 + 3.5f * r.uniform();
+        c.glow(x, y, rad * 2.5f, rgb(0xF0E8D8, 0.3f + 0.5f * r.uniform()));
+    }
+    return c;
+}
+
+Canvas unlockFlare() {
+    Canvas c(512, 512);
+    c.glow(256, 256, 250, rgb(0xFFD27A, 0.8f));
+    c.glow(256, 256, 120, rgb(0xFFFFFF, 0.9f));
+    for (int i = 0; i < 12; ++i) {
+        float a = i * 30 * 3.14159f / 180;
+        c.line(256, 256, 256 + 240 * std::cos(a), 256 + 240 * std::sin(a), 4, rgb(0xFFE0A0, 0.35f));
+    }
+    return c;
+}
+
+Canvas popupMotorcycle() {
+    Canvas c(620, 180);
+    c.verticalGradient(0, 0, 620, 180, rgb(0x14284A), rgb(0x050B16));
+    Rgba bike = rgb(0xFFB547);
+    c.ring(220, 120, 40, 10, bike);
+    c.ring(420, 120, 40, 10, bike);
+    c.fillPolygon({{240, 110}, {300, 70}, {380, 70}, {410, 110}, {330, 120}}, bike);
+    c.line(380, 70, 420, 120, 8, bike);
+    c.line(300, 70, 270, 45, 6, bike);
+    c.line(400, 60, 440, 40, 6, bike);
+    drawText(c, 20, 12, "RESEARCH: MOTORCYCLES", TextStyle{18, Face::SansBold, palette::cyan});
+    return c;
+}
+
+Canvas popupHollyHouse() {
+    Canvas c(620, 180);
+    c.verticalGradient(0, 0, 620, 120, rgb(0x8AC0E0), rgb(0xD8ECF4));
+    c.verticalGradient(0, 120, 620, 60, rgb(0x2A7090), rgb(0x1A4A60));
+    c.fillRect(240, 60, 180, 80, rgb(0xE8E0D0));
+    c.fillPolygon({{225, 62}, {330, 20}, {435, 62}}, rgb(0x7A4A3A));
+    c.fillRect(270, 85, 36, 30, rgb(0x3A6A8A));
+    c.fillRect(350, 95, 34, 45, rgb(0x5A3A2A));
+    drawText(c, 20, 12, "RESEARCH: TEACHING", TextStyle{18, Face::SansBold, rgb(0x14284A)});
+    return c;
+}
+
+// The city map: ocean to the west, the bay to the east, Marin across the bridge to the north.
+Canvas cityMap(bool evening) {
+    Canvas c(1280, 720, rgb(0x0E2A44));
+    Rgba land = evening ? rgb(0x2A2E36) : rgb(0x3A4A3A), street = evening ? rgb(0x4A5060) : rgb(0x5A6A5A);
+    std::vector<Pt> city{{170, 215}, {620, 190}, {930, 230}, {980, 420}, {900, 720}, {130, 720}, {120, 420}};
+    c.fillPolygon(city, land);
+    std::vector<Pt> marin{{0, 0}, {900, 0}, {860, 90}, {620, 150}, {360, 165}, {0, 120}};
+    c.fillPolygon(marin, scaleRgb(land, 0.9f));
+    for (float x = 160; x < 980; x += 38) c.line(x, 200, x - 30, 720, 2, withAlpha(street, 0.7f));
+    for (float y = 230; y < 720; y += 34) c.line(120, y, 980, y - 20, 2, withAlpha(street, 0.7f));
+    c.fillRoundRect(240, 430, 220, 60, 20, evening ? rgb(0x1E3A26) : rgb(0x2E5A36)); // park
+    c.line(330, 165, 340, 210, 8, palette::amber); // bridge
+    c.line(860, 330, 1280, 300, 6, withAlpha(palette::amber, 0.6f));
+    drawText(c, 1030, 460, "BAY", TextStyle{28, Face::SansBold, rgb(0x7AA8C8, 0.6f)});
+    drawText(c, 10, 450, "PACIFIC", TextStyle{24, Face::SansBold, rgb(0x7AA8C8, 0.6f)});
+    drawText(c, 560, 40, "MARIN", TextStyle{24, Face::SansBold, rgb(0xA0B0A0, 0.5f)});
+    if (evening) c.fill({0, 0, 1280, 720}, [](float, float) { return -1.0f; }, rgb(0x100820, 0.25f));
+    return c;
+}
+
+// Three frames of the view from the driver's seat; the lane marks move on from one frame to the next.
+Canvas drive(int frame) {
+    Canvas c(1280, 720);
+    c.verticalGradient(0, 0, 1280, 330, rgb(0x2A4A7A), rgb(0xE0B890));
+    Rng r(5);
+    for (float x = 0; x < 1280;) {
+        float w = 60 + 80 * r.uniform(), h = 60 + 160 * r.uniform();
+        c.fillRect(x, 340 - h, w - 4, h, rgb(0x3A4250));
+        x += w;
+    }
+    c.fillPolygon({{560, 340}, {720, 340}, {1280, 720}, {0, 720}}, rgb(0x2A2A30));
+    c.fillRect(0, 335, 1280, 8, rgb(0x4A4A50));
+    for (int i = 0; i < 6; ++i) {
+        float t = std::fmod(i / 6.0f + frame / 18.0f, 1.0f), t2 = t + 0.06f;
+        auto px = [](float) { return 640.0f; };
+        float y0 = 340 + 380 * t * t, y1 = 340 + 380 * t2 * t2;
+        c.fillPolygon({{px(t) - 2 - 14 * t, y0}, {px(t) + 2 + 14 * t, y0}, {px(t2) + 2 + 14 * t2, y1}, {px(t2) - 2 - 14 * t2, y1}},
+                      rgb(0xF0E8C0, 0.9f));
+    }
+    c.fillPolygon({{0, 520}, {1280, 520}, {1280, 720}, {0, 720}}, rgb(0x0C0E12));
+    c.ring(330, 700, 170, 26, rgb(0x1A1C22));
+    c.fillRoundRect(760, 560, 300, 70, 12, rgb(0x14171C));
+    c.fillRoundRect(780, 575, 120, 40, 6, rgb(0x2FD6F5, 0.35f));
+    return c;
+}
+Canvas driveA() { return drive(0); }
+Canvas driveB() { return drive(1); }
+Canvas driveC() { return drive(2); }
+
+// The hotel stand-off: three wires rigged from a ceiling pipe to the barrels, where the shots must land.
+Canvas wallBarrels() {
+    Canvas c = composeScene("Hotel/WallBarrels.jpg", "");
+    c.fill({0, 0, 1280, 720}, [](float, float) { return -1.0f; }, rgb(0x000000, 0.2f));
+    c.fillRect(0, 200, 1280, 20, rgb(0x5A5A60));
+    const float wires[3][4] = {{289, 262, 318, 322}, {603, 235, 637, 301}, {980, 245, 1014, 315}};
+    for (const auto& w : wires) {
+        float cx = (w[0] + w[2]) / 2;
+        c.line(cx, 215, cx, 430, 5, rgb(0xE5484D));
+        c.glow(cx, (w[1] + w[3]) / 2, 36, rgb(0xFFB547, 0.4f));
+        c.fillRoundRect(cx - 50, 430, 100, 150, 14, rgb(0x3A6A3A));
+        c.fillRect(cx - 50, 470, 100, 8, rgb(0x2A4A2A));
+        c.fillRect(cx - 50, 530, 100, 8, rgb(0x2A4A2A));
+    }
+    caption(c, "Shoot the three wires", 16, 14, 400);
+    return c;
+}
+
+Canvas wallyShoot() {
+    Canvas c = composeScene("Warehouse/WallyShootBG.jpg", "");
+    // Wally hides behind Holly; only a sliver of his head shows at the top.
+    paintFigure(c, "wally", 562, 150, 1.0f, false);
+    paintFigure(c, "holly", 560, 250, 1.2f, false);
+    caption(c, "Wally holds Holly", 16, 14, 400);
+    return c;
+}
+
+Canvas barrelShoot() {
+    Canvas c = composeScene("WallyWarehouse/BarrelShoot.jpg", "");
+    paintFigure(c, "goon", 160, 170, 1.0f, false);
+    c.fillRoundRect(176, 440, 44, 70, 8, rgb(0xC03020));
+    c.fillRect(176, 460, 44, 5, rgb(0x801810));
+    c.fillRect(176, 488, 44, 5, rgb(0x801810));
+    caption(c, "A goon by the barrels", 900, 14, 360);
+    return c;
+}
+
+} // namespace
+
+const std::vector<FixedPicture>& fixedPictures() {
+    static const std::vector<FixedPicture> t = {
+        {"UI/KindleStartUpBG.jpg", menuBackground},
+        {"UI/Support.jpg", supportPage},
+        {"UI/BDSelect.png", highlightBar},
+        {"PDAMooreData/Frame.png", pdaFrame},
+        {"FXImages/Particles.png", particles},
+        {"GotoImages/unLockFlare.png", unlockFlare},
+        {"GotoImages/MooreMotorcycle.png", popupMotorcycle},
+        {"GotoImages/HollyHouse.png", popupHollyHouse},
+        {"Map/Map1.jpg", [] { return cityMap(false); }},
+        {"Map/Map2.jpg", [] { return cityMap(true); }},
+        {"Map/DriveA.jpg", driveA},
+        {"Map/DriveB.jpg", driveB},
+        {"Map/DriveC.jpg", driveC},
+        {"Hotel/WallBarrels.jpg", wallBarrels},
+        {"Warehouse/WallyShootBG.jpg", wallyShoot},
+        {"WallyWarehouse/BarrelShoot.jpg", barrelShoot},
+    };
+    return t;
+}
+
+} // namespace assetgen

@@ -1,0 +1,148 @@
+// The case screen sheet: the lighting ring, backgrounds, buttons, portraits and the tab segments.
+#include <cmath>
+#include <map>
+
+#include "tools/assetgen/SheetArt.h"
+#include "tools/assetgen/Widgets.h"
+
+namespace assetgen {
+namespace {
+using tamsel::toolkit::FrameSpec;
+using namespace palette;
+
+// Ring around a tab centre, lit clockwise from the top as the animation advances (t from 0 to 1).
+void lightingRing(Canvas& c, float cx, float cy, float t) {
+    c.ring(cx, cy, 50, 7, withAlpha(navyLight, 0.9f));
+    for (int i = 0; i < 24; ++i) {
+        float a = i * 15.0f * 3.14159265f / 180;
+        c.line(cx + 56 * std::cos(a), cy + 56 * std::sin(a), cx + 60 * std::cos(a), cy + 60 * std::sin(a), 2,
+               withAlpha(cyan, 0.35f + 0.5f * t));
+    }
+    if (t > 0) {
+        c.glow(cx, cy, 62, withAlpha(cyan, 0.25f * t));
+        c.arc(cx, cy, 50, 7, -90, -90 + 360 * t, cyan);
+        c.arc(cx, cy, 50, 2.5f, -90, -90 + 360 * t, white);
+    }
+}
+
+void caseBackground(Canvas& c, const FrameSpec& f, const std::string& title, Rgba accent) {
+    c.verticalGradient(0, 0, f.width, f.height, rgb(0x0E2240), navyDeep);
+    for (int x = 0; x < f.width; x += 16) c.fillRect(x, 0, 1, f.height, withAlpha(accent, 0.06f));
+    for (int y = 0; y < f.height; y += 16) c.fillRect(0, y, f.width, 1, withAlpha(accent, 0.06f));
+    c.glow(f.width / 2.0f, f.height * 0.55f, 220, withAlpha(accent, 0.12f));
+    // Pinned case papers along the edges keep the middle free for the portraits.
+    for (int i = 0; i < 4; ++i) {
+        float x = i < 2 ? 14 + i * 10 : f.width - 80 - (i - 2) * 10, y = 40 + i * 70;
+        c.fillRect(x, y, 62, 44, withAlpha(white, 0.16f));
+        for (int l = 0; l < 4; ++l) c.fillRect(x + 6, y + 8 + l * 9, 48, 2, withAlpha(white, 0.25f));
+        c.fillCircle(x + 31, y + 3, 3, accent);
+    }
+    c.fillRect(0, 0, f.width, 26, withAlpha(navyDeep, 0.8f));
+    c.fillRect(0, 26, f.width, 1.5f, accent);
+    drawText(c, 10, 5, title, TextStyle{13, Face::SansBold, accent});
+    drawText(c, f.width - 120, 5, "FBI CASE FILE", TextStyle{12, Face::Sans, withAlpha(white, 0.7f)});
+}
+
+struct PersonLook {
+    float stageX;  // where the person stands on the 1280 x 720 screen
+    float scale;
+    Rgba body, rim;
+    std::string label;
+    int feature; // 0 none, 1 long hair, 2 tie, 3 collar, 4 jumpsuit
+};
+
+const std::map<std::string, PersonLook>& portraits() {
+    static const std::map<std::string, PersonLook> t = {
+        {"Holly", {340, 1.05f, rgb(0x123A40), rgb(0x4FE0C8), "HOLLY", 1}},
+        {"Moore", {640, 1.1f, rgb(0x3A2A14), amber, "MOORE", 3}},
+        {"Kyler", {640, 1.1f, rgb(0x14283E), cyan, "KYLER", 2}},
+        {"William", {980, 1.1f, rgb(0x6A3312), rgb(0xFF8A3D), "WILLIAMS", 4}},
+        {"MacKay", {195, 0.8f, rgb(0x2A2F38), grey, "MACKAY", 3}},
+    };
+    return t;
+}
+
+void portrait(Canvas& c, const PersonLook& p) {
+    // The picture is centred at (640, 440) on the screen; convert the person's screen place.
+    float ox = 640 - c.width() / 2.0f, oy = 440 - c.height() / 2.0f;
+    float cx = p.stageX - ox, headY = (p.scale < 1 ? 380 : 290) - oy;
+    float hr = 40 * p.scale;
+    if (p.feature == 1) {
+        c.fillRoundRect(cx - hr * 1.25f, headY - hr * 1.1f, hr * 2.5f, hr * 3.2f, hr, p.rim);
+        c.fillRoundRect(cx - hr * 1.18f, headY - hr * 1.03f, hr * 2.36f, hr * 3.06f, hr, rgb(0x3B2A1C));
+    }
+    float bottom = 660 - oy;
+    drawPerson(c, cx, headY, p.scale, p.body, p.rim, bottom);
+    if (p.feature == 2) c.fillPolygon({{cx - 8, headY + hr * 1.5f}, {cx + 8, headY + hr * 1.5f},
+                                       {cx + 12, headY + hr * 4.5f}, {cx, headY + hr * 5.2f},
+                                       {cx - 12, headY + hr * 4.5f}},
+                                      cyan);
+    if (p.feature == 3) {
+        c.line(cx - hr * 0.6f, headY + hr * 1.3f, cx, headY + hr * 2.6f, 6, p.rim);
+        c.line(cx + hr * 0.6f, headY + hr * 1.3f, cx, headY + hr * 2.6f, 6, p.rim);
+    }
+    if (p.feature == 4) drawText(c, cx - hr * 1.2f, headY + hr * 3.0f, "CITY JAIL", TextStyle{int(hr * 0.42f), Face::SansBold, rgb(0x2A1408)});
+    TextStyle ts{int(20 * std::max(1.0f, p.scale * 0.9f)), Face::SansBold, white};
+    TextSize s = measureText(p.label, ts);
+    float ty = headY - hr - 46;
+    drawTag(c, cx - s.w / 2.0f - 14, ty, s.w + 28, 34, p.label, p.rim, white);
+    // The figure fades out towards the buttons along the bottom of the screen.
+    for (int y = int(bottom - 90); y < c.height(); ++y)
+        for (int x = int(cx - hr * 3); x < int(cx + hr * 3); ++x) {
+            if (x < 0 || x >= c.width() || y < 0) continue;
+            Rgba px = c.get(x, y);
+            px.a *= std::clamp((bottom - y) / 90.0f, 0.0f, 1.0f);
+            c.set(x, y, px);
+        }
+}
+
+// Tab segments around the tab centre (the picture centre): name above, interview right, search below.
+void tab(Canvas& c, const std::string& name) {
+    float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+    if (name == "TabInterview") {
+        drawButton(c, cx + 68, cy - 22, 170, 44, "INTERVIEW", amber, Face::SansBold, 18);
+        return;
+    }
+    if (name == "TabSearch") {
+        drawButton(c, cx - 85, cy + 72, 170, 44, "SEARCH", cyan, Face::SansBold, 18);
+        return;
+    }
+    std::string label = name.substr(3);
+    for (auto& ch : label) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    drawButton(c, cx - 95, cy - 118, 190, 44, label, white, Face::SansBold, 20);
+}
+
+} // namespace
+
+void paintPdaFrame(Canvas& c, const FrameSpec& f) {
+    int n = frameNumberSuffix(f.name);
+    if (f.name.rfind("A1ButtonOn_", 0) == 0) {
+        lightingRing(c, f.width / 2.0f, f.height / 2.0f, n / 24.0f);
+    } else if (f.name == "BG") {
+        caseBackground(c, f, "CASE: WAREHOUSE FIRE", amber);
+    } else if (f.name == "BGKyler") {
+        caseBackground(c, f, "CASE: AGENT KYLER", cyan);
+    } else if (f.name == "Evidence") {
+        drawButton(c, 0, 0, f.width, f.height, "EVIDENCE", cyan);
+    } else if (f.name == "EvidenceNew") {
+        drawButton(c, 0, 0, f.width, f.height, "EVIDENCE", amber);
+        c.fillRoundRect(f.width - 84, 6, 72, 30, 10, red);
+        drawLabel(c, f.width - 84, 6, 72, 30, "NEW", TextStyle{18, Face::SansBold, white});
+    } else if (f.name == "NewEvidence") {
+        c.fillRoundRect(2, 2, f.width - 4, f.height - 4, 12, red);
+        drawLabel(c, 2, 2, f.width - 4, f.height - 4, "NEW", TextStyle{22, Face::SansBold, white});
+    } else if (f.name == "GoHome") {
+        drawButton(c, 0, 0, f.width, f.height, "GO HOME", amber);
+    } else if (f.name == "StopWorking") {
+        drawButton(c, 0, 0, f.width, f.height, "STOP WORKING", amber);
+    } else if (f.name == "Travel") {
+        drawButton(c, 0, 0, f.width, f.height, "TRAVEL", cyan);
+    } else if (f.name.rfind("Tab", 0) == 0) {
+        tab(c, f.name);
+    } else {
+        auto it = portraits().find(f.name);
+        if (it != portraits().end()) portrait(c, it->second);
+    }
+}
+
+} // namespace assetgen

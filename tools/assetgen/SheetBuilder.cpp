@@ -1,0 +1,100 @@
+#include "tools/assetgen/SheetBuilder.h"
+
+#include <fstream>
+
+#include "tools/assetgen/ImageFile.h"
+#include "tools/assetgen/Packer.h"
+#include "tools/assetgen/SheetArt.h"
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+using tamsel::toolkit::SheetSpec;
+
+std::optional<BuiltSheet> buildSheet(const SheetSpec& spec, std::string& error) {
+    FramePainter paint = painterForSheet(spec.module);
+    if (!paint) {
+        error = "no painter for sheet " + spec.module;
+        return std::nullopt;
+    }
+    BuiltSheet out;
+    std::vector<Canvas> pieces;
+    std::vector<PackRect> rects;
+    for (const auto& f : spec.frames) {
+        Canvas picture(f.width, f.height);
+        paint(picture, f);
+        PackedFrame pf;
+        pf.name = f.name;
+        pf.trimmed = f.trimmed;
+        if (f.trimmed) {
+            Box b = picture.contentBox();
+            // A frame that draws nothing still needs a pixel to point at.
+            if (b.empty()) b = {f.width / 2, f.height / 2, f.width / 2 + 1, f.height / 2 + 1};
+            pf.sourceX = b.x0;
+            pf.sourceY = b.y0;
+            pf.sourceWidth = f.width;
+            pf.sourceHeight = f.height;
+            pieces.push_back(picture.crop(b));
+        } else {
+            pieces.push_back(std::move(picture));
+        }
+        pf.width = pieces.back().width();
+        pf.height = pieces.back().height();
+        rects.push_back({pf.width, pf.height});
+        out.frames.push_back(pf);
+    }
+    if (!packRects(rects, spec.packedWidth, spec.packedHeight, 2)) {
+        error = "frames of " + spec.module + " do not fit " + std::to_string(spec.packedWidth) + "x" +
+                std::to_string(spec.packedHeight);
+        return std::nullopt;
+    }
+    out.image = Canvas(spec.packedWidth, spec.packedHeight);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        out.frames[i].x = rects[i].x;
+        out.frames[i].y = rects[i].y;
+        // Copy, not blend: packed pixels must be exactly the frame's own.
+        const Canvas& p = pieces[i];
+        for (int y = 0; y < p.height(); ++y)
+            std::copy_n(p.bytes().data() + size_t(y) * p.width() * 4, size_t(p.width()) * 4,
+                        out.image.bytes().data() + (size_t(rects[i].y + y) * spec.packedWidth + rects[i].x) * 4);
+    }
+    return out;
+}
+
+nlohmann::json sheetJson(const SheetSpec& spec, const BuiltSheet& built) {
+    nlohmann::json frames = nlohmann::json::array();
+    for (const auto& f : built.frames) {
+        nlohmann::json j = {{"name", f.name}, {"x", f.x}, {"y", f.y}, {"width", f.width}, {"height", f.height}};
+        if (f.trimmed) {
+            j["sourceX"] = f.sourceX;
+            j["sourceY"] = f.sourceY;
+            j["sourceWidth"] = f.sourceWidth;
+            j["sourceHeight"] = f.sourceHeight;
+        }
+        frames.push_back(std::move(j));
+    }
+    return {{"width", spec.packedWidth}, {"height", spec.packedHeight}, {"frames", frames}};
+}
+
+fs::path sheetDataPath(const fs::path& root, const SheetSpec& spec) {
+    return (root / spec.imageFile).replace_extension(".json");
+}
+
+bool writeSheet(const SheetSpec& spec, const fs::path& root, std::string& error) {
+    auto built = buildSheet(spec, error);
+    if (!built) return false;
+    fs::path png = root / spec.imageFile;
+    if (!savePng(built->image, png)) {
+        error = "cannot write " + png.string();
+        return false;
+    }
+    std::ofstream json(sheetDataPath(root, spec));
+    json << sheetJson(spec, *built).dump(1) << "\n";
+    if (!json) {
+        error = "cannot write " + sheetDataPath(root, spec).string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace assetgen
