@@ -346,12 +346,17 @@ void ConversationScene::darkenForVideo() {
 void ConversationScene::playVideo() {
     videoDelay_ = 0;
     videoPlaying_ = true;
-    ctx_.engine.video().play(story_.getCurrentVideo(), [this, alive = std::weak_ptr<bool>(alive_)](const engine::VideoEvent& ev) {
-        auto live = alive.lock();
-        if (!live || !*live) return;
-        if (ev.phase == engine::VideoEvent::Phase::Error) ctx_.engine.alerts().show("Error!", ev.message, {"OK"});
-        else onVideoEnded();
-    });
+    ctx_.engine.video().play(story_.getCurrentVideo(),
+                             [this, alive = std::weak_ptr<bool>(alive_)](const engine::VideoEvent& ev) {
+                                 auto live = alive.lock();
+                                 if (live && *live) onVideoEvent(ev);
+                             });
+}
+
+void ConversationScene::onVideoEvent(const engine::VideoEvent& event) {
+    if (!videoPlaying_) return;
+    if (event.phase == engine::VideoEvent::Phase::Error) ctx_.engine.alerts().show("Error!", event.message, {"OK"});
+    else onVideoEnded();
 }
 
 void ConversationScene::onVideoEnded() {

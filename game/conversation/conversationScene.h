@@ -17,6 +17,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "engine/media/Video.h"
 #include "engine/scene/SceneManager.h"
 
 namespace tamsel {
@@ -58,6 +59,9 @@ public:
     const engine::DisplayObjectPtr& pausedCaption() const { return pausedCaption_; }
     const engine::RectPtr& curtain() const { return curtain_; }
     TextBoxCheckList* checklist() const { return checklist_.get(); }
+
+    // What the platform reports about the playing video: an error shows the alert, the end goes on.
+    void onVideoEvent(const engine::VideoEvent& event);
 
 private:
     // The interpreter's hooks.
