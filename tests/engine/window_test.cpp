@@ -82,6 +82,7 @@ TEST_F(WindowTest, MouseFocusAndCloseBecomeTouchesAndSystemEvents) {
 
 TEST_F(WindowTest, MixerStopNotifiesFromTheLoop) {
     enginetest::writeFile(root / "res" / "beep.wav", enginetest::wav(3000, 44100));
+    ASSERT_FALSE(eng->console().contains("audio: no device")); // the mixer, not the silent stand-in
     auto s = eng->audio().loadSound("beep.wav");
     ASSERT_TRUE(s);
     EXPECT_NEAR(eng->audio().durationMs(s), 3000, 40);

@@ -17,6 +17,7 @@ HeadlessBackend::~HeadlessBackend() {
 
 void HeadlessBackend::attach(Engine& engine) {
     engine_ = &engine;
+    engine.gyroscope().setAvailable(true); // readings come from the driver's "gyro" command
     graphics_ = std::make_unique<SdlGraphics>(engine.resources(), engine.console());
     audio_ = std::make_unique<VirtualAudio>(engine);
     video_ = std::make_unique<StandInVideo>(engine);
