@@ -15,6 +15,7 @@ void dumpGameState(GameContext& ctx, nlohmann::json& dump) {
     dump["permFlags"] = ctx.fileSave->permFlags();
     dump["clock"] = {{"text", ctx.displayClock->shownText()}, {"shown", ctx.displayClock->isShown()}};
     dump["music"] = ctx.myGlobalVariables.musicFileName;
+    dump["storyRule"] = ctx.lastStoryRule;
     const auto* sheet = ctx.myGlobalVariables.evidencesheetData;
     dump["evidencesheetData"] = sheet ? nlohmann::json(sheet->module()) : nlohmann::json();
     auto requests = nlohmann::json::array();
