@@ -1,0 +1,81 @@
+// Headless stand-ins: video, alerts and the local game service.
+#include "EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using DeviceTest = enginetest::EngineTest;
+
+bool bannerShown(Engine& e) {
+    for (const auto& g : e.stage().overlay("banner").children())
+        if (!g->isRemoved()) return true;
+    return false;
+}
+
+TEST_F(DeviceTest, VideoStandInEndsAfter500Ms) {
+    int64_t endedAt = -1;
+    eng->video().play("Videos/intro.m4v", [&](const VideoEvent& e) {
+        if (e.phase == VideoEvent::Phase::Ended) endedAt = eng->nowMs();
+    });
+    EXPECT_TRUE(eng->video().isPlaying());
+    EXPECT_EQ(eng->video().lastPath(), "Videos/intro.m4v");
+    eng->advanceBy(1000);
+    EXPECT_EQ(endedAt, 500);
+    EXPECT_FALSE(eng->video().isPlaying());
+    EXPECT_EQ(eng->stage().overlay("video").numChildren(), 0u); // the cover is gone
+}
+
+TEST_F(DeviceTest, HeadlessAlertIsRecordedToldAndAnsweredWithItsFirstButtonLater) {
+    int pressed = -1;
+    eng->alerts().show("Error!", "no codec", {"OK"}, [&](int b) { pressed = b; });
+    EXPECT_EQ(pressed, -1); // never from inside show()
+    ASSERT_EQ(eng->alerts().shown().size(), 1u);
+    EXPECT_EQ(eng->alerts().shown()[0].title, "Error!");
+    EXPECT_TRUE(eng->console().contains("Error!"));
+    eng->advanceBy(0);
+    EXPECT_EQ(pressed, 0);
+}
+
+TEST_F(DeviceTest, GameServiceAnswersLaterAndKeepsEveryAchievementRequest) {
+    std::vector<std::string> answers;
+    GameService& gs = eng->gameService();
+    gs.init("gamecenter", [&](bool ok) { answers.push_back(ok ? "init ok" : "init failed"); });
+    gs.login([&](bool ok) { answers.push_back(ok ? "login ok" : "login failed"); });
+    EXPECT_TRUE(answers.empty());
+    eng->advanceBy(0);
+    EXPECT_EQ(answers, (std::vector<std::string>{"init ok", "login ok"}));
+
+    gs.unlockAchievement({"first", 100});
+    gs.unlockAchievement({"second", 33.5});
+    EXPECT_EQ(gs.calls(), (std::vector<std::string>{"init gamecenter", "login", "unlock first 100",
+                                                     "unlock second 33.5"}));
+    EXPECT_TRUE(bannerShown(*eng));
+    eng->advanceBy(2100);
+    EXPECT_FALSE(bannerShown(*eng));
+
+    // A later run appends to the list in the file.
+    eng.reset();
+    EngineOptions o;
+    o.headless = true;
+    o.resourceDir = resources.string();
+    o.documentsDir = documents.string();
+    eng = makeEngine(o);
+    eng->console().setEcho(false);
+    eng->gameService().unlockAchievement({"third", 100});
+    auto list = nlohmann::json::parse(*eng->documents().readText("gameService.json"));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]["identifier"], "first");
+    EXPECT_EQ(list[1]["percentComplete"], 33.5);
+    EXPECT_EQ(list[2]["identifier"], "third");
+}
+
+TEST_F(DeviceTest, UnreadableGameServiceFileIsKeptAsideNotLost) {
+    enginetest::writeFile(documents / "gameService.json", "{not json");
+    eng->gameService().unlockAchievement({"first", 100});
+    EXPECT_EQ(*eng->documents().readText("gameService.json.bad"), "{not json");
+    EXPECT_EQ(nlohmann::json::parse(*eng->documents().readText("gameService.json")).size(), 1u);
+    EXPECT_TRUE(eng->console().contains("gameService.json"));
+}
+
+} // namespace
