@@ -47,7 +47,7 @@ void SceneManager::processPending() {
 }
 
 void SceneManager::discardLeaving() {
-    if (!leaving_) return;
+    if (!leaving_ || inLeavingExit_) return; // never destroyed from inside its own exit
     auto old = std::move(leaving_);
     if (!leavingExited_) old->exit(); // discarded before its turn to exit
     old->view().removeSelf();
@@ -57,7 +57,9 @@ void SceneManager::discardLeaving() {
 void SceneManager::exitLeaving() {
     if (!leaving_ || leavingExited_) return;
     leavingExited_ = true;
+    inLeavingExit_ = true;
     leaving_->exit();
+    inLeavingExit_ = false;
 }
 
 void SceneManager::removeAll() {

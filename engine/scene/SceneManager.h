@@ -68,6 +68,7 @@ private:
     void discardLeaving();
     void exitLeaving();
     bool leavingExited_ = false;
+    bool inLeavingExit_ = false;
     Engine& engine_;
     std::map<std::string, Factory> factories_;
     std::unique_ptr<Scene> current_;

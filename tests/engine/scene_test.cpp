@@ -20,7 +20,10 @@ protected:
         void enter() override {
             t.log.push_back(n + ".enter(" + (view().parent() ? "shown" : "hidden") + ")");
         }
-        void exit() override { t.log.push_back(n + ".exit"); }
+        void exit() override {
+            t.log.push_back(n + ".exit");
+            if (t.onExit) t.onExit(n);
+        }
         void destroy() override { t.log.push_back(n + ".destroy(" + (view().parent() ? "shown" : "gone") + ")"); }
         SceneTest& t;
         std::string n;
@@ -36,6 +39,7 @@ protected:
     }
     std::vector<std::string> log;
     std::function<void(const std::string&)> onCreate;
+    std::function<void(const std::string&)> onExit;
 };
 
 TEST_F(SceneTest, PlainChangeOrder) {
@@ -103,6 +107,16 @@ TEST_F(SceneTest, RemoveAllFromCreateDiscardsOnlyTheSceneBeingLeft) {
     EXPECT_EQ(log, (std::vector<std::string>{"B.exit", "B.destroy(gone)"}));
     EXPECT_EQ(eng->scenes().currentScene(), nullptr);
     EXPECT_EQ(eng->stage().sceneLayer().numChildren(), 0u);
+}
+
+TEST_F(SceneTest, RemoveAllFromTheLeavingScenesExitIsSafe) {
+    go("A");
+    onExit = [this](const std::string&) { eng->scenes().removeAll(); };
+    go("B");
+    onExit = nullptr;
+    EXPECT_EQ(log.back(), "A.destroy(gone)");
+    EXPECT_EQ(eng->scenes().currentSceneName(), "B");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A.destroy(gone)"), 1);
 }
 
 TEST_F(SceneTest, UnknownSceneChangesNothing) {
