@@ -132,7 +132,9 @@ private:
         o.y = y;
         o.wrapWidth = engine::kStageWidth;
         o.align = engine::TextAlign::Center;
-        return ctx_.engine.graphics().newText(o);
+        auto t = ctx_.engine.graphics().newText(o);
+        t->name = s;
+        return t;
     }
 
     GameContext& ctx_;
