@@ -318,14 +318,15 @@ void addVoices(Run& run) {
 
 GeneratorReport generateAll(const GeneratorOptions& options, std::ostream& log) {
     Run run(options, log);
+    auto want = [&](const char* part) { return options.only.empty() || options.only.count(part) > 0; };
     // Voices first: they are the most numerous and the slowest, so the pool starts on them at once.
-    addVoices(run);
-    addSheets(run);
-    addSounds(run);
-    addFixedPictures(run);
-    addInvestigationViews(run);
-    addChapterPictures(run);
-    copyAuthored(run);
+    if (want("voices")) addVoices(run);
+    if (want("sheets")) addSheets(run);
+    if (want("sounds")) addSounds(run);
+    if (want("pictures")) addFixedPictures(run);
+    if (want("views")) addInvestigationViews(run);
+    if (want("chapters")) addChapterPictures(run);
+    if (want("copy")) copyAuthored(run);
     return run.execute();
 }
 

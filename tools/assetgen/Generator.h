@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <ostream>
+#include <set>
+#include <string>
 
 namespace assetgen {
 
@@ -13,7 +15,10 @@ struct GeneratorOptions {
     bool force = false;           // rewrite everything
     unsigned threads = 0;         // 0: one per core
     bool useEspeak = true;
-    std::filesystem::file_time_type generatorTime{}; // outputs older than the generator itself are redone
+    // Outputs older than the generator itself are redone (file_time_type{} is not the oldest time everywhere).
+    std::filesystem::file_time_type generatorTime = std::filesystem::file_time_type::min();
+    // Parts to run, empty for all: "copy", "sheets", "sounds", "pictures", "views", "chapters", "voices".
+    std::set<std::string> only;
 };
 
 struct GeneratorReport {
