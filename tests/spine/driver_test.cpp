@@ -67,7 +67,10 @@ TEST(Driver, DumpShowsFlagsClockAndRequestsAsTheyChange) {
 
 #ifdef TAMSEL_PROGRAM
 TEST(Driver, FirstLaunchThroughTheProgram) {
-    testing::TestGame scratch({.registerScenes = false, .startUp = false}); // for its temporary folder
+    testing::TestGameOptions bare;
+    bare.registerScenes = false;
+    bare.startUp = false;
+    testing::TestGame scratch(bare); // only for its temporary folder
     const auto dir = scratch.documentsDir();
     const auto docs = dir / "documents";
     const auto script = dir / "first.script";

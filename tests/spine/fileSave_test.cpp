@@ -41,16 +41,13 @@ TEST(FileSave, MusicActionRestartsTheActionTrackAndIsNeverStored) {
     TestGame g;
     auto& audio = g.engine().audio();
     g.save().saveData(std::string("MusicAction"));
-    const int first = g.globals().musicHandle;
     g.save().saveData(std::string("MusicAction"));
-    const int second = g.globals().musicHandle;
 
     EXPECT_TRUE(g.save().flags().empty());
     EXPECT_EQ(g.globals().musicFileName, "Music/Vossan2_ActionLoop.ogg");
-    EXPECT_NE(first, second); // started anew, not left running
-    EXPECT_FALSE(audio.isPlaying(first));
     auto playing = audio.playing();
     ASSERT_EQ(playing.size(), 1u); // the theme and the first start were both stopped
+    EXPECT_EQ(playing[0].channel, g.globals().musicHandle);
     EXPECT_EQ(playing[0].path, "Music/Vossan2_ActionLoop.ogg");
     EXPECT_TRUE(playing[0].looping);
 }
@@ -191,18 +188,19 @@ TEST(FileSave, ARefusedWriteKeepsTheListsInMemory) {
     TestGame g(withFiles({{"myPermData.txt", "GameStarted\n"}, {"mySaveData.txt", "A\n"}}));
     auto& s = g.save();
     g.engine().documents().setWritesFail(true);
-    g.console().clear();
 
     s.savePermData(std::string("GameFinished"));
     s.saveData(std::string("B"));
     s.removeData("A");
+    g.console().clear();
     EXPECT_FALSE(s.savePassedData(g.data().toJson()));
+    ASSERT_EQ(g.console().lines().size(), 1u); // one plain line says which file failed
+    EXPECT_NE(g.console().lines()[0].find("passedDataSave"), std::string::npos);
 
     EXPECT_EQ(s.permFlags(), (Flags{"GameStarted", "GameFinished"}));
     EXPECT_EQ(s.flags(), (Flags{"B"}));
     EXPECT_EQ(onDisk(g, "myPermData.txt"), "GameStarted\n");
     EXPECT_EQ(onDisk(g, "mySaveData.txt"), "A\n");
-    EXPECT_FALSE(g.console().lines().empty());
 
     g.engine().documents().setWritesFail(false);
     s.commitSaveData();

@@ -4,7 +4,7 @@ tamsel_add_test(test_spine
   ${CMAKE_CURRENT_LIST_DIR}/achievements_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/displayClock_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startUp_test.cpp
-  # ${CMAKE_CURRENT_LIST_DIR}/driver_test.cpp  (once the driver links)
+  ${CMAKE_CURRENT_LIST_DIR}/driver_test.cpp
 )
 # The driver test also runs the built program.
 if(TARGET tamsel)
