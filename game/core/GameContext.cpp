@@ -1,16 +1,13 @@
 #include "game/core/GameContext.h"
 
+#include "game/case/iData.h"
+#include "game/conversation/storyControl.h"
 #include "game/save/achievements.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/toolkit/easeLibrary.h"
 #include "game/travel/displayClock.h"
 
-// Modules written alongside this file: each is included once its header exists, so the context keeps
-// compiling while they are on their way. Until then the context holds no such module.
-#if __has_include("game/case/iData.h")
-#include "game/case/iData.h"
-#else
 namespace tamsel { class IData {}; }
 #endif
 #if __has_include("game/conversation/storyControl.h")
