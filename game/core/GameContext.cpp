@@ -8,13 +8,6 @@
 #include "game/toolkit/easeLibrary.h"
 #include "game/travel/displayClock.h"
 
-namespace tamsel { class IData {}; }
-#endif
-#if __has_include("game/conversation/storyControl.h")
-#include "game/conversation/storyControl.h"
-#else
-namespace tamsel { class StoryControl {}; }
-#endif
 
 namespace tamsel {
 
