@@ -53,7 +53,7 @@ Parsed parse(int argc, char** argv) {
 
 } // namespace
 
-int runProgram(int argc, char** argv, const StartGame& startGame) {
+int runProgram(int argc, char** argv, const StartGame& startGame, const std::function<void()>& stopGame) {
     Parsed p = parse(argc, argv);
     if (!p.error.empty()) {
         std::cerr << p.error << std::endl;
@@ -68,17 +68,21 @@ int runProgram(int argc, char** argv, const StartGame& startGame) {
         }
     }
     auto engine = makeEngine(p.options);
+    int status = 0;
     if (!p.options.headless && !engine->isHeadless()) {
         if (startGame) startGame(*engine, nullptr, p.gameArgs);
         engine->sendSystemEvent(SystemEventType::ApplicationStart);
-        return engine->run();
+        status = engine->run();
+    } else {
+        ScriptDriver driver(*engine);
+        if (startGame) startGame(*engine, &driver, p.gameArgs);
+        engine->sendSystemEvent(SystemEventType::ApplicationStart);
+        engine->scenes().processPending();
+        std::istream& script = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
+        status = driver.run(script, std::cout, std::cerr);
     }
-    ScriptDriver driver(*engine);
-    if (startGame) startGame(*engine, &driver, p.gameArgs);
-    engine->sendSystemEvent(SystemEventType::ApplicationStart);
-    engine->scenes().processPending();
-    std::istream& script = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
-    return driver.run(script, std::cout, std::cerr);
+    if (stopGame) stopGame();
+    return status;
 }
 
 } // namespace engine

@@ -17,7 +17,8 @@ class ScriptDriver;
 using StartGame = std::function<void(Engine& engine, ScriptDriver* driver, const std::vector<std::string>& gameArgs)>;
 
 // Returns the exit status: 0, 1 for bad options or an unreadable script, 2 for a bad script line,
-// 3 for a failed until-scene.
-int runProgram(int argc, char** argv, const StartGame& startGame);
+// 3 for a failed until-scene. `stopGame`, when given, runs while the engine still exists, so the game can
+// let go of it in order.
+int runProgram(int argc, char** argv, const StartGame& startGame, const std::function<void()>& stopGame = nullptr);
 
 } // namespace engine

@@ -46,10 +46,11 @@ TEST_F(DeviceTest, GameServiceAnswersLaterAndKeepsEveryAchievementRequest) {
     eng->advanceBy(0);
     EXPECT_EQ(answers, (std::vector<std::string>{"init ok", "login ok"}));
 
+    gs.unlockAchievement({"second", 33.5}); // not complete: no banner
+    EXPECT_FALSE(bannerShown(*eng));
     gs.unlockAchievement({"first", 100});
-    gs.unlockAchievement({"second", 33.5});
-    EXPECT_EQ(gs.calls(), (std::vector<std::string>{"init gamecenter", "login", "unlock first 100",
-                                                     "unlock second 33.5"}));
+    EXPECT_EQ(gs.calls(), (std::vector<std::string>{"init gamecenter", "login", "unlock second 33.5",
+                                                     "unlock first 100"}));
     EXPECT_TRUE(bannerShown(*eng));
     eng->advanceBy(2100);
     EXPECT_FALSE(bannerShown(*eng));
@@ -65,8 +66,8 @@ TEST_F(DeviceTest, GameServiceAnswersLaterAndKeepsEveryAchievementRequest) {
     eng->gameService().unlockAchievement({"third", 100});
     auto list = nlohmann::json::parse(*eng->documents().readText("gameService.json"));
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0]["identifier"], "first");
-    EXPECT_EQ(list[1]["percentComplete"], 33.5);
+    EXPECT_EQ(list[0]["percentComplete"], 33.5);
+    EXPECT_EQ(list[1]["identifier"], "first");
     EXPECT_EQ(list[2]["identifier"], "third");
 }
 

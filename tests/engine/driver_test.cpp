@@ -133,10 +133,10 @@ TEST_F(DriverTest, ScreenshotCommandWritesAPng) {
 
 namespace {
 
-int runWith(std::vector<std::string> args, const StartGame& start) {
+int runWith(std::vector<std::string> args, const StartGame& start, const std::function<void()>& stop = nullptr) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
-    return runProgram(static_cast<int>(argv.size()), argv.data(), start);
+    return runProgram(static_cast<int>(argv.size()), argv.data(), start, stop);
 }
 
 TEST(ProgramTest, ParsesEngineOptionsPassesTheRestAndReturnsTheScriptStatus) {
@@ -158,10 +158,17 @@ TEST(ProgramTest, ParsesEngineOptionsPassesTheRestAndReturnsTheScriptStatus) {
         e.timers().performWithDelay(500, [&e] { e.scenes().gotoScene("next"); });
     };
     const std::string docs = (dir / "docs").string(), res = dir.string();
+    std::string sceneAtStop;
+    Engine* started = nullptr;
+    auto startAndKeep = [&](Engine& e, ScriptDriver* d, const std::vector<std::string>& a) {
+        started = &e;
+        start(e, d, a);
+    };
     EXPECT_EQ(runWith({"tamsel", "--headless", "--seed", "9", "--script", (dir / "ok.txt").string(), "--resources",
                        res, "--documents", docs, "--chapter", "X"},
-                      start),
+                      startAndKeep, [&] { sceneAtStop = started->scenes().currentSceneName(); }),
               0);
+    EXPECT_EQ(sceneAtStop, "next"); // the engine still stands when the game stops
     EXPECT_TRUE(headless);
     EXPECT_EQ(gameArgs, (std::vector<std::string>{"--chapter", "X"}));
     EXPECT_EQ(firstRandom, Random(9).next());

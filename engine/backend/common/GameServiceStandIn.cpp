@@ -59,7 +59,7 @@ void GameServiceStandIn::unlockAchievement(const AchievementRequest& request) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& r : stored_) list.push_back({{"identifier", r.identifier}, {"percentComplete", r.percentComplete}});
     engine_.documents().writeAtomic(kFile, list.dump(2) + "\n");
-    showBanner(request.identifier);
+    if (request.showsCompletionBanner && request.percentComplete >= 100) showBanner(request.identifier);
 }
 
 void GameServiceStandIn::showBanner(const std::string& identifier) {

@@ -1,5 +1,6 @@
 // The local game service: every request succeeds on the next turn of the loop; each achievement request
-// is kept in "gameService.json" of the documents folder and shown as a banner for two seconds.
+// is kept in "gameService.json" of the documents folder; a completed one asking for it shows a banner for
+// two seconds.
 #pragma once
 
 #include "engine/device/Device.h"
