@@ -38,7 +38,12 @@ constexpr int kTextFinishedPerLineMs = 500;
 
 ConversationScene::ConversationScene(GameContext& context) : ctx_(context), story_(*context.storyControl) {}
 
-ConversationScene::~ConversationScene() { *alive_ = false; }
+ConversationScene::~ConversationScene() {
+    *alive_ = false;
+    // Without destroy() the engine is tearing down after the game context has gone; the checklist would
+    // reach into that context as it cleans up, so it is let go of without its clean-up.
+    if (checklist_) (void)checklist_.release();
+}
 
 std::function<void()> ConversationScene::guarded(std::function<void()> fn) {
     return [alive = std::weak_ptr<bool>(alive_), fn = std::move(fn)] {

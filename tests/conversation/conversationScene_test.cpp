@@ -311,6 +311,19 @@ TEST_F(SceneTest, VideoErrorShowsTheAlertAndTheEndGoesOn) {
     EXPECT_EQ(story().currentSceneId(), 3);
 }
 
+TEST_F(SceneTest, VideoEndDuringAPauseIsTakenUpOnResume) {
+    auto& s = open("fxVideo", 1);
+    while (!s.videoPlaying() && now() < 5000) game.advance(kFrame);
+    ASSERT_TRUE(s.videoPlaying());
+    touchCentre(s.pauseIcon());
+    ASSERT_TRUE(s.isPaused());
+    game.advance(2000);
+    EXPECT_FALSE(s.videoPlaying());
+    EXPECT_EQ(story().currentSceneId(), 2) << "the end of the video waits for the pause to be lifted";
+    touchCentre(s.playIcon());
+    EXPECT_EQ(story().currentSceneId(), 3);
+}
+
 // --- leaving ---
 
 TEST_F(SceneTest, LeavingRemovesTheNoSelectFlagByEitherKind) {
@@ -321,7 +334,7 @@ TEST_F(SceneTest, LeavingRemovesTheNoSelectFlagByEitherKind) {
         int maxMs;
     };
     for (const Case& c : {Case{"fxDialogue", 2, true, 4000}, Case{"fxDialogue", 2, false, 4000},
-                          Case{"fxVideo", 3, true, 6000}}) {
+                          Case{"fxNotJson", 1, true, 2000}, Case{"fxVideo", 3, true, 6000}}) {
         if (c.flagSet) game.save().saveData(std::string("Select:ExitNoSelect"));
         const auto curtain = open(c.chapter, c.step).curtain(); // outlives the scene
         EXPECT_TRUE(game.runUntilScene("gameLoop", c.maxMs)) << c.chapter;

@@ -1,0 +1,35 @@
+// The screenshot script kept beside these tests: a narration scene, a choice with its highlights and the
+// interview checklist opened by a chapter. The pictures go to the test's documents folder.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TestGame.h"
+
+namespace tamsel::testing {
+namespace {
+
+// The screenshot script: a narration scene, a choice with its highlights, the open checklist.
+TEST(ConversationDriver, ScreenshotScriptWritesItsPictures) {
+    const std::filesystem::path script = std::filesystem::path(TAMSEL_FIXTURE_DIR) / "conversation" / "scripts" /
+                                         "conversation_screenshots.txt";
+    std::ifstream in(script);
+    ASSERT_TRUE(in) << script;
+    std::stringstream text;
+    text << in.rdbuf();
+    TestGame game;
+    const auto dir = game.documentsDir();
+    std::string body = text.str();
+    for (std::string::size_type at; (at = body.find("OUT/")) != std::string::npos;) body.replace(at, 4, dir.string() + "/");
+    std::string out;
+    ASSERT_EQ(game.runScript(body, &out), 0) << out;
+    for (const char* png : {"narration.png", "choice.png", "checklist.png"}) {
+        ASSERT_TRUE(std::filesystem::exists(dir / png)) << png;
+        EXPECT_GT(std::filesystem::file_size(dir / png), 10000u) << png;
+    }
+}
+
+} // namespace
+} // namespace tamsel::testing
