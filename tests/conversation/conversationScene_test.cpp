@@ -151,8 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, true, false, true, false}, kYellow, 2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SceneTest, PicturesChangeThroughBlack) {
+TEST_F(SceneTest, PicturesChangeThroughBlackWithTheClockHidden) {
+    game.sendEvent("updateClockPDA");
+    ASSERT_TRUE(game.clock().isShown());
     auto& s = open("fxNarration", 1);
+    EXPECT_FALSE(game.clock().isShown()) << "no clock during conversations";
     const int64_t started = now();
     for (const auto& [id, p] : s.pictures()) EXPECT_FALSE(p->isVisible) << id;
     EXPECT_EQ(s.curtain()->alpha, 1);
