@@ -428,7 +428,12 @@ void paintFigure(Canvas& c, const std::string& who, float x, float headY, float 
     float hr = 40 * scale;
     if (l.feature == 1) c.fillRoundRect(x - hr * 1.2f, headY - hr * 1.1f, hr * 2.4f, hr * 3.1f, hr, rgb(0x3B2A1C));
     drawPerson(c, x, headY, scale, body, rim, headY + hr * 8);
-    if (l.feature == 1) c.fillRoundRect(x - hr * 1.05f, headY - hr * 1.1f, hr * 2.1f, hr * 0.9f, hr * 0.45f, rgb(0x3B2A1C));
+    if (l.feature == 1) { // long hair: a crown and two locks falling to the shoulders
+        Rgba hair = rgb(0x3B2A1C);
+        c.fillRoundRect(x - hr * 1.05f, headY - hr * 1.1f, hr * 2.1f, hr * 0.9f, hr * 0.45f, hair);
+        c.fillRoundRect(x - hr * 1.12f, headY - hr * 0.6f, hr * 0.5f, hr * 2.4f, hr * 0.25f, hair);
+        c.fillRoundRect(x + hr * 0.62f, headY - hr * 0.6f, hr * 0.5f, hr * 2.4f, hr * 0.25f, hair);
+    }
     if (l.feature == 2) c.fillPolygon({{x - 7 * scale, headY + hr * 1.5f}, {x + 7 * scale, headY + hr * 1.5f},
                                        {x + 10 * scale, headY + hr * 4.2f}, {x, headY + hr * 4.8f},
                                        {x - 10 * scale, headY + hr * 4.2f}}, rim);

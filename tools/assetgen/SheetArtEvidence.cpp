@@ -23,6 +23,12 @@ void photoFrame(Canvas& c, const Photo& p, Rgba sky, Rgba ground, const std::str
     drawLabel(c, p.x, p.y + p.h + 4, p.w, 26, caption, TextStyle{18, Face::SansBold, rgb(0x1A1A1A)});
 }
 
+// The white border under a photo, drawn again over anything that spilled past the photo's edge.
+void captionBand(Canvas& c, const Photo& p, const std::string& caption) {
+    c.fillRect(p.x - 10, p.y + p.h, p.w + 20, 34, rgb(0xE8E4DA));
+    drawLabel(c, p.x, p.y + p.h + 4, p.w, 26, caption, TextStyle{18, Face::SansBold, rgb(0x1A1A1A)});
+}
+
 void building(Canvas& c, const Photo& p, Rgba wall, bool burnt) {
     float bx = p.x + 50, by = p.y + 70, bw = 260, bh = 110;
     c.fillRect(bx, by, bw, bh, wall);
@@ -54,6 +60,7 @@ void mugshot(Canvas& c, const Photo& p, const std::string& name, Rgba body, Rgba
     photoFrame(c, p, rgb(0x9AA4AE), rgb(0x6E7780), name);
     for (int l = 0; l < 5; ++l) c.fillRect(p.x, p.y + 30 + l * 44, p.w, 1.5f, rgb(0x2A2F35, 0.6f));
     drawPerson(c, p.x + p.w / 2, p.y + 85, 1.0f, body, rim, p.y + p.h);
+    captionBand(c, p, name);
 }
 
 void picture(Canvas& c, const std::string& name) {
@@ -88,6 +95,7 @@ void picture(Canvas& c, const std::string& name) {
         for (int i = 0; i < 12; ++i) c.fillCircle(p.x + 20 + i * 30, p.y + 20 + (i % 3) * 12, 4, rgb(0xFFD27A, 0.8f));
         drawPerson(c, p.x + 130, p.y + 90, 0.9f, rgb(0x14283E), cyan, p.y + p.h);
         drawPerson(c, p.x + 245, p.y + 100, 0.8f, rgb(0x3A1430), rgb(0xFF7AC0), p.y + p.h);
+        captionBand(c, p, "Kyler at a private party");
     }
 }
 

@@ -67,12 +67,14 @@ void portrait(Canvas& c, const PersonLook& p) {
     float ox = 640 - c.width() / 2.0f, oy = 440 - c.height() / 2.0f;
     float cx = p.stageX - ox, headY = (p.scale < 1 ? 380 : 290) - oy;
     float hr = 40 * p.scale;
-    if (p.feature == 1) {
-        c.fillRoundRect(cx - hr * 1.25f, headY - hr * 1.1f, hr * 2.5f, hr * 3.2f, hr, p.rim);
-        c.fillRoundRect(cx - hr * 1.18f, headY - hr * 1.03f, hr * 2.36f, hr * 3.06f, hr, rgb(0x3B2A1C));
-    }
     float bottom = 660 - oy;
     drawPerson(c, cx, headY, p.scale, p.body, p.rim, bottom);
+    if (p.feature == 1) {
+        Rgba hair = rgb(0x3B2A1C);
+        c.fillRoundRect(cx - hr * 1.05f, headY - hr * 1.1f, hr * 2.1f, hr * 0.9f, hr * 0.45f, hair);
+        c.fillRoundRect(cx - hr * 1.12f, headY - hr * 0.6f, hr * 0.5f, hr * 2.4f, hr * 0.25f, hair);
+        c.fillRoundRect(cx + hr * 0.62f, headY - hr * 0.6f, hr * 0.5f, hr * 2.4f, hr * 0.25f, hair);
+    }
     if (p.feature == 2) c.fillPolygon({{cx - 8, headY + hr * 1.5f}, {cx + 8, headY + hr * 1.5f},
                                        {cx + 12, headY + hr * 4.5f}, {cx, headY + hr * 5.2f},
                                        {cx - 12, headY + hr * 4.5f}},
