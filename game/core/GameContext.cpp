@@ -8,7 +8,6 @@
 #include "game/toolkit/easeLibrary.h"
 #include "game/travel/displayClock.h"
 
-
 namespace tamsel {
 
 // The long-lived modules, one line each.

@@ -117,6 +117,12 @@ TEST(ClockOverlay, EventsMoveFadeAndHideIt) {
     g.sendEvent("updateClockPDA");
     expectPlaced(g, {928, 1048});
     EXPECT_EQ(c.text()->text(), "Thurs. 07:00 PM");
+    const auto box = c.text()->stageBounds(); // the place is the text's centre and its top edge
+    EXPECT_NEAR(box.x + box.width / 2, 1048, 0.5);
+    EXPECT_NEAR(box.y, 30, 0.5);
+    const auto icon = c.icon()->stageBounds(); // a sheet frame is placed by its centre
+    EXPECT_NEAR(icon.x + icon.width / 2, 928, 0.5);
+    EXPECT_NEAR(icon.y + icon.height / 2, 45, 0.5);
     EXPECT_EQ(c.textShadow()->text(), "Thurs. 07:00 PM");
     g.advance(70); // the normal copies are on their way, the shadows wait 60 ms
     EXPECT_GT(c.text()->alpha, 0);
