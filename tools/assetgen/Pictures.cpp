@@ -91,7 +91,8 @@ Canvas drawChapterPicture(const std::string& file, const std::string& shows) {
     if (styleFor(file, shows).setting == Setting::Black) return Canvas(1280, 720, rgb(0x000000));
     Canvas c = composeScene(file, shows);
     calmBottom(c);
-    caption(c, shows.empty() ? spacedWords(stemOf(file)) : shows, 16, 14, 820);
+    // Clear of the pause icon at the top-left corner and of the paused caption centred at x 958.
+    caption(c, shows.empty() ? spacedWords(stemOf(file)) : shows, 60, 14, 700);
     return c;
 }
 
