@@ -30,19 +30,19 @@ std::optional<int> pixels(const json& obj, const char* key) {
 }
 
 // A frame that draws nothing but keeps its picture size, so layouts built on it stay in place.
-engine::FrameRect emptyFrame(const FrameSpec& spec) {
+engine::FrameRect emptyFrame(const FrameSpec& vocab) {
     engine::FrameRect f;
     f.trimmed = true;
-    f.sourceWidth = spec.width;
-    f.sourceHeight = spec.height;
+    f.sourceWidth = vocab.width;
+    f.sourceHeight = vocab.height;
     return f;
 }
 
-engine::SheetRecord emptySheet(const SheetSpec& spec) {
+engine::SheetRecord emptySheet(const SheetSpec& vocab) {
     engine::SheetRecord sheet;
-    sheet.sheetContentWidth = spec.packedWidth;
-    sheet.sheetContentHeight = spec.packedHeight;
-    for (const FrameSpec& f : spec.frames) sheet.frames.push_back(emptyFrame(f));
+    sheet.sheetContentWidth = vocab.packedWidth;
+    sheet.sheetContentHeight = vocab.packedHeight;
+    for (const FrameSpec& f : vocab.frames) sheet.frames.push_back(emptyFrame(f));
     return sheet;
 }
 
@@ -52,7 +52,7 @@ struct FrameResult {
     std::string problem;
 };
 
-FrameResult readFrame(const json& entry, const FrameSpec& spec, int sheetW, int sheetH) {
+FrameResult readFrame(const json& entry, const FrameSpec& vocab, int sheetW, int sheetH) {
     engine::FrameRect f;
     auto x = pixels(entry, "x"), y = pixels(entry, "y"), w = pixels(entry, "width"), h = pixels(entry, "height");
     if (!x || !y || !w || !h) return {std::nullopt, "needs whole x, y, width and height"};
@@ -73,18 +73,18 @@ FrameResult readFrame(const json& entry, const FrameSpec& spec, int sheetW, int 
     } else if (present != 0) {
         return {std::nullopt, "has only some of the four source values"};
     }
-    if (f.logicalWidth() != spec.width || f.logicalHeight() != spec.height)
+    if (f.logicalWidth() != vocab.width || f.logicalHeight() != vocab.height)
         return {std::nullopt, "picture size " + std::to_string(f.logicalWidth()) + " x " +
-                                  std::to_string(f.logicalHeight()) + " should be " + std::to_string(spec.width) +
-                                  " x " + std::to_string(spec.height)};
+                                  std::to_string(f.logicalHeight()) + " should be " + std::to_string(vocab.width) +
+                                  " x " + std::to_string(vocab.height)};
     return {f, ""};
 }
 
 // Frames are matched by name, so a data file in another order still gives each number its own picture;
 // every frame that is absent or wrong draws nothing, with one line naming it.
-engine::SheetRecord readSheet(const SheetSpec& spec, const std::string& file, const json& doc,
+engine::SheetRecord readSheet(const SheetSpec& vocab, const std::string& file, const json& doc,
                               engine::Console& console) {
-    engine::SheetRecord sheet = emptySheet(spec);
+    engine::SheetRecord sheet = emptySheet(vocab);
     auto w = pixels(doc, "width"), h = pixels(doc, "height");
     auto frames = doc.find("frames");
     if (!w || !h || *w == 0 || *h == 0 || frames == doc.end() || !frames->is_array()) {
@@ -104,7 +104,7 @@ engine::SheetRecord readSheet(const SheetSpec& spec, const std::string& file, co
         if (!byName.emplace(name->get<std::string>(), &entry).second)
             console.print("Sheet data " + file + ": frame " + name->get<std::string>() + " repeated; first kept");
     }
-    for (const FrameSpec& fs : spec.frames) {
+    for (const FrameSpec& fs : vocab.frames) {
         auto it = byName.find(fs.name);
         if (it == byName.end()) {
             console.print("Sheet data " + file + ": frame " + fs.name + " missing; it draws nothing");
@@ -118,52 +118,52 @@ engine::SheetRecord readSheet(const SheetSpec& spec, const std::string& file, co
         byName.erase(it);
     }
     for (const auto& [name, entry] : byName)
-        console.print("Sheet data " + file + ": frame " + name + " is not in " + spec.module + "; ignored");
+        console.print("Sheet data " + file + ": frame " + name + " is not in " + vocab.module + "; ignored");
     return sheet;
 }
 
 } // namespace
 
-SheetDescriptor::SheetDescriptor(const SheetSpec& spec, const engine::ResourceFolder& resources,
+SheetDescriptor::SheetDescriptor(const SheetSpec& vocab, const engine::ResourceFolder& resources,
                                  engine::Console& console)
-    : spec_(spec), resources_(resources), console_(console) {}
+    : vocab_(vocab), resources_(resources), console_(console) {}
 
-const std::string& SheetDescriptor::module() const { return spec_.module; }
-const std::string& SheetDescriptor::imageFile() const { return spec_.imageFile; }
+const std::string& SheetDescriptor::module() const { return vocab_.module; }
+const std::string& SheetDescriptor::imageFile() const { return vocab_.imageFile; }
 
 const engine::SheetRecord& SheetDescriptor::getSheet() const {
     if (sheet_) return *sheet_;
-    const std::string file = dataFileOf(spec_.imageFile);
+    const std::string file = dataFileOf(vocab_.imageFile);
     // exists() is quiet, so an absent file gives our one line rather than two.
     const std::optional<std::string> text =
         resources_.exists(file) ? resources_.readText(file) : std::optional<std::string>{};
     if (!text) {
-        console_.print("Sheet data " + file + " could not be read; the frames of " + spec_.module +
+        console_.print("Sheet data " + file + " could not be read; the frames of " + vocab_.module +
                        " draw nothing");
-        sheet_ = emptySheet(spec_);
+        sheet_ = emptySheet(vocab_);
         return *sheet_;
     }
     const json doc = json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        console_.print("Sheet data " + file + " is not a JSON object; the frames of " + spec_.module +
+        console_.print("Sheet data " + file + " is not a JSON object; the frames of " + vocab_.module +
                        " draw nothing");
-        sheet_ = emptySheet(spec_);
+        sheet_ = emptySheet(vocab_);
         return *sheet_;
     }
-    sheet_ = readSheet(spec_, file, doc, console_);
+    sheet_ = readSheet(vocab_, file, doc, console_);
     return *sheet_;
 }
 
 std::optional<int> SheetDescriptor::getFrameIndex(const std::string& name) const {
-    for (const FrameSpec& f : spec_.frames)
+    for (const FrameSpec& f : vocab_.frames)
         if (f.name == name) return f.number;
     return std::nullopt;
 }
 
 SheetLibrary::SheetLibrary(const engine::ResourceFolder& resources, engine::Console& console)
     : console_(console) {
-    for (const SheetSpec& spec : allSheets())
-        descriptors_.emplace(spec.module, std::make_unique<SheetDescriptor>(spec, resources, console));
+    for (const SheetSpec& vocab : allSheets())
+        descriptors_.emplace(vocab.module, std::make_unique<SheetDescriptor>(vocab, resources, console));
 }
 
 const SheetDescriptor* SheetLibrary::find(const std::string& module) const {

@@ -17,17 +17,17 @@ struct SheetSpec; // from sheetVocabulary.h
 
 class SheetDescriptor {
 public:
-    SheetDescriptor(const SheetSpec& spec, const engine::ResourceFolder& resources, engine::Console& console);
+    SheetDescriptor(const SheetSpec& vocab, const engine::ResourceFolder& resources, engine::Console& console);
     const std::string& module() const;    // "UI.UISprites"
     const std::string& imageFile() const; // "UI/UISprites.png"
     // The sheet record for the platform's sheet loader (read from the generated data on first use).
     const engine::SheetRecord& getSheet() const;
     // Frame number of an exactly spelled name; nothing for an unknown name.
     std::optional<int> getFrameIndex(const std::string& name) const;
-    const SheetSpec& spec() const { return spec_; }
+    const SheetSpec& vocab() const { return vocab_; }
 
 private:
-    const SheetSpec& spec_;
+    const SheetSpec& vocab_;
     const engine::ResourceFolder& resources_;
     engine::Console& console_;
     mutable std::optional<engine::SheetRecord> sheet_;

@@ -53,20 +53,20 @@ Box drawnBox(const std::string& module, const std::string& name) {
 class EverySheet : public testing::TestWithParam<std::string> {};
 
 TEST_P(EverySheet, FramesArePackedInsideTheSheetWithoutOverlapAndKeepTheirPictureSize) {
-    const SheetSpec& spec = *tamsel::toolkit::findSheet(GetParam());
-    const BuiltSheet& b = built(spec.module);
-    ASSERT_EQ(b.image.width(), spec.packedWidth);
-    ASSERT_EQ(b.image.height(), spec.packedHeight);
-    ASSERT_EQ(b.frames.size(), spec.frames.size());
+    const SheetSpec& vocab = *tamsel::toolkit::findSheet(GetParam());
+    const BuiltSheet& b = built(vocab.module);
+    ASSERT_EQ(b.image.width(), vocab.packedWidth);
+    ASSERT_EQ(b.image.height(), vocab.packedHeight);
+    ASSERT_EQ(b.frames.size(), vocab.frames.size());
     for (size_t i = 0; i < b.frames.size(); ++i) {
         const PackedFrame& f = b.frames[i];
-        const auto& s = spec.frames[i];
+        const auto& s = vocab.frames[i];
         SCOPED_TRACE(f.name);
         EXPECT_EQ(f.name, s.name);
         EXPECT_GE(f.x, 0);
         EXPECT_GE(f.y, 0);
-        EXPECT_LE(f.x + f.width, spec.packedWidth);
-        EXPECT_LE(f.y + f.height, spec.packedHeight);
+        EXPECT_LE(f.x + f.width, vocab.packedWidth);
+        EXPECT_LE(f.y + f.height, vocab.packedHeight);
         EXPECT_EQ(f.trimmed, s.trimmed);
         if (s.trimmed) {
             EXPECT_EQ(f.sourceWidth, s.width);
@@ -88,25 +88,25 @@ TEST_P(EverySheet, FramesArePackedInsideTheSheetWithoutOverlapAndKeepTheirPictur
 }
 
 TEST_P(EverySheet, WrittenDataMatchesThePackedImage) {
-    const SheetSpec& spec = *tamsel::toolkit::findSheet(GetParam());
+    const SheetSpec& vocab = *tamsel::toolkit::findSheet(GetParam());
     TempDir dir;
     std::string error;
-    ASSERT_TRUE(writeSheet(spec, dir.path, error)) << error;
-    auto png = loadImage(dir.path / spec.imageFile);
+    ASSERT_TRUE(writeSheet(vocab, dir.path, error)) << error;
+    auto png = loadImage(dir.path / vocab.imageFile);
     ASSERT_TRUE(png);
-    EXPECT_EQ(png->width(), spec.packedWidth);
-    EXPECT_EQ(png->height(), spec.packedHeight);
-    std::ifstream in(sheetDataPath(dir.path, spec));
+    EXPECT_EQ(png->width(), vocab.packedWidth);
+    EXPECT_EQ(png->height(), vocab.packedHeight);
+    std::ifstream in(sheetDataPath(dir.path, vocab));
     auto j = nlohmann::json::parse(in);
-    EXPECT_EQ(j["width"], spec.packedWidth);
-    EXPECT_EQ(j["height"], spec.packedHeight);
-    ASSERT_EQ(j["frames"].size(), spec.frames.size());
-    for (size_t i = 0; i < spec.frames.size(); ++i) {
+    EXPECT_EQ(j["width"], vocab.packedWidth);
+    EXPECT_EQ(j["height"], vocab.packedHeight);
+    ASSERT_EQ(j["frames"].size(), vocab.frames.size());
+    for (size_t i = 0; i < vocab.frames.size(); ++i) {
         const auto& f = j["frames"][i];
-        EXPECT_EQ(f["name"], spec.frames[i].name);
+        EXPECT_EQ(f["name"], vocab.frames[i].name);
         // The four source fields come all together, and only for trimmed frames.
         for (const char* k : {"sourceX", "sourceY", "sourceWidth", "sourceHeight"})
-            EXPECT_EQ(f.contains(k), spec.frames[i].trimmed) << spec.frames[i].name << " " << k;
+            EXPECT_EQ(f.contains(k), vocab.frames[i].trimmed) << vocab.frames[i].name << " " << k;
     }
 }
 

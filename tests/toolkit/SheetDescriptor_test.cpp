@@ -222,11 +222,11 @@ TEST_F(SheetDescriptorTest, FrameIndexIsExactCase) {
 TEST_F(SheetDescriptorTest, LibraryHoldsTheTenSheetsAndFallsBackToTheInterfaceSheet) {
     engine::ResourceFolder folder(root_);
     SheetLibrary sheets(folder, console_);
-    for (const auto& spec : tamsel::toolkit::allSheets()) {
-        const SheetDescriptor* d = sheets.find(spec.module);
-        ASSERT_NE(d, nullptr) << spec.module;
-        EXPECT_EQ(d->imageFile(), spec.imageFile);
-        EXPECT_EQ(&sheets.get(spec.module), d);
+    for (const auto& vocab : tamsel::toolkit::allSheets()) {
+        const SheetDescriptor* d = sheets.find(vocab.module);
+        ASSERT_NE(d, nullptr) << vocab.module;
+        EXPECT_EQ(d->imageFile(), vocab.imageFile);
+        EXPECT_EQ(&sheets.get(vocab.module), d);
     }
     EXPECT_TRUE(console_.lines().empty());
     EXPECT_EQ(sheets.find("UI.uisprites"), nullptr);
@@ -242,11 +242,11 @@ TEST(GeneratedSheets, EveryDescriptorReadsCleanly) {
     engine::Console console;
     console.setEcho(false);
     SheetLibrary sheets(folder, console);
-    for (const auto& spec : tamsel::toolkit::allSheets()) {
-        SCOPED_TRACE(spec.module);
-        const engine::SheetRecord& sheet = sheets.get(spec.module).getSheet();
-        ASSERT_EQ(sheet.frames.size(), spec.frames.size());
-        for (const auto& f : spec.frames) {
+    for (const auto& vocab : tamsel::toolkit::allSheets()) {
+        SCOPED_TRACE(vocab.module);
+        const engine::SheetRecord& sheet = sheets.get(vocab.module).getSheet();
+        ASSERT_EQ(sheet.frames.size(), vocab.frames.size());
+        for (const auto& f : vocab.frames) {
             const engine::FrameRect& r = sheet.frames[f.number - 1];
             EXPECT_EQ(r.logicalWidth(), f.width) << f.name;
             EXPECT_EQ(r.logicalHeight(), f.height) << f.name;

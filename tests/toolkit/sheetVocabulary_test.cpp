@@ -133,11 +133,11 @@ TEST(SheetVocabulary, TheTenSheetsWithTheirImagesAndPackedSizes) {
     EXPECT_EQ(modules, expected);
     EXPECT_EQ(allSheets().size(), kSheets.size());
     for (const Sheet& s : kSheets) {
-        const SheetSpec* spec = findSheet(s.module);
-        ASSERT_NE(spec, nullptr) << s.module;
-        EXPECT_EQ(spec->imageFile, s.image);
-        EXPECT_EQ(spec->packedWidth, s.packedWidth) << s.module;
-        EXPECT_EQ(spec->packedHeight, s.packedHeight) << s.module;
+        const SheetSpec* vocab = findSheet(s.module);
+        ASSERT_NE(vocab, nullptr) << s.module;
+        EXPECT_EQ(vocab->imageFile, s.image);
+        EXPECT_EQ(vocab->packedWidth, s.packedWidth) << s.module;
+        EXPECT_EQ(vocab->packedHeight, s.packedHeight) << s.module;
     }
 }
 
@@ -150,12 +150,12 @@ TEST(SheetVocabulary, EveryFrameNumberNameSizeAndTrim) {
         ASSERT_NE(sheet, nullptr);
         const std::vector<FrameSpec> expected = expand(*sheet);
         ASSERT_EQ(static_cast<int>(expected.size()), count) << "this file's transcription";
-        const SheetSpec* spec = findSheet(module);
-        ASSERT_NE(spec, nullptr);
-        ASSERT_EQ(spec->frames.size(), expected.size());
+        const SheetSpec* vocab = findSheet(module);
+        ASSERT_NE(vocab, nullptr);
+        ASSERT_EQ(vocab->frames.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) {
             const FrameSpec& want = expected[i];
-            const FrameSpec& got = spec->frames[i];
+            const FrameSpec& got = vocab->frames[i];
             SCOPED_TRACE("frame " + std::to_string(want.number) + " " + want.name);
             EXPECT_EQ(got.number, want.number);
             EXPECT_EQ(got.name, want.name);

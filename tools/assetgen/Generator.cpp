@@ -122,10 +122,10 @@ void copyAuthored(Run& run) {
 }
 
 void addSheets(Run& run) {
-    for (const auto& spec : tamsel::toolkit::allSheets()) {
-        const auto* s = &spec;
+    for (const auto& vocab : tamsel::toolkit::allSheets()) {
+        const auto* s = &vocab;
         fs::path root = run.options().out;
-        run.add({sheetDataPath(root, spec), {}, [s, root](std::string& err) { return writeSheet(*s, root, err); }});
+        run.add({sheetDataPath(root, vocab), {}, [s, root](std::string& err) { return writeSheet(*s, root, err); }});
     }
 }
 

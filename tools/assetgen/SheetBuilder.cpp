@@ -11,16 +11,16 @@ namespace assetgen {
 namespace fs = std::filesystem;
 using tamsel::toolkit::SheetSpec;
 
-std::optional<BuiltSheet> buildSheet(const SheetSpec& spec, std::string& error) {
-    FramePainter paint = painterForSheet(spec.module);
+std::optional<BuiltSheet> buildSheet(const SheetSpec& vocab, std::string& error) {
+    FramePainter paint = painterForSheet(vocab.module);
     if (!paint) {
-        error = "no painter for sheet " + spec.module;
+        error = "no painter for sheet " + vocab.module;
         return std::nullopt;
     }
     BuiltSheet out;
     std::vector<Canvas> pieces;
     std::vector<PackRect> rects;
-    for (const auto& f : spec.frames) {
+    for (const auto& f : vocab.frames) {
         Canvas picture(f.width, f.height);
         paint(picture, f);
         PackedFrame pf;
@@ -43,12 +43,12 @@ std::optional<BuiltSheet> buildSheet(const SheetSpec& spec, std::string& error) 
         rects.push_back({pf.width, pf.height});
         out.frames.push_back(pf);
     }
-    if (!packRects(rects, spec.packedWidth, spec.packedHeight, 2)) {
-        error = "frames of " + spec.module + " do not fit " + std::to_string(spec.packedWidth) + "x" +
-                std::to_string(spec.packedHeight);
+    if (!packRects(rects, vocab.packedWidth, vocab.packedHeight, 2)) {
+        error = "frames of " + vocab.module + " do not fit " + std::to_string(vocab.packedWidth) + "x" +
+                std::to_string(vocab.packedHeight);
         return std::nullopt;
     }
-    out.image = Canvas(spec.packedWidth, spec.packedHeight);
+    out.image = Canvas(vocab.packedWidth, vocab.packedHeight);
     for (size_t i = 0; i < rects.size(); ++i) {
         out.frames[i].x = rects[i].x;
         out.frames[i].y = rects[i].y;
@@ -56,12 +56,12 @@ std::optional<BuiltSheet> buildSheet(const SheetSpec& spec, std::string& error) 
         const Canvas& p = pieces[i];
         for (int y = 0; y < p.height(); ++y)
             std::copy_n(p.bytes().data() + size_t(y) * p.width() * 4, size_t(p.width()) * 4,
-                        out.image.bytes().data() + (size_t(rects[i].y + y) * spec.packedWidth + rects[i].x) * 4);
+                        out.image.bytes().data() + (size_t(rects[i].y + y) * vocab.packedWidth + rects[i].x) * 4);
     }
     return out;
 }
 
-nlohmann::json sheetJson(const SheetSpec& spec, const BuiltSheet& built) {
+nlohmann::json sheetJson(const SheetSpec& vocab, const BuiltSheet& built) {
     nlohmann::json frames = nlohmann::json::array();
     for (const auto& f : built.frames) {
         nlohmann::json j = {{"name", f.name}, {"x", f.x}, {"y", f.y}, {"width", f.width}, {"height", f.height}};
@@ -73,25 +73,25 @@ nlohmann::json sheetJson(const SheetSpec& spec, const BuiltSheet& built) {
         }
         frames.push_back(std::move(j));
     }
-    return {{"width", spec.packedWidth}, {"height", spec.packedHeight}, {"frames", frames}};
+    return {{"width", vocab.packedWidth}, {"height", vocab.packedHeight}, {"frames", frames}};
 }
 
-fs::path sheetDataPath(const fs::path& root, const SheetSpec& spec) {
-    return (root / spec.imageFile).replace_extension(".json");
+fs::path sheetDataPath(const fs::path& root, const SheetSpec& vocab) {
+    return (root / vocab.imageFile).replace_extension(".json");
 }
 
-bool writeSheet(const SheetSpec& spec, const fs::path& root, std::string& error) {
-    auto built = buildSheet(spec, error);
+bool writeSheet(const SheetSpec& vocab, const fs::path& root, std::string& error) {
+    auto built = buildSheet(vocab, error);
     if (!built) return false;
-    fs::path png = root / spec.imageFile;
+    fs::path png = root / vocab.imageFile;
     if (!savePng(built->image, png)) {
         error = "cannot write " + png.string();
         return false;
     }
-    std::ofstream json(sheetDataPath(root, spec));
-    json << sheetJson(spec, *built).dump(1) << "\n";
+    std::ofstream json(sheetDataPath(root, vocab));
+    json << sheetJson(vocab, *built).dump(1) << "\n";
     if (!json) {
-        error = "cannot write " + sheetDataPath(root, spec).string();
+        error = "cannot write " + sheetDataPath(root, vocab).string();
         return false;
     }
     return true;
