@@ -41,6 +41,16 @@ std::string joined(const std::vector<std::string>& args) {
     return s;
 }
 
+// What a script calls an object: a text by its words, a sprite by the frame it shows, others by their name.
+std::string displayName(const DisplayObject& k) {
+    if (k.kind() == DisplayObject::Kind::Text) return static_cast<const Text&>(k).text();
+    if (k.kind() == DisplayObject::Kind::Sprite) {
+        const FrameRect* r = static_cast<const Sprite&>(k).currentRect();
+        if (r && !r->name.empty()) return r->name;
+    }
+    return k.name;
+}
+
 // Topmost object of that name that can be seen (and so touched).
 const DisplayObject* findTopmost(const Group& g, const std::string& name) {
     const auto& kids = g.children();
@@ -49,7 +59,7 @@ const DisplayObject* findTopmost(const Group& g, const std::string& name) {
         if (!k.isVisible || k.alpha <= 0) continue;
         if (k.kind() == DisplayObject::Kind::Group)
             if (auto* hit = findTopmost(static_cast<const Group&>(k), name)) return hit;
-        if (k.name == name) return &k;
+        if (k.name == name || displayName(k) == name) return &k;
     }
     return nullptr;
 }
@@ -69,7 +79,7 @@ void collect(const Group& g, double alpha, nlohmann::json& out) {
             o["text"] = static_cast<const Text&>(k).text();
             if (!k.name.empty()) o["name"] = k.name;
         } else {
-            o["name"] = k.name;
+            o["name"] = displayName(k);
         }
         o["x"] = rounded(b.x, 0.01);
         o["y"] = rounded(b.y, 0.01);

@@ -32,6 +32,7 @@ std::optional<int> pixels(const json& obj, const char* key) {
 // A frame that draws nothing but keeps its picture size, so layouts built on it stay in place.
 engine::FrameRect emptyFrame(const FrameSpec& vocab) {
     engine::FrameRect f;
+    f.name = vocab.name;
     f.trimmed = true;
     f.sourceWidth = vocab.width;
     f.sourceHeight = vocab.height;
@@ -54,6 +55,7 @@ struct FrameResult {
 
 FrameResult readFrame(const json& entry, const FrameSpec& vocab, int sheetW, int sheetH) {
     engine::FrameRect f;
+    f.name = vocab.name;
     auto x = pixels(entry, "x"), y = pixels(entry, "y"), w = pixels(entry, "width"), h = pixels(entry, "height");
     if (!x || !y || !w || !h) return {std::nullopt, "needs whole x, y, width and height"};
     f.x = *x, f.y = *y, f.width = *w, f.height = *h;

@@ -112,6 +112,34 @@ TEST_F(DriverTest, DumpListsVisibleObjectsInDrawingOrderWithSoundsAndExtensions)
     EXPECT_TRUE(d["sounds"].is_array());
 }
 
+// Scripts name sheet images and sprites by the frame they show and texts by their words.
+TEST_F(DriverTest, SheetFramesAndTextsAreNamedAsAPlayerSeesThem) {
+    SheetRecord rec;
+    FrameRect pause, play;
+    pause.width = pause.height = play.width = play.height = 10;
+    pause.name = "pause";
+    play.name = "play";
+    rec.frames = {pause, play};
+    auto sheet = eng->graphics().newImageSheet("missing.png", rec);
+    eng->stage().sceneLayer().insert(eng->graphics().newSheetImage(sheet, 1, 20, 20));
+    auto sprite = eng->graphics().newSprite(sheet, {SpriteSequence{"p", 2, 1}}, 60, 20);
+    eng->stage().sceneLayer().insert(sprite);
+    TextOptions to;
+    to.text = "Back";
+    to.y = 100;
+    auto back = eng->graphics().newText(to);
+    int taps = 0;
+    back->setTouchListener([&](const TouchEvent& e) { taps += e.phase == TouchPhase::Began; return true; });
+    eng->stage().sceneLayer().insert(back);
+
+    ASSERT_EQ(run("touch-named Back\ndump\n"), 0) << err.str();
+    EXPECT_EQ(taps, 1);
+    auto d = nlohmann::json::parse(out.str());
+    std::vector<std::string> names;
+    for (const auto& o : d["objects"]) names.push_back(o.value("name", o.value("text", "")));
+    EXPECT_EQ(names, (std::vector<std::string>{"pause", "play", "Back"}));
+}
+
 TEST_F(DriverTest, ExitSendsTheExitEventAndStopsTheScript) {
     std::vector<std::string> events;
     eng->addSystemListener([&](SystemEventType t) { events.push_back(systemEventName(t)); });

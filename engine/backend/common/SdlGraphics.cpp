@@ -80,6 +80,8 @@ ImagePtr SdlGraphics::newSheetImage(const ImageSheetPtr& sheet, int frame, doubl
     img->sheet = sheet;
     img->sheetFrame = frame;
     img->name = (sheet ? sheet->file : std::string("?")) + "#" + std::to_string(frame);
+    if (sheet && frame >= 1 && frame <= sheet->frameCount() && !sheet->sheet.frames[frame - 1].name.empty())
+        img->name = sheet->sheet.frames[frame - 1].name;
     if (!sheet || frame < 1 || frame > sheet->frameCount()) {
         console_.print("sheet frame not found: " + img->name);
         img->missing = true;
