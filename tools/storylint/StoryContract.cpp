@@ -1,0 +1,114 @@
+#include "tools/storylint/StoryContract.h"
+
+#include <algorithm>
+
+#include "game/case/iDataTables.h"
+#include "game/save/achievements.h"
+
+namespace storytools {
+
+const std::vector<std::string>& chapterOnlyFlags() {
+    static const std::vector<std::string> flags = {
+        "HollyEricEvansComplete", "HollyGoodFriend",  "HollyGoodFriendRepeat",
+        "MooreGoodFriends",       "MooreGoodFriendsRepeat", "MooreInsuranceD",
+        "MooreQuestionInsuranceComplete", "MooreQuestionSupplierComplete", "MooreRapportBikeComplete",
+        "TrainFailBook",          "WilliamsFreeA",    "WilliamsFreeAComplete",
+    };
+    return flags;
+}
+
+const std::vector<ElsewhereFlag>& achievementFlagsSetElsewhere() {
+    static const std::vector<ElsewhereFlag> flags = {
+        {"TrainInvest4", "the training investigation"}, {"TrainInvest5", "the training investigation"},
+        {"TrainInvest6", "the training investigation"}, {"TrainPerfectHits", "the training range"},
+        {"TrainPassed", "the router after the training"}, {"MWInvest1", "the warehouse investigation"},
+        {"MWInvest2", "the warehouse investigation"},   {"MWInvest3", "the warehouse investigation"},
+        {"HollyLives", "the warehouse standoff"},
+        // The router keeps these two as permanent flags only; no screen saves them into the flag list.
+        {"KylerGoodFriend", "the router (permanent flag)"}, {"GameFinished", "the router (permanent flag)"},
+    };
+    return flags;
+}
+
+std::vector<ContractFlag> contractFlags() {
+    std::vector<ContractFlag> out;
+    for (const auto& f : chapterOnlyFlags())
+        out.push_back({f, "the router or the case file tests it and only chapters set it", ""});
+    const auto& elsewhere = achievementFlagsSetElsewhere();
+    for (const auto& step : tamsel::achievementTable()) {
+        const std::string flag = step.flag;
+        const bool other = std::any_of(elsewhere.begin(), elsewhere.end(), [&](const ElsewhereFlag& e) { return flag == e.flag; });
+        const bool listed = std::any_of(out.begin(), out.end(), [&](const ContractFlag& c) { return c.flag == flag; });
+        if (!other && !listed)
+            out.push_back({flag, std::string("it earns the achievement ") + step.achievement, ""});
+    }
+    for (const auto& q : tamsel::caseTables::questionRows()) {
+        const std::string chapter = std::string(q.location) + "Conversation";
+        out.push_back({std::string(q.id) + "Complete", "it marks the question " + std::string(q.id) + " as asked", chapter});
+    }
+    return out;
+}
+
+bool isInterviewChapter(const std::string& chapter) {
+    return chapter == "HollyConversation" || chapter == "MooreConversation" || chapter == "WilliamsConversation";
+}
+
+const std::vector<ScreenStart>& screenStarts() {
+    static const std::vector<ScreenStart> starts = {
+        {"displayMap", "HollyConversation", 1, "Holly's house"},
+        {"displayMap", "MooreHollyConversation", 1, "Moore's apartment before HollyActive"},
+        {"displayMap", "MooreConversation", 1, "Moore's apartment once HollyActive"},
+        {"displayMap", "WilliamsConversation", 1, "City Jail"},
+        {"displayMap", "AtHomeDay", 1, "home"},
+        {"displayMap", "AtFBIDay", 1, "the office"},
+        {"displayMap", "HAClinicWilliams", 1, "the clinic"},
+        {"evidenceCaseReview", "TamselHomeAssignmentB", 1, "Unlock on the Kyler photo page"},
+        {"evidenceCaseReview", "CallJonathanScotch", 1, "Unlock on the insurance page"},
+        {"evidenceCaseReview", "CallJonathanScotch", 2, "Unlock on the insurance page once MooreInsuranceC"},
+    };
+    return starts;
+}
+
+namespace {
+
+void addNamed(std::set<std::string>& into, const std::vector<tamsel::FlagEntry>& flags) {
+    for (const auto& f : flags)
+        if (f) into.insert(*f);
+}
+
+} // namespace
+
+std::set<std::string> flagsSetBy(const tamsel::Chapter& chapter) {
+    std::set<std::string> out;
+    for (const auto& s : chapter.scenes) {
+        const auto& table = s.conditionTable;
+        if ((s.sceneType == "BasicContinue") && !table.empty()) addNamed(out, table.front().addVariables);
+        if (s.sceneType == "PathSpecial")
+            for (const auto& r : table) addNamed(out, r.addVariables);
+        if (s.sceneType == "BasicDialogue")
+            for (size_t i = 0; i < table.size() && i < 4; ++i) addNamed(out, table[i].addVariables);
+    }
+    return out;
+}
+
+std::set<std::string> flagsTestedBy(const tamsel::Chapter& chapter) {
+    std::set<std::string> out;
+    for (const auto& s : chapter.scenes) {
+        if (s.sceneType != "Condition") continue;
+        for (const auto& r : s.conditionTable) {
+            addNamed(out, r.equalsVars);
+            addNamed(out, r.notEqualsVars);
+        }
+    }
+    return out;
+}
+
+std::set<std::string> onceOnlyMarkersOf(const tamsel::Chapter& chapter) {
+    std::set<std::string> out;
+    for (const auto& s : chapter.scenes)
+        if (s.sceneType == "PathSpecial")
+            for (const auto& r : s.conditionTable) addNamed(out, r.addVariables);
+    return out;
+}
+
+} // namespace storytools

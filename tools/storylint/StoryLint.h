@@ -1,0 +1,31 @@
+// storylint: every check of the story in one run. Reads the chapters, their image sets and the story guide,
+// asks the router which chapters it starts at which steps, and reports each problem as
+// "file: scene id: what is wrong".
+#pragma once
+
+#include <optional>
+
+#include "tools/storylint/Findings.h"
+#include "tools/storylint/StoryData.h"
+
+namespace storytools {
+
+struct LintOptions {
+    fs::path source;                   // the resource folder holding ConversationData/
+    std::optional<fs::path> resources; // the generated resource folder: voice clips, pictures and videos must be there
+    std::optional<fs::path> guide;     // the story guide to compare with the files
+    bool router = true;                // the chapters the router and the screens start, and the router's rules
+    bool contract = true;              // the flags only chapters set
+    bool widths = true;                // lines measured against the stage
+};
+
+struct LintResult {
+    Findings findings;
+    int chapters = 0;
+    int scenes = 0;
+    bool widthsMeasured = false;
+};
+
+LintResult lintStory(const LintOptions& options);
+
+} // namespace storytools

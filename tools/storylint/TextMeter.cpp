@@ -1,0 +1,18 @@
+#include "tools/storylint/TextMeter.h"
+
+#include "engine/backend/common/TtfFonts.h"
+#include "engine/core/Console.h"
+
+namespace storytools {
+
+TextMeter::TextMeter() : console_(std::make_unique<engine::Console>()) {
+    console_->setEcho(false);
+    fonts_ = std::make_unique<engine::TtfFonts>(*console_);
+    ready_ = fonts_->font(kLineFontSize, false) != nullptr;
+}
+
+TextMeter::~TextMeter() = default;
+
+double TextMeter::width(const std::string& utf8) const { return fonts_->textWidth(utf8, kLineFontSize, false); }
+
+} // namespace storytools
