@@ -2,6 +2,7 @@
 
 #include "engine/driver/ScriptDriver.h"
 #include "game/core/GameContext.h"
+#include "game/core/storyDriverCommands.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/displayClock.h"
@@ -27,10 +28,11 @@ void dumpGameState(GameContext& ctx, nlohmann::json& dump) {
 
 void installDriverHooks(GameContext& ctx, engine::ScriptDriver& driver) {
     driver.addDumpExtension([&ctx](nlohmann::json& dump) { dumpGameState(ctx, dump); });
+    installStoryDriverCommands(ctx, driver);
 }
 
 void applyLaunchOptions(GameContext& ctx, const std::vector<std::string>& args) {
-    for (const auto& arg : args) ctx.engine.console().print("unknown option " + arg + "; ignored");
+    for (const auto& arg : applyStoryLaunchOptions(ctx, args)) ctx.engine.console().print("unknown option " + arg + "; ignored");
 }
 
 } // namespace tamsel

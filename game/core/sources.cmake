@@ -10,3 +10,4 @@ target_sources(tamsel_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gameLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/standInScenes.cpp)
+target_sources(tamsel_game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/storyDriverCommands.cpp)

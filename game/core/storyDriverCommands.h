@@ -1,0 +1,31 @@
+// Playing one chapter alone, for writers and tests: the driver's "chapter NAME STEP" starts a chapter at a
+// step over the current flags and records, as the router starts one, and "flag +NAME" / "flag -NAME" sets
+// or clears a flag through the save store. The window build takes the same as launch options
+// ("--chapter NAME STEP", "--flag +NAME"), applied in the order given.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine { class ScriptDriver; }
+
+namespace tamsel {
+
+struct GameContext;
+
+// Sets the passed-data fields the router sets when it starts a chapter and goes to "conversationScene".
+// Returns what was wrong ("" when it started): a name that is not a plain chapter name, a chapter without
+// a file, a step that is not a whole number of 1 or more.
+std::string startChapterAt(GameContext& context, const std::string& chapter, const std::string& step);
+
+// "+NAME" saves the flag, "-NAME" removes it; returns what was wrong, or "".
+std::string changeFlag(GameContext& context, const std::string& change);
+
+// Adds "chapter" and "flag" to the driver.
+void installStoryDriverCommands(GameContext& context, engine::ScriptDriver& driver);
+
+// Takes "--chapter NAME STEP" and "--flag +NAME" out of the launch options and applies them (a bad one
+// prints one console line and is skipped); returns the options it does not know.
+std::vector<std::string> applyStoryLaunchOptions(GameContext& context, const std::vector<std::string>& args);
+
+} // namespace tamsel
