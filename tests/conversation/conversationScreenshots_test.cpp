@@ -25,6 +25,13 @@ TEST(ConversationDriver, ScreenshotScriptWritesItsPictures) {
     for (std::string::size_type at; (at = body.find("OUT/")) != std::string::npos;) body.replace(at, 4, dir.string() + "/");
     std::string out;
     ASSERT_EQ(game.runScript(body, &out), 0) << out;
+    // Where the script ends: the checklist's Back over the interview.
+    const auto dump = game.dump();
+    EXPECT_EQ(dump["scene"], "conversationScene");
+    EXPECT_EQ(dump["passedData"]["currentScene"], "MooreConversation");
+    bool back = false;
+    for (const auto& o : dump["objects"]) back = back || (o.contains("text") && o["text"] == "Back");
+    EXPECT_TRUE(back) << "the checklist is open";
     for (const char* png : {"narration.png", "choice.png", "checklist.png"}) {
         ASSERT_TRUE(std::filesystem::exists(dir / png)) << png;
         EXPECT_GT(std::filesystem::file_size(dir / png), 10000u) << png;
