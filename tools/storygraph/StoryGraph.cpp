@@ -179,7 +179,12 @@ std::string routerDot(const std::vector<RouterOutcome>& outcomes, const std::set
         auto [it, fresh] = edges.emplace(std::make_tuple(from, to, key), Edge{from, to, label, flags});
         if (!fresh && flags < it->second.flagCount) it->second = Edge{from, to, label, flags};
     };
-    for (const auto& o : outcomes) {
+    // A trip's destination is what the router sees finished when the driving screen comes back.
+    std::set<std::string> trips;
+    for (const auto& o : outcomes)
+        if (!o.drive.empty()) trips.insert(o.drive);
+    for (auto o : outcomes) {
+        if (trips.count(o.from)) o.from = "drive:" + o.from;
         if (!o.chapter.empty()) chapters.insert(o.chapter);
         const std::string to = destination(o);
         if (to == "ResumeCase" && o.from != "ResumeCase") { // what follows a return to the case is the hub's

@@ -153,7 +153,10 @@ std::vector<RouterOutcome> probeRouter(const fs::path& resourceDir) {
     std::vector<RouterOutcome> out;
     for (const auto& e : entries()) {
         for (int hour : {10, 22}) {
-            for (const auto& flags : sets) {
+            // At night only the bed-time dispatch differs, which single flags already tell apart.
+            const size_t tried = hour == 10 ? sets.size() : 1 + routerFlags().size();
+            for (size_t i = 0; i < tried; ++i) {
+                const auto& flags = sets[i];
                 RouterOutcome o = probe.run(e, flags, hour);
                 auto key = std::make_tuple(o.from, o.rule, o.afterRules, o.override, o.scene, o.step, o.chapter,
                                            o.investigate, o.drive);

@@ -100,7 +100,8 @@ LintResult lintStory(const LintOptions& o) {
 
     Starts starts;
     if (o.router) {
-        starts = gatherStarts(o, probeRouter(o.resources.value_or(o.source)));
+        const auto probed = o.routerOutcomes ? std::vector<RouterOutcome>{} : probeRouter(o.resources.value_or(o.source));
+        starts = gatherStarts(o, o.routerOutcomes ? *o.routerOutcomes : probed);
         checkStartedChapters(story, starts, f);
         checkRouterRules(story, f);
     }

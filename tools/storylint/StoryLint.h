@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tools/storylint/Findings.h"
+#include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/StoryData.h"
 
 namespace storytools {
@@ -17,6 +18,8 @@ struct LintOptions {
     bool router = true;                // the chapters the router and the screens start, and the router's rules
     bool contract = true;              // the flags only chapters set
     bool widths = true;                // lines measured against the stage
+    // The router's outcomes when already probed (probing takes a few seconds); null: probe now.
+    const std::vector<RouterOutcome>* routerOutcomes = nullptr;
 };
 
 struct LintResult {

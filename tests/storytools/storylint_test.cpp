@@ -1,0 +1,126 @@
+// storylint on small broken chapters: each kind of fault is reported with the file, the scene and what is
+// wrong, and a chapter that uses every scene type as it should draws no finding at all.
+#include <gtest/gtest.h>
+
+#include "tests/storytools/storyToolsFixture.h"
+#include "tools/storylint/StoryLint.h"
+
+namespace storytools::testing {
+namespace {
+
+struct Expected {
+    const char* file; // chapter name, or a document
+    const char* where;
+    const char* what; // a fragment of the message
+    bool warning = false;
+};
+
+std::string listAll(const Findings& f) {
+    std::string s;
+    for (const auto& i : f.items()) s += (i.warning ? "warning: " : "") + i.text() + "\n";
+    return s;
+}
+
+bool has(const Findings& f, const Expected& e) {
+    const std::string name = e.file;
+    const bool chapter = name != "ConversationData" && name.find_first_of("./") == std::string::npos;
+    const std::string file = chapter ? "ConversationData/" + name + ".json" : name;
+    for (const auto& i : f.items())
+        if (i.file == file && i.where == e.where && i.what.find(e.what) != std::string::npos && i.warning == e.warning) return true;
+    return false;
+}
+
+// The fixture chapters in tests/storytools/fixtures/lint, checked without the router and the flag contract
+// (a handful of chapters cannot satisfy them), with the generated files of the good chapter only.
+class LintFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        resources_ = new TempResources({"Voice/GoodChapter/1.wav", "Voice/GoodChapter/4.wav", "Voice/GoodChapter/5.wav",
+                                        "Voice/VoiceFiles/1.wav", "Voice/VoiceFiles/2.wav", "Fx/One.jpg", "Fx/Two.jpg"});
+        LintOptions o;
+        o.source = fixtures("lint");
+        o.resources = resources_->root();
+        o.guide = fixtures("lint") / "story.md";
+        o.router = false;
+        o.contract = false;
+        result_ = new LintResult(lintStory(o));
+    }
+    static void TearDownTestSuite() {
+        delete result_;
+        delete resources_;
+    }
+    static TempResources* resources_;
+    static LintResult* result_;
+};
+TempResources* LintFixture::resources_ = nullptr;
+LintResult* LintFixture::result_ = nullptr;
+
+TEST_F(LintFixture, ReportsEachKindOfFault) {
+    const Expected cases[] = {
+        {"UnknownType", "scene 1", "unknown sceneType \"Narration\""},
+        {"UnknownType", "scene 2", "has no sceneType"},
+        {"MissingKeys", "scene 1", "has no voiceFile"},
+        {"MissingKeys", "scene 2", "has no conditionTable"},
+        {"MissingKeys", "scene 3", "has no nextId"},
+        {"MissingKeys", "scene 4", "has no imageId"},
+        {"MissingKeys", "scene 5", "conditionTable is empty"},
+        {"BadIds", "scene 1", "nextId goes to scene 99, which does not exist"},
+        {"BadIds", "scene 2", "used by more than one scene"},
+        {"BadIds", "scene 3", "answer 2 (line C) has no record with qID 2"},
+        {"BadIds", "scene 4", "record 1 goes to scene 50, which does not exist"},
+        {"ImageOutside", "scene 1", "picture 7 is not in the chapter's image set"},
+        {"NoImageSet", "", "has no image set in ConversationData/imageSets.json"},
+        {"VoiceFiles", "scene 1", "should be \"Voice/VoiceFiles/1.wav\""},
+        {"VoiceFiles", "scene 2", "leaves the resource folder"},
+        {"VoiceFiles", "scene 3", "voice clip Voice/VoiceFiles/3.wav does not exist"},
+        {"Checklist", "scene 1", "goes to 0, the question checklist, which only the interview chapters have"},
+        {"LongLine", "scene 1", "line A is "},
+        {"BackChain", "scene 1", "ends at Condition scene 2, which would become current"},
+        {"BackOnceOnly", "scene 1", "reaches PathSpecial scene 2 after its place in the list"},
+        {"ConditionOrder", "scene 2", "record 2 (qID 2) is never tried"},
+        {"ConditionOrder", "scene 2", "record 3 has qID 5, outside 1..3"},
+        {"ConditionOrder", "scene 3", "record 1 has qID 2"},
+        {"NotJson", "", "not a JSON object"},
+        {"NoEnding", "", "no ending scene (PassThruToNewScene) can be reached"},
+        {"LaterRecord", "scene 1", "record 2 sets flags that are never set"},
+        {"StartCondition", "start step 1", "leads to Condition scene 2, which start-up would make current"},
+        {"docs/story.md", "BadIds", "Sets lists NotThere, which is not among the flags its scenes set", true},
+        {"docs/story.md", "Ghost", "there is no file ConversationData/Ghost.json", true},
+    };
+    const Findings& f = result_->findings;
+    for (const auto& e : cases) EXPECT_TRUE(has(f, e)) << e.file << ": " << e.where << ": " << e.what << "\nfound:\n" << listAll(f);
+}
+
+TEST_F(LintFixture, AGoodChapterDrawsNoFinding) {
+    ASSERT_TRUE(result_->widthsMeasured) << "the DejaVu face is needed for the width check";
+    for (const auto& i : result_->findings.items())
+        EXPECT_FALSE(i.file == "ConversationData/GoodChapter.json" || i.where == "GoodChapter") << i.text();
+}
+
+// The router's starts and the flag contract, on a folder that has only three chapters.
+TEST(LintRouterAndContract, ChaptersTheRouterStartsAndFlagsOnlyChaptersSet) {
+    LintOptions o;
+    o.source = fixtures("router");
+    o.widths = false;
+    o.routerOutcomes = &routerOutcomes();
+    const auto result = lintStory(o);
+    const Expected cases[] = {
+        {"WrapUp", "start step 46", "names no scene (the router after ForkLiftRunIn (rule 26) starts the chapter here)"},
+        {"TrainingFinish", "", "starts TrainingFinish at step 1, but there is no such file"},
+        {"endOfDayA", "", "the router after stopWorking (its dispatch) starts endOfDayA at step 10"},
+        {"CallJonathanScotch", "", "evidenceCaseReview (Unlock on the insurance page once MooreInsuranceC) starts CallJonathanScotch at step 2"},
+        {"Orphan", "", "no router rule follows this chapter"},
+        {"ConversationData", "", "no chapter sets WilliamsFreeA"},
+        {"ConversationData", "", "no chapter sets YogaB, and it earns the achievement yoga"},
+        {"WilliamsConversation", "", "no scene sets WilliamsQuestion1Complete"},
+    };
+    for (const auto& e : cases) EXPECT_TRUE(has(result.findings, e)) << e.file << ": " << e.what << "\nfound:\n" << listAll(result.findings);
+    // A chapter the router follows with a rule needs no ResumeCase ending, and flags set elsewhere are not asked of chapters.
+    for (const auto& i : result.findings.items()) {
+        EXPECT_FALSE(i.file == "ConversationData/WrapUp.json" && i.what.find("no router rule") != std::string::npos) << i.text();
+        EXPECT_EQ(i.what.find("sets HollyLives"), std::string::npos) << i.text();
+    }
+}
+
+} // namespace
+} // namespace storytools::testing
