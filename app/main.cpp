@@ -17,9 +17,8 @@ int main(int argc, char** argv) {
             if (driver) tamsel::installDriverHooks(*context, *driver);
             tamsel::startUp(*context);
             tamsel::applyLaunchOptions(*context, args);
-        });
-    // The engine is gone by now and the context's modules would reach into it on the way out; the process
-    // ends here, so the context is left to the system instead of being destroyed.
-    (void)context.release();
+        },
+        // The context goes while the engine still stands: its modules and scenes let go of the engine's services.
+        [&context] { context.reset(); });
     return status;
 }

@@ -22,6 +22,8 @@ GameContext::GameContext(engine::Engine& e) : engine(e) {
 }
 
 GameContext::~GameContext() {
+    // Scenes reach into the context as they are torn down, so they go while it still stands.
+    engine.scenes().removeAll();
     if (myGlobalVariables.systemEventListener) engine.removeSystemListener(myGlobalVariables.systemEventListener);
 }
 
