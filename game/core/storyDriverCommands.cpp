@@ -19,7 +19,7 @@ bool plainName(const std::string& name) {
 }
 
 bool wholeStep(const std::string& text, int& step) {
-    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; })) return false;
     step = std::stoi(text);
     return step >= 1;
 }

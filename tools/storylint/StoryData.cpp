@@ -30,7 +30,7 @@ void takeConsole(engine::Console& console, const std::string& file, Findings& fi
 }
 
 std::optional<int> intKey(const std::string& key) {
-    if (key.empty() || key.size() > 9 || !std::all_of(key.begin(), key.end(), ::isdigit)) return std::nullopt;
+    if (key.empty() || key.size() > 9 || !std::all_of(key.begin(), key.end(), [](unsigned char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
     return std::stoi(key);
 }
 

@@ -22,7 +22,7 @@ struct Starts {
     std::map<std::pair<std::string, int>, std::string> startedBy; // (chapter, step) -> who, for messages
 };
 
-Starts gatherStarts(const LintOptions& o, const std::vector<RouterOutcome>& outcomes) {
+Starts gatherStarts(const std::vector<RouterOutcome>& outcomes) {
     Starts s;
     for (const auto& r : outcomes) {
         if (r.chapter.empty()) continue;
@@ -101,7 +101,7 @@ LintResult lintStory(const LintOptions& o) {
     Starts starts;
     if (o.router) {
         const auto probed = o.routerOutcomes ? std::vector<RouterOutcome>{} : probeRouter(o.resources.value_or(o.source));
-        starts = gatherStarts(o, o.routerOutcomes ? *o.routerOutcomes : probed);
+        starts = gatherStarts(o.routerOutcomes ? *o.routerOutcomes : probed);
         checkStartedChapters(story, starts, f);
         checkRouterRules(story, f);
     }

@@ -3,6 +3,7 @@
 // --source: the authored resource folder (default "resources"); --resources: the generated one, where voice
 // clips, pictures and videos must exist; --guide: the story guide (default docs/story.md beside the source
 // folder, when there is one); --strict: warnings fail too. Exit status 1 on any problem, else 0.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
