@@ -24,8 +24,6 @@ const std::vector<ElsewhereFlag>& achievementFlagsSetElsewhere() {
         {"TrainPassed", "the router after the training"}, {"MWInvest1", "the warehouse investigation"},
         {"MWInvest2", "the warehouse investigation"},   {"MWInvest3", "the warehouse investigation"},
         {"HollyLives", "the warehouse standoff"},
-        // The router keeps these two as permanent flags only; no screen saves them into the flag list.
-        {"KylerGoodFriend", "the router (permanent flag)"}, {"GameFinished", "the router (permanent flag)"},
     };
     return flags;
 }
