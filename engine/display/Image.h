@@ -15,7 +15,7 @@ struct FrameRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool trimmed = false;
     int sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;
-    std::string name; // the frame's name in its descriptor, when known (names images in dumps and tests)
+    std::string name = {}; // the frame's name in its descriptor, when known (names images in dumps and tests)
     int logicalWidth() const { return trimmed ? sourceWidth : width; }
     int logicalHeight() const { return trimmed ? sourceHeight : height; }
 };

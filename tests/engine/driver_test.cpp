@@ -122,7 +122,10 @@ TEST_F(DriverTest, SheetFramesAndTextsAreNamedAsAPlayerSeesThem) {
     rec.frames = {pause, play};
     auto sheet = eng->graphics().newImageSheet("missing.png", rec);
     eng->stage().sceneLayer().insert(eng->graphics().newSheetImage(sheet, 1, 20, 20));
-    auto sprite = eng->graphics().newSprite(sheet, {SpriteSequence{"p", 2, 1}}, 60, 20);
+    SpriteSequence showsPlay;
+    showsPlay.name = "p";
+    showsPlay.start = 2;
+    auto sprite = eng->graphics().newSprite(sheet, {showsPlay}, 60, 20);
     eng->stage().sceneLayer().insert(sprite);
     TextOptions to;
     to.text = "Back";
