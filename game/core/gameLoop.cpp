@@ -49,11 +49,12 @@ std::string resumeCase(GameContext& ctx) {
 std::string conversation(GameContext& ctx) {
     PassedData& d = ctx.passedData;
     if (!d.nextScene || d.nextScene->empty()) {
-        // Every chapter without a rule of its own must end by returning to the case; do that for it.
+        // Every chapter without a rule of its own must end by returning to the case; do that for it, pending
+        // calls included, as its "ResumeCase" exit would have.
         ctx.engine.console().print("gameLoop: a conversation was chosen without a chapter after \"" +
                                    d.currentScene.value_or("") + "\"; back to the case");
         d.nextSceneType = "ResumeCase";
-        return resumeCase(ctx);
+        if (applyOverrides(ctx) == 0) return resumeCase(ctx);
     }
     startChapter(ctx);
     return "conversationScene";

@@ -389,6 +389,9 @@ const std::vector<RouteCase> kCases = {
     {.label = "d_ChapterWithoutRuleOrExit", .scene = "SomeSideChapter", .nextType = "Conversation",
      .rule = "", .goesTo = "PDACaseView", .current = "PDACaseView",
      .check = [](RouterGame& r) { EXPECT_TRUE(r.game.console().contains("without a chapter")); }},
+    {.label = "d_ChapterWithoutRuleOrExitStillCallsFirst", .scene = "SomeSideChapter", .flags = {"WilliamsFreeA"},
+     .nextType = "Conversation",
+     .rule = "", .goesTo = "conversationScene", .current = "KylerCallWilliamsFree", .step = 1},
 };
 
 class StoryRoute : public ::testing::TestWithParam<RouteCase> {};
