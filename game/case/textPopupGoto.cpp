@@ -178,14 +178,17 @@ bool TextPopupGoto::onConfirmTouch(const engine::TouchEvent& ev) {
     return true;
 }
 
-// The research animation, timed from the Confirm touch. Each step schedules the next, so a closed or
-// destroyed popup simply stops.
+namespace {
+struct ConfirmStep {
+    int atMs;
+    void (*run)(TextPopupGoto&);
+};
+} // namespace
+
+// The research animation, every step timed from the Confirm touch itself (not from the step before), so
+// a late wake-up of the loop cannot push the later steps back. A closed or destroyed popup runs none.
 void TextPopupGoto::runConfirmStep(int step) {
-    struct Step {
-        int atMs;
-        void (*run)(TextPopupGoto&);
-    };
-    static const Step kSteps[] = {
+    static const ConfirmStep kSteps[] = {
         {0, [](TextPopupGoto& p) {
              p.tween(p.spinLarge_, fadeTo(1, 500));
              p.tween(p.spinLarge_, spinTo(5000));
@@ -219,13 +222,18 @@ void TextPopupGoto::runConfirmStep(int step) {
          }},
     };
     constexpr int count = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
-    kSteps[step].run(*this);
-    if (step + 1 >= count) return;
-    const int wait = kSteps[step + 1].atMs - kSteps[step].atMs;
-    timers_.push_back(ctx_.engine.timers().performWithDelay(
-        wait, [this, step, alive = std::weak_ptr<bool>(alive_)]() {
-            if (alive.lock() && open_ && inputState_ == 2) runConfirmStep(step + 1);
-        }));
+    if (step < 0 || step >= count) return;
+    if (step > 0) {
+        kSteps[step].run(*this);
+        return;
+    }
+    // Called once at the touch: run the first step now and schedule the rest from this moment.
+    for (int i = 1; i < count; ++i)
+        timers_.push_back(ctx_.engine.timers().performWithDelay(
+            kSteps[i].atMs, [this, i, alive = std::weak_ptr<bool>(alive_)]() {
+                if (alive.lock() && open_ && inputState_ == 2) runConfirmStep(i);
+            }));
+    kSteps[0].run(*this);
 }
 
 void TextPopupGoto::clockStep() {

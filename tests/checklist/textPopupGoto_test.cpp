@@ -97,6 +97,28 @@ TEST_F(UnlockPopupTest, ConfirmUnlocksChoosesAndCostsAnHourInFourSteps) {
     EXPECT_EQ(selectFlags(), std::vector<std::string>{"Select:MooreRapportBike"});
 }
 
+// On a real device the loop wakes late now and then; the steps still keep their times from the touch.
+TEST_F(UnlockPopupTest, ClockStepsKeepTheirTimesWhenTheLoopWakesLate) {
+    openAtOffice();
+    openPopup();
+    const auto opened = clock();
+    engine_->touchBegan(128 + 725, 450);
+    const int64_t touch = engine_->nowMs();
+    engine_->touchEnded(128 + 725, 450);
+    std::vector<int64_t> stepTimes;
+    int minutes = 0;
+    for (int64_t t = touch + 70; t <= touch + 7000; t += 70) {
+        engine_->step(t);
+        if (minutesSince(opened) != minutes) {
+            minutes = minutesSince(opened);
+            stepTimes.push_back(t - touch);
+        }
+    }
+    // Each step lands on the first wake-up at or after its time: 500, 2500, 4500 and 6000 ms.
+    EXPECT_EQ(stepTimes, (std::vector<int64_t>{560, 2520, 4550, 6020}));
+    EXPECT_EQ(minutes, 60);
+}
+
 TEST_F(UnlockPopupTest, ConfirmAnimationUsesTheSpinnersAndFlareOnTheScreen) {
     openAtOffice();
     openPopup();
