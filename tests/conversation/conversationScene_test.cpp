@@ -372,5 +372,20 @@ TEST_F(SceneTest, ChecklistOpensOverThePictureAndItsBackGoesOn) {
     EXPECT_FALSE(game.save().checkVariable(std::string("Select:ExitNoSelect")));
 }
 
+TEST_F(SceneTest, AChecklistClosedIntoAnotherStepToTheListOpensItAgain) {
+    auto& s = open("fxReopen", 1);
+    while (!s.checklistOpen() && now() < 5000) game.advance(kFrame);
+    ASSERT_TRUE(s.checklistOpen());
+    game.advance(2500);
+    ASSERT_TRUE(tapText("Back"));
+    game.advance(3000); // the list fades out, the step leads to it again and it fades in
+    EXPECT_TRUE(game.save().checkVariable(std::string("fxBack2")));
+    ASSERT_TRUE(s.checklistOpen()) << "the second step to the list opens it again";
+    EXPECT_EQ(game.data().currentSceneId, 0);
+    EXPECT_EQ(story().currentSceneId(), 1) << "the scene that led to the list stays current";
+    ASSERT_TRUE(tapText("Back"));
+    ASSERT_TRUE(game.runUntilScene("gameLoop", 5000));
+}
+
 } // namespace
 } // namespace tamsel::testing
