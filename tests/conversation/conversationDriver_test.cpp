@@ -66,7 +66,9 @@ TEST(ConversationDriver, NewGamePlaysTheFirstChapterToTheRoutersNextDecision) {
         const std::string picture = shown ? pictureOf.at(imageIdNumber(scene->imageId)) : "";
         if (id != lastId) {
             // Just made current: the new picture has not come up yet; it lightens from black.
-            if (shown && picture != previousPicture) EXPECT_FALSE(fullyShown(dump, "name", picture)) << "scene " << id;
+            if (shown && picture != previousPicture) {
+                EXPECT_FALSE(fullyShown(dump, "name", picture)) << "scene " << id;
+            }
             lastId = id;
             sceneSince = t;
         }

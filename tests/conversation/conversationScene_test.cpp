@@ -70,8 +70,12 @@ void expectFadesFollow(TestGame& game, int64_t revealAt, const std::vector<Fade>
     for (int64_t at = fromMs; at <= untilMs; at += 50) {
         game.advance(revealAt + at - game.engine().nowMs());
         for (const auto& f : fades) {
-            if (at < f.delay) EXPECT_EQ(f.object->alpha, 0) << f.what << " at +" << at;
-            if (at >= f.delay + f.time + kSlack) EXPECT_DOUBLE_EQ(f.object->alpha, f.to) << f.what << " at +" << at;
+            if (at < f.delay) {
+                EXPECT_EQ(f.object->alpha, 0) << f.what << " at +" << at;
+            }
+            if (at >= f.delay + f.time + kSlack) {
+                EXPECT_DOUBLE_EQ(f.object->alpha, f.to) << f.what << " at +" << at;
+            }
         }
     }
 }
@@ -236,7 +240,9 @@ TEST_F(SceneTest, NarrationPausesByTapOnlyOnceItsTextIsFinished) {
     game.advance(500 + kSlack);
     EXPECT_EQ(s.pausedCaption()->alpha, 1);
     for (const auto& p : game.engine().audio().playing())
-        if (p.path.rfind("Voice/", 0) == 0) EXPECT_TRUE(p.paused);
+        if (p.path.rfind("Voice/", 0) == 0) {
+            EXPECT_TRUE(p.paused);
+        }
 
     const int before = story().currentSceneId();
     game.advance(8000);
