@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <vorbis/vorbisfile.h>
@@ -129,7 +130,10 @@ TEST(GeneratorRun, RedoesOnlyWhatIsOlderThanItsInput) {
     EXPECT_EQ(second.skipped, first.written);
 
     // A clip older than its chapter is made again; the voice-line table's clip is left alone.
-    auto old = fs::last_write_time(out.path / "Voice/Fixture/1.wav") - std::chrono::hours(1);
+    // Older than the chapter however old the checkout's files are: an hour before the older of its two copies.
+    const auto chapterTime = std::min(fs::last_write_time(kFixtures / "ConversationData/fixtureChapter.json"),
+                                      fs::last_write_time(out.path / "ConversationData/fixtureChapter.json"));
+    auto old = chapterTime - std::chrono::hours(1);
     fs::last_write_time(out.path / "Voice/Fixture/1.wav", old);
     GeneratorReport third = generateAll(o, log);
     EXPECT_EQ(third.written, 1);
