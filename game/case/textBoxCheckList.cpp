@@ -116,12 +116,19 @@ void TextBoxCheckList::initialize(std::function<void()> onClose, const engine::G
     ctx_.engine.events().dispatchEvent("updateClockPDA");
 }
 
+// Every box of the checklist: round corners of radius 5 and the light grey border, 2 wide.
+engine::RoundedRectPtr TextBoxCheckList::borderedBox(double x, double y, double width, double height,
+                                                     engine::Color fill) {
+    auto box = ctx_.engine.graphics().newRoundedRect(x, y, width, height, 5);
+    box->fill = fill;
+    box->stroke = kBorder;
+    box->strokeWidth = 2;
+    return box;
+}
+
 void TextBoxCheckList::drawHeading(double top) {
     auto& gfx = ctx_.engine.graphics();
-    headingBox_ = gfx.newRoundedRect(200, top, 880, 60, 5);
-    headingBox_->fill = {40, 40, 40, 255};
-    headingBox_->stroke = kBorder;
-    headingBox_->strokeWidth = 2;
+    headingBox_ = borderedBox(200, top, 880, 60, {40, 40, 40, 255});
     engine::TextOptions o;
     o.text = heading_;
     o.x = 220;
@@ -142,9 +149,7 @@ void TextBoxCheckList::drawRow(int row, double top) {
     const InterviewQuestion& q = questions_[row - 1];
     const double y = rowY(top, row);
     Row r;
-    r.box = gfx.newRoundedRect(200, y, 880, 59, 5);
-    r.box->stroke = kBorder;
-    r.box->strokeWidth = 2;
+    r.box = borderedBox(200, y, 880, 59, kOddRow);
     setRectColor(*r.box, row % 2 == 1, q.isLocked, q.isRapport);
     engine::TextOptions o;
     o.text = q.myText;
@@ -177,10 +182,7 @@ void TextBoxCheckList::drawRow(int row, double top) {
 
 void TextBoxCheckList::drawBack(double y, int delayMs) {
     auto& gfx = ctx_.engine.graphics();
-    backBox_ = gfx.newRoundedRect(200, y, 200, 59, 5);
-    backBox_->fill = {75, 55, 55, 255};
-    backBox_->stroke = kBorder;
-    backBox_->strokeWidth = 2;
+    backBox_ = borderedBox(200, y, 200, 59, {75, 55, 55, 255});
     engine::TextOptions o;
     o.text = "Back";
     o.x = 260;

@@ -53,6 +53,7 @@ public:
     const TextPopupGoto* popup() const { return popup_.get(); }
 
 private:
+    engine::RoundedRectPtr borderedBox(double x, double y, double width, double height, engine::Color fill);
     struct Row {
         engine::RoundedRectPtr box;
         engine::TextPtr text;
