@@ -3,10 +3,10 @@
 
 #include "engine/driver/Program.h"
 #include "engine/driver/ScriptDriver.h"
-#include "game/core/GameContext.h"
-#include "game/core/driverHooks.h"
-#include "game/core/main.h"
-#include "game/core/sceneRegistry.h"
+#include "game/state/GameContext.h"
+#include "game/flow/driverHooks.h"
+#include "game/flow/main.h"
+#include "game/flow/sceneRegistry.h"
 
 int main(int argc, char** argv) {
     std::unique_ptr<tamsel::GameContext> context;

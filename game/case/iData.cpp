@@ -6,7 +6,7 @@
 #include <array>
 
 #include "game/case/iDataTables.h"
-#include "game/core/GameContext.h"
+#include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 

@@ -13,7 +13,7 @@
 #include "engine/display/Image.h"
 #include "engine/media/Audio.h"
 #include "game/case/caseRecords.h"
-#include "game/core/passedData.h"
+#include "game/state/passedData.h"
 
 namespace tamsel {
 

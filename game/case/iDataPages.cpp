@@ -3,7 +3,7 @@
 
 #include "game/case/iData.h"
 #include "game/case/iDataTables.h"
-#include "game/core/GameContext.h"
+#include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 

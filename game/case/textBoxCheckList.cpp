@@ -5,9 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/case/textPopupGoto.h"
-#include "game/core/GameContext.h"
+#include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
-#include "game/travel/displayClock.h"
+#include "game/state/gameTime.h"
 
 namespace tamsel {
 

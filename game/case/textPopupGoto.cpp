@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/core/Engine.h"
-#include "game/core/GameContext.h"
+#include "game/state/GameContext.h"
 #include "game/toolkit/sheetVocabulary.h"
 #include "game/save/fileSave.h"
-#include "game/travel/displayClock.h"
+#include "game/state/gameTime.h"
 
 namespace tamsel {
 

@@ -1,7 +1,7 @@
 #include "game/conversation/chapterImageSets.h"
 
 #include "engine/core/Engine.h"
-#include "game/core/GameContext.h"
+#include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
 
 namespace tamsel {

@@ -5,7 +5,7 @@
 #include "game/case/textBoxCheckList.h"
 #include "game/conversation/chapterImageSets.h"
 #include "game/conversation/storyControl.h"
-#include "game/core/GameContext.h"
+#include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 

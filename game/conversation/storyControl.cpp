@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "game/core/GameContext.h"
+#include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
 
 namespace tamsel {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/GameContext.h"
+#include "game/state/GameContext.h"
 
 namespace tamsel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/core/GameContext.h"
+#include "game/state/GameContext.h"
 #include "game/save/achievements.h"
 
 namespace tamsel {

@@ -10,18 +10,12 @@
 #include "engine/core/EventBus.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
+#include "game/state/gameTime.h"
 
 namespace tamsel {
 
 struct GameContext;
 struct PassedData;
-
-// Day names, 1 = "Monday" ... 7 = "Sunday"; "" outside 1..7.
-std::string dayName(int day);
-// "Monday 09:05 AM": hour 12 and above are PM, 24 reads 12 PM.
-std::string formatClock(int day, int hour, int minutes);
-// Advances the record's clock by m minutes (m >= 0) and returns the new minutes.
-int advanceClock(PassedData& data, int minutes);
 
 class DisplayClock {
 public:

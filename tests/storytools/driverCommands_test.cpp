@@ -3,7 +3,7 @@
 // that could leave the chapter folder and steps that are no scene id are refused.
 #include <gtest/gtest.h>
 
-#include "game/core/storyDriverCommands.h"
+#include "game/flow/storyDriverCommands.h"
 #include "tests/support/TestGame.h"
 
 namespace storytools::testing {

@@ -22,7 +22,7 @@ std::string source(const std::string& relative) {
 TEST(RouterProbe, TriesEveryFlagTheRouterTests) {
     static const std::regex tested(R"re(flag\((?:ctx, )?"([^"]+)"\))re");
     std::set<std::string> inSource;
-    for (const char* file : {"game/core/storyRules.cpp", "game/core/gameLoop.cpp"}) {
+    for (const char* file : {"game/flow/storyRules.cpp", "game/flow/gameLoop.cpp"}) {
         const std::string text = source(file);
         ASSERT_FALSE(text.empty()) << file;
         for (std::sregex_iterator it(text.begin(), text.end(), tested), end; it != end; ++it) inSource.insert((*it)[1]);

@@ -7,10 +7,10 @@
 #include <tuple>
 
 #include "engine/core/Engine.h"
-#include "game/core/GameContext.h"
-#include "game/core/gameLoop.h"
-#include "game/core/main.h"
-#include "game/core/storyRules.h"
+#include "game/state/GameContext.h"
+#include "game/flow/gameLoop.h"
+#include "game/flow/main.h"
+#include "game/flow/storyRules.h"
 #include "game/save/achievements.h"
 #include "game/save/fileSave.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/core/storyRules.h"
+#include "game/flow/storyRules.h"
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
 #include "tools/storylint/StoryContract.h"

@@ -1,0 +1,163 @@
+// The router: checkpoint on entry, then the story rules, the overrides and the dispatch on nextSceneType.
+#include "game/flow/gameLoop.h"
+
+#include <array>
+#include <string_view>
+
+#include "game/state/GameContext.h"
+#include "game/flow/standInScenes.h"
+#include "game/flow/startMenu.h"
+#include "game/flow/storyRules.h"
+#include "game/save/fileSave.h"
+
+namespace tamsel {
+
+namespace {
+
+constexpr int kRouteDelayMs = 100;
+
+bool flag(GameContext& ctx, const char* name) { return ctx.fileSave->checkVariable(std::string(name)); }
+
+// Starts a chapter chosen by the dispatch itself (bed time, end of the day, the restart of the case).
+std::string playChapter(GameContext& ctx, const char* chapter, int step) {
+    PassedData& d = ctx.passedData;
+    d.nextSceneType = "Conversation";
+    d.nextScene = chapter;
+    d.nextSceneId = step;
+    startChapter(ctx);
+    return "conversationScene";
+}
+
+// Each return to the case: asked questions drop their selection, places closed for a visit open again.
+void dailyHousekeeping(GameContext& ctx) {
+    FileSave& save = *ctx.fileSave;
+    save.clearInterviewSelectionsComplete();
+    for (const char* lock : {"MooresApartmentLocked", "HollyHouseLocked", "Williams(CityJail)Locked"}) save.removeData(lock);
+    if (flag(ctx, "MooreHollyVisitComplete") && !flag(ctx, "HollyActive")) save.saveData(std::string("HollyActive"));
+}
+
+std::string resumeCase(GameContext& ctx) {
+    dailyHousekeeping(ctx);
+    if (ctx.myGlobalVariables.checkIfBedTime) ctx.myGlobalVariables.checkIfBedTime();
+    PassedData& d = ctx.passedData;
+    if (d.mustSleep == true)
+        return playChapter(ctx, flag(ctx, "LOC:TamselHome") ? "SleepTamselHome" : "SleepTamselOffice", 1);
+    d.currentScene = "PDACaseView";
+    return "PDACaseView";
+}
+
+std::string conversation(GameContext& ctx) {
+    PassedData& d = ctx.passedData;
+    if (!d.nextScene || d.nextScene->empty()) {
+        // Every chapter without a rule of its own must end by returning to the case; do that for it, pending
+        // calls included, as its "ResumeCase" exit would have.
+        ctx.engine.console().print("gameLoop: a conversation was chosen without a chapter after \"" +
+                                   d.currentScene.value_or("") + "\"; back to the case");
+        d.nextSceneType = "ResumeCase";
+        if (applyOverrides(ctx) == 0) return resumeCase(ctx);
+    }
+    startChapter(ctx);
+    return "conversationScene";
+}
+
+std::string evidenceReview(GameContext& ctx) {
+    PassedData& d = ctx.passedData;
+    if (!d.evidenceId) d.evidenceId = 1;
+    d.currentScene = "PDACaseView";
+    return "evidenceCaseReview";
+}
+
+std::string investigate(GameContext& ctx) {
+    ctx.passedData.currentScene = ctx.passedData.nextScene;
+    return "investigateScene";
+}
+
+std::string warehouseMap(GameContext& ctx) {
+    ctx.passedData.currentScene = "warehouseMap";
+    ctx.passedData.mapId = 3;
+    return "displayMap";
+}
+
+std::string showMap(GameContext& ctx) {
+    ctx.passedData.currentScene = "showMap";
+    return "displayMap";
+}
+
+std::string stopWorking(GameContext& ctx) {
+    if (flag(ctx, "HollyEricEvansComplete") || flag(ctx, "MooreQuestionSupplierComplete"))
+        return playChapter(ctx, "KylerGotoHollyCall", 1);
+    return playChapter(ctx, "endOfDayA", ctx.passedData.mustSleep == true ? 10 : 1);
+}
+
+std::string driveScreen(GameContext&) { return "DrivingDay"; }
+std::string endGame(GameContext&) { return "startMenu"; }
+
+std::string restartMooreCase(GameContext& ctx) {
+    ctx.fileSave->eraseData();
+    ctx.fileSave->saveData(std::string("gameStarted"));
+    const std::string scene = playChapter(ctx, "NewCaseCoffeeShop", 1);
+    playMusicTrack(ctx, music::P2);
+    return scene;
+}
+
+using Dispatch = std::string (*)(GameContext&);
+const std::array<std::pair<std::string_view, Dispatch>, 10> kDispatch = {{
+    {"Conversation", conversation},
+    {"evidenceCaseReview", evidenceReview},
+    {"ResumeCase", resumeCase},
+    {"Investigate", investigate},
+    {"warehouseMap", warehouseMap},
+    {"showMap", showMap},
+    {"stopWorking", stopWorking},
+    {"DriveScreen", driveScreen},
+    {"EndGame", endGame},
+    {"RestartMooreCase", restartMooreCase},
+}};
+
+} // namespace
+
+std::string dispatch(GameContext& ctx) {
+    const auto& type = ctx.passedData.nextSceneType;
+    if (type)
+        for (const auto& [value, action] : kDispatch)
+            if (value == *type) return action(ctx);
+    return "startMenu";
+}
+
+std::string route(GameContext& ctx) {
+    // The checkpoint comes before any rule, so a Resume replays the rule of the scene that just finished.
+    ctx.fileSave->savePassedData(ctx.passedData.toJson());
+    ctx.fileSave->commitSaveData();
+    ctx.lastStoryRule = applyStoryRules(ctx);
+    applyOverrides(ctx);
+    const std::string next = dispatch(ctx);
+    ctx.engine.scenes().gotoScene(next);
+    return next;
+}
+
+void GameLoop::create() {
+    auto cover = ctx_.engine.graphics().newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
+    cover->fill = {0, 0, 0, 255};
+    view().insert(cover);
+}
+
+void GameLoop::enter() {
+    routeTimer_ = ctx_.engine.timers().performWithDelay(kRouteDelayMs, [this] {
+        routeTimer_ = 0;
+        route(ctx_);
+    });
+}
+
+void GameLoop::exit() {
+    if (routeTimer_) ctx_.engine.timers().cancel(routeTimer_);
+    routeTimer_ = 0;
+}
+
+void registerRouterScenes(GameContext& ctx) {
+    auto& scenes = ctx.engine.scenes();
+    scenes.registerScene("gameLoop", [&ctx] { return std::make_unique<GameLoop>(ctx); });
+    scenes.registerScene("startMenu", [&ctx] { return std::make_unique<StartMenu>(ctx); });
+    registerStandInScenes(ctx);
+}
+
+} // namespace tamsel

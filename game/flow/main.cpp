@@ -1,0 +1,98 @@
+#include "game/flow/main.h"
+
+#include "game/state/GameContext.h"
+#include "game/save/fileSave.h"
+#include "game/toolkit/SheetDescriptor.h"
+#include "game/travel/displayClock.h"
+
+namespace tamsel {
+
+namespace {
+
+constexpr const char* kThemeTrack = "Music/Vossan2_Theme.ogg";
+
+void loadSoundEffects(GameContext& ctx) {
+    auto& audio = ctx.engine.audio();
+    auto& g = ctx.myGlobalVariables;
+    g.beep5 = audio.loadSound("SFX/Arcade Beep 05.wav");
+    g.beep3High = audio.loadSound("SFX/ArcadeBeep03.wav");
+    g.beep4 = audio.loadSound("SFX/ArcadeBeep04.wav");
+    g.click = audio.loadSound("SFX/simple_click.wav");
+}
+
+void startTheme(GameContext& ctx) {
+    auto& g = ctx.myGlobalVariables;
+    auto& audio = ctx.engine.audio();
+    g.musicFileName = kThemeTrack;
+    g.musicStream = audio.loadStream(kThemeTrack);
+    g.musicHandle = audio.play(g.musicStream, engine::PlayOptions{-1, nullptr});
+}
+
+void restoreSavedGame(GameContext& ctx) {
+    auto& save = *ctx.fileSave;
+    auto& d = ctx.passedData;
+    if (auto record = save.readPassedData()) {
+        d.assignFrom(*record, &ctx.engine.console());
+        save.savePassedData(d.toJson());
+    } else {
+        d.day = 1;
+        d.time24Hour = 8;
+        d.minutes = 0;
+    }
+    save.loadData();
+    save.loadPermData();
+    save.loadSearchData();
+    const bool mooreCase = save.checkVariable(std::string("MooreActive"));
+    ctx.myGlobalVariables.evidencesheetData =
+        &ctx.sheets->get(mooreCase ? "evidenceUI.CaseBurningMacK" : "evidenceUI.CaseKyler");
+}
+
+} // namespace
+
+void checkIfBedTime(PassedData& d) {
+    d.mustSleep = false;
+    d.canInterview = false;
+    d.canQuitWork = false;
+    if (!d.time24Hour) return; // no hour, no threshold met
+    const int hour = *d.time24Hour;
+    if (hour >= 21 || hour < 8) d.mustSleep = true;
+    if (hour >= 8 && hour < 19) d.canInterview = true;
+    if (hour >= 16 || hour < 8) d.canQuitWork = true;
+}
+
+void setUpGameService(GameContext& ctx) {
+    auto& service = ctx.engine.gameService();
+    auto keepAlias = [&ctx](const std::string& alias) { ctx.myGlobalVariables.localPlayerAlias = alias; };
+    if (ctx.engine.systemInfo().platformName == "Android") {
+        service.init("google", [&service, keepAlias](bool) {
+            service.login([&service, keepAlias](bool) { service.loadLocalPlayer(keepAlias); });
+        });
+    } else {
+        service.init("gamecenter", [&service, keepAlias](bool) { service.loadLocalPlayer(keepAlias); });
+    }
+}
+
+void onSystemEvent(GameContext& ctx, engine::SystemEventType type) {
+    ctx.engine.console().print(std::string("systemEvent ") + engine::systemEventName(type));
+    if (type == engine::SystemEventType::ApplicationStart) setUpGameService(ctx);
+}
+
+// In this order. The shared records and the save store are built with the context; the engine seeds its
+// random numbers when it is made (from the time unless a seed is given), so a scripted run stays repeatable.
+void startUp(GameContext& ctx) {
+    auto& g = ctx.myGlobalVariables;
+    loadSoundEffects(ctx);
+    g.unlockAchievement = [&ctx](const std::string& identifier, int percent) {
+        const engine::AchievementRequest request{identifier, static_cast<double>(percent), true};
+        ctx.engine.gameService().unlockAchievement(request);
+    };
+    g.systemEventListener = ctx.engine.addSystemListener([&ctx](engine::SystemEventType t) { onSystemEvent(ctx, t); });
+    g.checkIfBedTime = [&ctx] { checkIfBedTime(ctx.passedData); };
+    startTheme(ctx);
+    ctx.passedData.evidenceSpriteData = "evidenceUI/CaseBurningMacK.png";
+    restoreSavedGame(ctx);
+    ctx.displayClock->startUp();
+    ctx.engine.scenes().gotoScene("startMenu");
+}
+
+} // namespace tamsel

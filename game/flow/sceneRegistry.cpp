@@ -1,0 +1,26 @@
+#include "game/flow/sceneRegistry.h"
+
+#include <memory>
+
+#include "game/conversation/conversationScene.h"
+#include "game/state/GameContext.h"
+#include "game/flow/gameLoop.h"
+
+namespace tamsel {
+
+namespace {
+
+template <class S>
+engine::SceneManager::Factory factory(GameContext& ctx) {
+    return [&ctx] { return std::make_unique<S>(ctx); };
+}
+
+} // namespace
+
+void registerScenes(GameContext& ctx) {
+    auto& scenes = ctx.engine.scenes();
+    scenes.registerScene("conversationScene", factory<ConversationScene>(ctx));
+    registerRouterScenes(ctx); // "gameLoop", "startMenu" and stand-ins for the screens still to come
+}
+
+} // namespace tamsel

@@ -1,0 +1,155 @@
+// STAND-INS, clearly minimal: see standInScenes.h.
+#include "game/flow/standInScenes.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/state/GameContext.h"
+#include "game/save/fileSave.h"
+
+namespace tamsel {
+
+namespace {
+
+// What a finished investigation leaves for the router when the player does well.
+struct Outcome {
+    std::string_view key;
+    std::vector<const char*> flags;
+    bool endsByVideo;
+    std::optional<bool> wallyPassed;
+};
+const std::array<Outcome, 8> kOutcomes = {{
+    {"shootingTraining", {"TrainInvest1", "TrainInvest2", "TrainInvest3", "TrainPerfectHits"}, false, {}},
+    {"hotelWally", {}, false, {}},
+    {"shootingHotel", {}, true, true},
+    {"mooreWarehouse", {"MWInvest1", "MWInvest2", "MWInvest3"}, false, {}},
+    {"investigateHollyHouse", {}, false, {}},
+    {"shootingWally", {"HollyLives"}, false, {}},
+    {"investigateWallyW", {}, false, {}},
+    {"shootingGoon", {"NoGoonShot"}, true, {}},
+}};
+
+// The PDA's Stop Working.
+const char* leaveCase(GameContext& ctx) {
+    ctx.passedData.currentScene = "";
+    ctx.passedData.nextSceneType = "stopWorking";
+    return "gameLoop";
+}
+
+// The evidence review's EXIT.
+const char* leaveEvidence(GameContext&) { return "PDACaseView"; }
+
+const char* leaveInvestigation(GameContext& ctx) {
+    PassedData& d = ctx.passedData;
+    if (!d.currentInvestigate) d.currentInvestigate = "mooreWarehouse";
+    for (const auto& o : kOutcomes) {
+        if (o.key != *d.currentInvestigate) continue;
+        for (const char* f : o.flags) ctx.fileSave->saveData(std::string(f));
+        if (o.wallyPassed) d.WallyPassed = *o.wallyPassed;
+        if (o.endsByVideo) d.currentScene = "failedInvestigate";
+    }
+    return "gameLoop";
+}
+
+// Map 1 goes to the warehouse, map 2 home, map 3 stays where the agent is (back to the case).
+const char* leaveMap(GameContext& ctx) {
+    PassedData& d = ctx.passedData;
+    const int map = d.mapId.value_or(3);
+    if (map == 1) {
+        ctx.fileSave->saveLocation("MooresWarehouse");
+        d.nextSceneType = "Investigate";
+        d.currentInvestigate = "mooreWarehouse";
+        d.nextScene = "investigateScene";
+        d.nextSceneId = 1;
+        d.travelTimeText = "Traveling to Moore's Warehouse...";
+        d.travelMinutes = 7;
+        return "DrivingDay";
+    }
+    if (map == 2) {
+        ctx.fileSave->saveLocation("TamselHome");
+        d.nextSceneType = "Conversation";
+        d.nextScene = "AtHomeDay";
+        d.nextSceneId = 1;
+        d.travelTimeText = "Traveling to Home (Marin)...";
+        d.travelMinutes = 20;
+        return "DrivingDay";
+    }
+    d.nextSceneType = "ResumeCase";
+    return "gameLoop";
+}
+
+// The drive costs four clock steps of the trip's minutes.
+const char* leaveDrive(GameContext& ctx) {
+    const int minutes = ctx.passedData.travelMinutes.value_or(0);
+    if (ctx.myGlobalVariables.adjustTime)
+        for (int step = 0; step < 4; ++step) ctx.myGlobalVariables.adjustTime(minutes);
+    return "gameLoop";
+}
+
+struct StandIn {
+    const char* scene;
+    const char* (*leave)(GameContext&);
+};
+const std::array<StandIn, 5> kStandIns = {{
+    {"PDACaseView", leaveCase},
+    {"evidenceCaseReview", leaveEvidence},
+    {"investigateScene", leaveInvestigation},
+    {"displayMap", leaveMap},
+    {"DrivingDay", leaveDrive},
+}};
+
+class StandInScene : public engine::Scene {
+public:
+    StandInScene(GameContext& context, const StandIn& standIn) : ctx_(context), standIn_(standIn) {}
+
+    void create() override {
+        auto& gfx = ctx_.engine.graphics();
+        auto bg = gfx.newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
+        bg->fill = {20, 24, 40, 255};
+        bg->name = "standIn";
+        bg->setTouchListener([this](const engine::TouchEvent& ev) {
+            if (ev.phase == engine::TouchPhase::Began && !left_) {
+                left_ = true;
+                ctx_.engine.scenes().gotoScene(standIn_.leave(ctx_));
+            }
+            return true;
+        });
+        view().insert(bg);
+        view().insert(text(standIn_.scene, 300, 36));
+        view().insert(text("Continue", 420, 28));
+    }
+
+private:
+    engine::TextPtr text(const std::string& s, double y, int size) {
+        engine::TextOptions o;
+        o.text = s;
+        o.fontSize = size;
+        o.bold = true;
+        o.x = 0;
+        o.y = y;
+        o.wrapWidth = engine::kStageWidth;
+        o.align = engine::TextAlign::Center;
+        auto t = ctx_.engine.graphics().newText(o);
+        t->name = s;
+        return t;
+    }
+
+    GameContext& ctx_;
+    const StandIn& standIn_;
+    bool left_ = false;
+};
+
+} // namespace
+
+void registerStandInScenes(GameContext& ctx) {
+    auto& scenes = ctx.engine.scenes();
+    for (const auto& standIn : kStandIns) {
+        if (scenes.hasScene(standIn.scene)) continue;
+        scenes.registerScene(standIn.scene, [&ctx, &standIn] { return std::make_unique<StandInScene>(ctx, standIn); });
+    }
+}
+
+} // namespace tamsel

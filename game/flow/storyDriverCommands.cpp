@@ -1,0 +1,94 @@
+#include "game/flow/storyDriverCommands.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/driver/ScriptDriver.h"
+#include "game/state/GameContext.h"
+#include "game/flow/storyRules.h"
+#include "game/save/fileSave.h"
+
+namespace tamsel {
+
+namespace {
+
+// A chapter name becomes part of a resource path, so only letters, digits and "_" are taken.
+bool plainName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 &&
+           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+bool wholeStep(const std::string& text, int& step) {
+    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; })) return false;
+    step = std::stoi(text);
+    return step >= 1;
+}
+
+} // namespace
+
+std::string startChapterAt(GameContext& ctx, const std::string& chapter, const std::string& stepText) {
+    if (!plainName(chapter)) return "\"" + chapter + "\" is not a chapter name";
+    const std::string file = "ConversationData/" + chapter + ".json";
+    if (!ctx.engine.resources().exists(file)) return "there is no chapter file " + file;
+    int step = 0;
+    if (!wholeStep(stepText, step)) return "the step \"" + stepText + "\" is not a scene id of 1 or more";
+    PassedData& d = ctx.passedData;
+    d.nextSceneType = "Conversation";
+    d.nextScene = chapter;
+    d.nextSceneId = step;
+    startChapter(ctx); // the router's own way: currentScene and the three conversation fields
+    ctx.engine.scenes().gotoScene("conversationScene");
+    ctx.engine.scenes().processPending();
+    return "";
+}
+
+std::string changeFlag(GameContext& ctx, const std::string& change) {
+    if (change.size() < 2 || (change[0] != '+' && change[0] != '-')) return "expected +NAME or -NAME";
+    const std::string name = change.substr(1);
+    if (change[0] == '+') ctx.fileSave->saveData(name);
+    else ctx.fileSave->removeData(name);
+    return "";
+}
+
+void installStoryDriverCommands(GameContext& ctx, engine::ScriptDriver& driver) {
+    driver.addCommand("chapter", [&ctx](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 2) return "expected chapter NAME STEP";
+        return startChapterAt(ctx, a[0], a[1]);
+    });
+    driver.addCommand("flag", [&ctx](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1) return "expected flag +NAME or flag -NAME";
+        return changeFlag(ctx, a[0]);
+    });
+}
+
+std::vector<std::string> applyStoryLaunchOptions(GameContext& ctx, const std::vector<std::string>& args) {
+    std::vector<std::string> unknown;
+    auto& console = ctx.engine.console();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--flag") {
+            if (i + 1 >= args.size()) {
+                console.print("--flag needs +NAME or -NAME; ignored");
+                continue;
+            }
+            const std::string& change = args[++i];
+            if (auto e = changeFlag(ctx, change); !e.empty()) console.print("--flag " + change + ": " + e + "; ignored");
+        } else if (a == "--chapter") {
+            if (i + 2 >= args.size()) {
+                console.print("--chapter needs NAME STEP; ignored");
+                i = args.size();
+                continue;
+            }
+            const std::string& name = args[i + 1];
+            const std::string& step = args[i + 2];
+            i += 2;
+            if (auto e = startChapterAt(ctx, name, step); !e.empty())
+                console.print("--chapter " + name + " " + step + ": " + e + "; ignored");
+        } else {
+            unknown.push_back(a);
+        }
+    }
+    return unknown;
+}
+
+} // namespace tamsel

@@ -1,0 +1,456 @@
+// The story rules as one table, read side by side with the plot: each row is the finished scene (and the
+// investigation, where it matters) and what follows it.
+#include "game/flow/storyRules.h"
+
+#include <algorithm>
+
+#include "game/case/iData.h"
+#include "game/state/GameContext.h"
+#include "game/save/fileSave.h"
+#include "game/toolkit/SheetDescriptor.h"
+
+namespace tamsel {
+
+using namespace music;
+
+namespace {
+
+constexpr const char* kKylerSheetImage = "evidenceUI/CaseKyler.png";
+constexpr const char* kMooreSheetImage = "evidenceUI/CaseBurningMacK.png";
+
+void kylerEvidenceSheet(RuleSteps& r) {
+    r.data().evidenceSpriteData = kKylerSheetImage;
+    r.ctx.myGlobalVariables.evidencesheetData = &r.ctx.sheets->get("evidenceUI.CaseKyler");
+}
+
+// The night passes in the sleep rule; going to bed after midnight wakes the same day.
+void nightPasses(RuleSteps& r) {
+    if (r.hour() < 8) {
+        r.clock(r.hour() + 8, r.data().minutes.value_or(0));
+    } else {
+        r.clock(8, 15);
+        r.dayPlus(1);
+    }
+}
+
+void sleepRule(RuleSteps& r) {
+    if (r.data().currentInvestigate == "KylerCase") {
+        r.conversation("KylerFieldMeetingB", 1);
+        r.music(P1);
+        r.branch("a");
+    } else {
+        // The second case has a deadline: Williams must be cleared by Wednesday, and Sunday ends it anyway.
+        if (!r.flag("WilliamsFreeAComplete") && r.dayNow() > 2) r.save("WilliamsFailed");
+        if (r.dayNow() == 7) r.save("WilliamsFailed");
+        r.conversation("KylerMorningHelp", 1);
+        r.branch("b");
+    }
+    if (r.flag("HollyEricEvansComplete") || r.flag("MooreQuestionSupplierComplete")) {
+        r.conversation("KylerGotoHollyCall", 1);
+        r.branch("c");
+        return;
+    }
+    nightPasses(r);
+}
+
+const std::vector<StoryRule> kRules = {
+    {"1", {"NewGame"}, nullptr, [](RuleSteps& r) {
+         r.perm("GameStarted");
+         r.save("gameStarted");
+         r.conversation("RameshMorningCall", 1);
+         r.music(P1);
+     }},
+    {"2", {"investigateScene"}, "shootingTraining", [](RuleSteps& r) {
+         const bool failed = !r.flag("TrainPerfectHits") || r.flag("HeadShotFail");
+         if (r.flag("TrainInvest1") && r.flag("TrainInvest2") && r.flag("TrainInvest3")) {
+             if (!failed) r.save("TrainPassed");
+         } else {
+             r.save("FindItemFail");
+         }
+         r.conversation("TrainingFinish", 1);
+         r.music(Theme);
+     }},
+    {"3", {"failedInvestigate"}, "hotelWally", [](RuleSteps& r) { r.investigate("hotelWally"); }},
+    {"4", {"failedInvestigate"}, "shootingHotel", [](RuleSteps& r) {
+         if (r.data().WallyPassed == true) {
+             r.conversation("TamselAfterHotel", 1);
+             r.music(Tense);
+         } else {
+             r.investigate("shootingHotel");
+         }
+     }},
+    {"5", {"TamselAfterHotel"}, nullptr, [](RuleSteps& r) {
+         r.conversation("NewCaseCoffeeShop", 1);
+         r.music(P2);
+     }},
+    {"6", {"InvestMooreWarehouse"}, nullptr, [](RuleSteps& r) { r.next("warehouseMap"); }},
+    {"7", {"investigateScene"}, "hotelWally", [](RuleSteps& r) {
+         r.conversation("WallyConfrontA", 1);
+         r.music(P1);
+     }},
+    {"8", {"WallyConfrontA"}, nullptr, [](RuleSteps& r) { r.investigate("shootingHotel"); }},
+    {"9", {"TrainingFinish"}, nullptr, [](RuleSteps& r) {
+         r.day(4);
+         r.clock(8, 0);
+         if (r.flag("TrainPassed") || r.flag("TrainFailBook")) {
+             r.data().travelMinutes = 30;
+             r.data().travelTimeText = "Traveling to meeting with Agent Kyler...";
+             r.data().currentScene = "DriveMeetKylerA";
+             r.next("DriveScreen");
+         } else {
+             // The training is repeated from a clean slate.
+             r.eraseData();
+             r.save("gameStarted");
+             r.conversation("TrainingConversation", 10);
+         }
+     }},
+    {"10", {"DriveMeetKylerA"}, nullptr, [](RuleSteps& r) {
+         r.conversation("KylerFieldMeetingA", 1);
+         r.music(P2);
+     }},
+    {"11", {"CallHelpDesk"}, nullptr, [](RuleSteps& r) {
+         r.conversation("HelpDeskNew");
+         r.music(P2);
+     }},
+    {"12", {"HelpDeskNew"}, nullptr, [](RuleSteps& r) {
+         const int minutes = r.data().minutes.value_or(0);
+         r.clock(r.hour() < 20 ? r.hour() + 4 : 23, minutes);
+         r.next("ResumeCase");
+     }},
+    {"13", {"KylerFieldMeetingA"}, nullptr, [](RuleSteps& r) {
+         r.day(4);
+         r.clock(19, 0);
+         r.conversation("TamselHomeAssignmentA", 1);
+     }},
+    {"14", {"AtFBIDay", "AtHomeDay"}, nullptr, [](RuleSteps& r) { r.next("ResumeCase"); }},
+    {"15", {"TamselHomeAssignmentA"}, nullptr, [](RuleSteps& r) {
+         kylerEvidenceSheet(r);
+         r.data().currentInvestigate = "KylerCase";
+         r.next("ResumeCase");
+     }},
+    {"16", {"TamselHomeAssignmentB"}, nullptr, [](RuleSteps& r) {
+         kylerEvidenceSheet(r);
+         r.save("KylerPhotoPublished");
+         r.next("ResumeCase");
+     }},
+    {"17", {"WilliamsConversation"}, nullptr, [](RuleSteps& r) {
+         r.plusMinutes(45);
+         if (!r.flag("HAClinicActive")) {
+             r.save("HAClinicActive");
+             r.conversation("PostWilliamsKylerCall", 1);
+         } else {
+             r.next("warehouseMap");
+         }
+     }},
+    {"18", {"PostWilliamsKylerCall"}, nullptr, [](RuleSteps& r) {
+         r.plusMinutes(10);
+         r.next("warehouseMap");
+     }},
+    {"19", {"HAClinicWilliams"}, nullptr, [](RuleSteps& r) {
+         r.plusMinutes(60);
+         r.save("HAClinicComplete");
+         r.next("warehouseMap");
+     }},
+    {"20", {"NewCaseCoffeeShop"}, nullptr, [](RuleSteps& r) {
+         r.day(1);
+         r.clock(9, 5);
+         r.data().mapId = 1;
+         r.data().evidenceSpriteData = kMooreSheetImage;
+         r.ctx.myGlobalVariables.evidencesheetData = &r.ctx.sheets->get("evidenceUI.CaseBurningMacK");
+         r.next("showMap");
+     }},
+    {"21", {"WrapUp"}, nullptr, [](RuleSteps& r) {
+         r.perm("GameFinished");
+         if (r.flag("HollyGoodFriend")) r.perm("HollyGoodFriend");
+         if (r.flag("MooreGoodFriends")) r.perm("MooreGoodFriends");
+         r.data().nextScene = "";
+         r.next("EndGame");
+     }},
+    {"22", {"investigateScene"}, "mooreWarehouse", [](RuleSteps& r) {
+         if (r.flag("MWInvest1")) r.save("MooreQuestionLadder");
+         if (r.flag("MooreActive")) {
+             r.next("showMap");
+             return;
+         }
+         r.save("MooreActive");
+         r.save("WilliamsActive");
+         r.data().evidenceSpriteData = kMooreSheetImage;
+         r.data().currentInvestigate = "mooreWarehouse";
+         r.conversation("PostWarehouseInvestigate", 1);
+     }},
+    {"23", {"investigateScene"}, "investigateHollyHouse", [](RuleSteps& r) {
+         r.conversation("MooreDead", 1);
+         r.music(P1);
+     }},
+    {"24", {}, "shootingWally", [](RuleSteps& r) {
+         r.data().currentInvestigate = "";
+         const bool lives = r.flag("HollyLives");
+         if (!lives) r.perm("HollyDead");
+         r.conversation(lives ? "WarehouseHollyLives" : "WarehouseHollyKilled", 1);
+         r.music(P2);
+     }},
+    {"25", {}, "shootingGoon", [](RuleSteps& r) {
+         r.data().currentInvestigate = "";
+         r.conversation(r.flag("NoGoonShot") ? "ForkLiftRunIn" : "TamselShootsBarrel", 1);
+         r.music(P1);
+     }},
+    {"26", {"ForkLiftRunIn"}, nullptr, [](RuleSteps& r) {
+         r.conversation("WrapUp", r.flag("HollyLives") ? 1 : 46);
+         r.music(P2);
+     }},
+    {"27", {"TamselShootsBarrel"}, nullptr, [](RuleSteps& r) {
+         r.conversation("ShootGoon", 1);
+         r.music(P1);
+     }},
+    {"28", {"WarehouseHollyLives", "WarehouseHollyKilled"}, nullptr, [](RuleSteps& r) {
+         r.investigate("investigateWallyW");
+         r.music(Theme);
+     }},
+    {"29", {"investigateScene"}, "investigateWallyW", [](RuleSteps& r) {
+         r.conversation("ShootGoon", 1);
+         r.music(P1);
+     }},
+    {"30", {"ShootGoon"}, nullptr, [](RuleSteps& r) {
+         r.investigate("shootingGoon");
+         r.music(Theme);
+     }},
+    {"31", {"MooreDead"}, nullptr, [](RuleSteps& r) {
+         r.conversation("WallyShower", 1);
+         r.music(Tense);
+     }},
+    {"32", {"WallyShower"}, nullptr, [](RuleSteps& r) { r.conversation("WarehouseEricIntro", 1); }},
+    {"33", {"WarehouseEricIntro"}, nullptr, [](RuleSteps& r) {
+         r.investigate("shootingWally");
+         r.music(Theme);
+     }},
+    {"34", {"PostWarehouseInvestigate"}, nullptr, [](RuleSteps& r) {
+         r.data().mapId = 2;
+         r.next("showMap");
+     }},
+    {"35", {"MooreHollyConversation"}, nullptr, [](RuleSteps& r) {
+         r.plusMinutes(40);
+         r.save("MooreQuestion1Complete");
+         r.save("MooreHollyVisitComplete");
+         r.next("warehouseMap");
+     }},
+    {"36", {"KylerCafeSexWithMoore"}, nullptr, [](RuleSteps& r) {
+         r.remove("Select:MooreRapportSex");
+         r.remove("MooreRapportSexComplete");
+         r.next("warehouseMap");
+     }},
+    {"37", {"MooreConversation"}, nullptr, [](RuleSteps& r) {
+         r.plusMinutes(40);
+         r.save("MooresApartmentLocked");
+         if (r.flag("MooreRapportBikeComplete")) r.save("MooreFriends");
+         if (r.flag("MooreQuestionInsuranceComplete")) r.save("MooreInsuranceB");
+         if (r.flag("HollyGoodFriend") && r.flag("MooreGoodFriends")) {
+             r.branch("a");
+             r.remove("HollyGoodFriend");
+             r.remove("MooreGoodFriends");
+             r.perm("KylerGoodFriend");
+             r.clock(8, 15);
+             r.dayPlus(1);
+             r.conversation("KylerRomp", 1);
+         } else if (r.flag("MooreGoodFriends") && !r.flag("KylerRompScold")) {
+             r.branch("b");
+             r.clock(8, 15);
+             r.dayPlus(1);
+             r.conversation("KylerHollyWarning", 1);
+         } else if (r.flag("MooreGoodFriendsRepeat")) {
+             r.branch("c");
+             r.remove("MooreGoodFriendsRepeat");
+             r.location("TamselHome");
+             r.plusMinutes(40);
+             r.next("warehouseMap");
+         } else {
+             r.branch("d");
+             r.next("warehouseMap");
+         }
+     }},
+    {"38", {"KylerRomp"}, nullptr, [](RuleSteps& r) {
+         r.clock(8, 15);
+         r.dayPlus(-1);
+         r.location("TamselHome");
+         r.next("warehouseMap");
+         r.data().nextSceneId = 1;
+     }},
+    {"39", {"KylerHollyWarning"}, nullptr, [](RuleSteps& r) {
+         r.save("KylerRompScold");
+         r.location("CoffeeShop");
+         r.plusMinutes(40);
+         r.next("warehouseMap");
+     }},
+    {"40", {"HollyConversation"}, nullptr, [](RuleSteps& r) {
+         if (r.flag("HollyGoodFriend") && r.flag("MooreGoodFriends")) {
+             r.branch("a");
+             r.remove("HollyGoodFriend");
+             r.remove("MooreGoodFriends");
+             r.clock(8, 15);
+             r.dayPlus(1);
+             r.conversation("KylerRomp", 1);
+         } else if (r.flag("HollyGoodFriendRepeat")) {
+             r.branch("b");
+             r.remove("HollyGoodFriendRepeat");
+             r.location("TamselHome");
+             r.plusMinutes(40);
+             r.next("warehouseMap");
+         } else if (r.flag("HollyGoodFriend") && !r.flag("KylerRompScold")) {
+             r.branch("c");
+             r.clock(8, 15);
+             r.dayPlus(1);
+             r.conversation("KylerHollyWarning", 1);
+         } else {
+             r.branch("d");
+             r.save("HollyHouse");
+             r.save("MooreQuestionHollyIncome");
+             r.plusMinutes(40);
+             r.next("warehouseMap");
+         }
+     }},
+    {"41", {"CallJonathanScotch"}, nullptr, [](RuleSteps& r) {
+         r.plusMinutes(60);
+         r.save("MooreQuestionSupplier");
+         r.save("MooreInsuranceC");
+         r.data().evidenceData = r.ctx.iData->getMooreWarehouseEvidenceData();
+         r.next("evidenceCaseReview");
+     }},
+    {"42", {"KylerCallWilliamsFree"}, nullptr, [](RuleSteps& r) {
+         r.plusMinutes(12);
+         r.next("ResumeCase");
+     }},
+    {"43", {"RameshMorningCall"}, nullptr, [](RuleSteps& r) { r.conversation("TrainingConversation", 1); }},
+    {"44", {"TrainingConversation"}, nullptr, [](RuleSteps& r) {
+         r.clock(20, 14);
+         r.investigate("shootingTraining");
+         r.music(Action);
+     }},
+    {"45", {"KylerFieldMeetingB"}, nullptr, [](RuleSteps& r) { r.investigate("hotelWally"); }},
+    {"46", {"KylerMorningHelp"}, nullptr, [](RuleSteps& r) {
+         r.next(r.flag("WilliamsFailed") ? "RestartMooreCase" : "ResumeCase");
+     }},
+    {"47", {"KylerGotoHollyCall"}, nullptr, [](RuleSteps& r) {
+         r.clock(1, 15);
+         r.dayPlus(1);
+         r.investigate("investigateHollyHouse");
+         r.music(Action);
+     }},
+    {"48", {"KylerNoEricCM"}, nullptr, [](RuleSteps& r) {
+         r.save("KylerCMError");
+         r.plusMinutes(12);
+         r.next("ResumeCase");
+     }},
+    {"49", {"SleepTamselOffice", "SleepTamselHome", "endOfDayA"}, nullptr, sleepRule},
+};
+
+bool matches(const StoryRule& rule, const PassedData& d) {
+    if (rule.investigate && d.currentInvestigate != rule.investigate) return false;
+    if (rule.scenes.empty()) return true;
+    if (!d.currentScene) return false;
+    return std::any_of(rule.scenes.begin(), rule.scenes.end(), [&](const char* s) { return *d.currentScene == s; });
+}
+
+} // namespace
+
+// --- the steps ---
+
+PassedData& RuleSteps::data() { return ctx.passedData; }
+bool RuleSteps::flag(const char* name) const { return ctx.fileSave->checkVariable(std::string(name)); }
+void RuleSteps::save(const char* name) { ctx.fileSave->saveData(std::string(name)); }
+void RuleSteps::remove(const char* name) { ctx.fileSave->removeData(name); }
+void RuleSteps::perm(const char* name) { ctx.fileSave->savePermData(std::string(name)); }
+void RuleSteps::location(const char* place) { ctx.fileSave->saveLocation(place); }
+void RuleSteps::eraseData() { ctx.fileSave->eraseData(); }
+
+void RuleSteps::conversation(const char* chapter, int step) {
+    conversation(chapter);
+    data().nextSceneId = step;
+}
+
+void RuleSteps::conversation(const char* chapter) {
+    data().nextSceneType = "Conversation";
+    data().nextScene = chapter;
+}
+
+void RuleSteps::investigate(const char* key) {
+    data().nextSceneType = "Investigate";
+    data().currentInvestigate = key;
+    data().nextScene = "investigateScene";
+}
+
+void RuleSteps::next(const char* sceneType) { data().nextSceneType = sceneType; }
+void RuleSteps::music(const char* track) { playMusicTrack(ctx, track); }
+
+void RuleSteps::clock(int hour, int minute) {
+    data().time24Hour = hour;
+    data().minutes = minute;
+}
+
+void RuleSteps::day(int d) { data().day = d; }
+
+void RuleSteps::dayPlus(int days) {
+    const int zeroBased = ((dayNow() - 1 + days) % 7 + 7) % 7;
+    data().day = zeroBased + 1;
+}
+
+void RuleSteps::plusMinutes(int minutes) {
+    if (ctx.myGlobalVariables.adjustTime) {
+        ctx.myGlobalVariables.adjustTime(minutes);
+    } else {
+        ctx.engine.console().print("gameLoop: no clock service; " + std::to_string(minutes) + " minutes not added");
+    }
+}
+
+int RuleSteps::hour() const { return ctx.passedData.time24Hour.value_or(8); }
+int RuleSteps::dayNow() const { return ctx.passedData.day.value_or(1); }
+
+// --- the table and its use ---
+
+const std::vector<StoryRule>& storyRules() { return kRules; }
+
+const StoryRule* findStoryRule(const PassedData& data) {
+    for (const auto& rule : kRules)
+        if (matches(rule, data)) return &rule;
+    return nullptr;
+}
+
+std::string applyStoryRules(GameContext& ctx) {
+    const StoryRule* rule = findStoryRule(ctx.passedData);
+    if (!rule) return "";
+    RuleSteps steps(ctx);
+    rule->apply(steps);
+    return std::string(rule->id) + steps.branchTaken();
+}
+
+int applyOverrides(GameContext& ctx) {
+    PassedData& d = ctx.passedData;
+    if (d.nextSceneType != "ResumeCase") return 0;
+    const FileSave& save = *ctx.fileSave;
+    auto flag = [&](const char* f) { return save.checkVariable(std::string(f)); };
+    if (flag("WilliamsFreeA") && !flag("WilliamsFreeAComplete")) {
+        d.nextScene = "KylerCallWilliamsFree";
+        d.nextSceneType = "Conversation";
+        return 1;
+    }
+    if (flag("MooreQuestionSupplierComplete") && !flag("KylerCMError")) {
+        d.nextScene = "KylerNoEricCM";
+        d.nextSceneType = "Conversation";
+        return 2;
+    }
+    return 0;
+}
+
+void startChapter(GameContext& ctx) {
+    PassedData& d = ctx.passedData;
+    const std::string chapter = d.nextScene.value_or("");
+    if (!d.nextSceneId) {
+        ctx.engine.console().print("gameLoop: chapter " + chapter + " chosen without a step; starting at step 1");
+    }
+    d.currentScene = chapter;
+    d.ConversationJSON = "ConversationData/" + chapter + ".json";
+    d.ConversationData = "ConversationData." + chapter;
+    d.ConversationSceneId = d.nextSceneId.value_or(1);
+    d.nextScene.reset();
+    d.nextSceneId = 1;
+}
+
+} // namespace tamsel
