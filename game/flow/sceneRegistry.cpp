@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/conversation/conversationScene.h"
+#include "game/investigate/investigateScene.h"
 #include "game/state/GameContext.h"
 #include "game/flow/gameLoop.h"
 
@@ -20,6 +21,7 @@ engine::SceneManager::Factory factory(GameContext& ctx) {
 void registerScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
     scenes.registerScene("conversationScene", factory<ConversationScene>(ctx));
+    scenes.registerScene("investigateScene", factory<InvestigateScene>(ctx));
     registerRouterScenes(ctx); // "gameLoop", "startMenu" and stand-ins for the screens still to come
 }
 

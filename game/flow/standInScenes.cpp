@@ -3,9 +3,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
-#include <string_view>
-#include <vector>
 
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
@@ -13,24 +10,6 @@
 namespace tamsel {
 
 namespace {
-
-// What a finished investigation leaves for the router when the player does well.
-struct Outcome {
-    std::string_view key;
-    std::vector<const char*> flags;
-    bool endsByVideo;
-    std::optional<bool> wallyPassed;
-};
-const std::array<Outcome, 8> kOutcomes = {{
-    {"shootingTraining", {"TrainInvest1", "TrainInvest2", "TrainInvest3", "TrainPerfectHits"}, false, {}},
-    {"hotelWally", {}, false, {}},
-    {"shootingHotel", {}, true, true},
-    {"mooreWarehouse", {"MWInvest1", "MWInvest2", "MWInvest3"}, false, {}},
-    {"investigateHollyHouse", {}, false, {}},
-    {"shootingWally", {"HollyLives"}, false, {}},
-    {"investigateWallyW", {}, false, {}},
-    {"shootingGoon", {"NoGoonShot"}, true, {}},
-}};
 
 // The PDA's Stop Working.
 const char* leaveCase(GameContext& ctx) {
@@ -41,18 +20,6 @@ const char* leaveCase(GameContext& ctx) {
 
 // The evidence review's EXIT.
 const char* leaveEvidence(GameContext&) { return "PDACaseView"; }
-
-const char* leaveInvestigation(GameContext& ctx) {
-    PassedData& d = ctx.passedData;
-    if (!d.currentInvestigate) d.currentInvestigate = "mooreWarehouse";
-    for (const auto& o : kOutcomes) {
-        if (o.key != *d.currentInvestigate) continue;
-        for (const char* f : o.flags) ctx.fileSave->saveData(std::string(f));
-        if (o.wallyPassed) d.WallyPassed = *o.wallyPassed;
-        if (o.endsByVideo) d.currentScene = "failedInvestigate";
-    }
-    return "gameLoop";
-}
 
 // Map 1 goes to the warehouse, map 2 home, map 3 stays where the agent is (back to the case).
 const char* leaveMap(GameContext& ctx) {
@@ -93,10 +60,9 @@ struct StandIn {
     const char* scene;
     const char* (*leave)(GameContext&);
 };
-const std::array<StandIn, 5> kStandIns = {{
+const std::array<StandIn, 4> kStandIns = {{
     {"PDACaseView", leaveCase},
     {"evidenceCaseReview", leaveEvidence},
-    {"investigateScene", leaveInvestigation},
     {"displayMap", leaveMap},
     {"DrivingDay", leaveDrive},
 }};

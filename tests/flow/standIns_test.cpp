@@ -25,20 +25,6 @@ const StandInCase kCases[] = {
          EXPECT_EQ(g.data().nextSceneType, "stopWorking");
      }},
     {"evidenceCaseReview", [](TestGame&) {}, "PDACaseView", [](TestGame&) {}},
-    {"investigateScene", [](TestGame& g) { g.data().currentInvestigate = "shootingTraining"; }, "gameLoop",
-     [](TestGame& g) {
-         for (const char* f : {"TrainInvest1", "TrainInvest2", "TrainInvest3", "TrainPerfectHits"}) EXPECT_TRUE(has(g, f)) << f;
-     }},
-    {"investigateScene",
-     [](TestGame& g) {
-         g.data().currentInvestigate = "shootingHotel";
-         g.data().currentScene = "investigateScene";
-     },
-     "gameLoop",
-     [](TestGame& g) {
-         EXPECT_EQ(g.data().currentScene, "failedInvestigate");
-         EXPECT_EQ(g.data().WallyPassed, true);
-     }},
     {"displayMap", [](TestGame& g) { g.data().mapId = 1; }, "DrivingDay",
      [](TestGame& g) {
          EXPECT_TRUE(has(g, "LOC:MooresWarehouse"));
