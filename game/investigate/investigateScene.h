@@ -38,10 +38,11 @@ public:
     void onExitSign();
     void directExit();
     void playVideo(const std::string& path);
+    // What the platform reports about the playing video: an error shows the alert, the end leaves.
+    void onVideoEvent(const engine::VideoEvent& event);
 
 private:
     void onTap(double x, double y);
-    void onVideoEvent(const engine::VideoEvent& event);
     void goToRouter();
 
     GameContext& ctx_;
