@@ -167,7 +167,9 @@ namespace {
 int runWith(std::vector<std::string> args, const StartGame& start, const std::function<void()>& stop = nullptr) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
-    return runProgram(static_cast<int>(argv.size()), argv.data(), start, stop);
+    ProgramInfo info;
+    info.gameOptions = {{"--chapter", "NAME", "a game option"}};
+    return runProgram(static_cast<int>(argv.size()), argv.data(), info, start, stop);
 }
 
 TEST(ProgramTest, ParsesEngineOptionsPassesTheRestAndReturnsTheScriptStatus) {
