@@ -52,6 +52,7 @@ struct Engine::Listeners {
     ListenerList<std::function<void(int64_t)>> frame;
     ListenerList<std::function<void(SystemEventType)>> system;
     ListenerList<std::function<void(double, double)>> tap;
+    ListenerList<std::function<bool(const KeyEvent&)>> key;
     // The touch in progress: who took its first contact, or none (then its end is a screen-wide tap).
     std::weak_ptr<DisplayObject> owner;
     bool taken = false;
@@ -90,6 +91,33 @@ ListenerId Engine::addSystemListener(std::function<void(SystemEventType)> fn) {
 void Engine::removeSystemListener(ListenerId id) { listeners_->system.remove(id); }
 ListenerId Engine::addTapListener(std::function<void(double, double)> fn) { return listeners_->tap.add(std::move(fn)); }
 void Engine::removeTapListener(ListenerId id) { listeners_->tap.remove(id); }
+ListenerId Engine::addKeyListener(std::function<bool(const KeyEvent&)> fn) { return listeners_->key.add(std::move(fn)); }
+void Engine::removeKeyListener(ListenerId id) { listeners_->key.remove(id); }
+
+void Engine::keyEvent(Key key, bool down) {
+    auto listeners = listeners_->key.snapshot();
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
+        if ((*it)(KeyEvent{key, down})) break;
+    scenes_->processPending();
+}
+
+namespace {
+constexpr std::pair<Key, const char*> kKeyNames[] = {
+    {Key::Activate, "activate"}, {Key::Back, "back"}, {Key::Pause, "pause"}, {Key::Up, "up"},
+    {Key::Down, "down"},         {Key::Left, "left"}, {Key::Right, "right"}};
+} // namespace
+
+const char* keyName(Key key) {
+    for (const auto& [k, name] : kKeyNames)
+        if (k == key) return name;
+    return "";
+}
+
+std::optional<Key> keyNamed(const std::string& name) {
+    for (const auto& [k, n] : kKeyNames)
+        if (name == n) return k;
+    return std::nullopt;
+}
 
 void Engine::sendSystemEvent(SystemEventType type) {
     if (type == SystemEventType::ApplicationSuspend) audio().pauseAll();

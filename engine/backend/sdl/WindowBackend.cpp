@@ -8,6 +8,7 @@
 #include "engine/backend/common/StageRenderer.h"
 #include "engine/backend/common/StandInVideo.h"
 #include "engine/backend/common/VirtualAudio.h"
+#include "engine/backend/sdl/KeyMap.h"
 #include "engine/backend/sdl/MixerAudio.h"
 #include "engine/backend/sdl/WindowAlerts.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,7 @@ WindowBackend::~WindowBackend() {
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -34,6 +36,7 @@ bool WindowBackend::available() {
 void WindowBackend::attach(Engine& engine) {
     engine_ = &engine;
     SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); // no controller support is no reason not to start
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window_ = SDL_CreateWindow("Agent Tamsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth,
                                kStageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -80,6 +83,18 @@ void WindowBackend::handle(const SDL_Event& e) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
+        [[fallthrough]];
+    case SDL_KEYUP:
+        // A held key repeats in the system; the game wants one press and one release.
+        if (auto key = keyOf(e.key.keysym.sym); key && !e.key.repeat) engine_->keyEvent(*key, e.type == SDL_KEYDOWN);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which); // closed by SDL at quit
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (auto key = keyOf(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+            engine_->keyEvent(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
