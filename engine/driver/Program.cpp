@@ -35,6 +35,14 @@ Parsed parse(int argc, char** argv) {
             value(p.options.resourceDir);
         } else if (a == "--documents") {
             value(p.options.documentsDir);
+        } else if (a == "--kill-at-rename") { // test hook: see DocumentsOptions
+            std::string s;
+            value(s);
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), p.options.saveHooks.killAtRename);
+            if (p.error.empty() && (ec != std::errc() || end != s.data() + s.size()))
+                p.error = "--kill-at-rename needs a whole number, not \"" + s + "\"";
+        } else if (a == "--save-trace") {
+            value(p.options.saveHooks.traceDir);
         } else if (a == "--seed") {
             std::string s;
             value(s);
@@ -82,6 +90,7 @@ int runProgram(int argc, char** argv, const StartGame& startGame, const std::fun
         status = driver.run(script, std::cout, std::cerr);
     }
     if (stopGame) stopGame();
+    engine->documents().waitForWrites(); // quitting waits for the last save
     return status;
 }
 
