@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -59,7 +60,20 @@ bool plainName(const std::string& name) {
            name != kRecordTemp;
 }
 
-fs::path pendingOf(const fs::path& folder, const std::string& name) { return folder / (name + kPendingSuffix); }
+// Pending files carry their commit's tag, so a record that outlives its commit (its removal is not
+// fsynced) can never name the pending files of a later one.
+fs::path pendingOf(const fs::path& folder, const std::string& name, const std::string& tag) {
+    return folder / (name + "." + tag + kPendingSuffix);
+}
+
+std::string newTag() {
+    static std::atomic<uint64_t> commits{0};
+    return std::to_string(::getpid()) + "-" + std::to_string(++commits);
+}
+
+bool plainTag(const std::string& tag) {
+    return !tag.empty() && tag.find_first_not_of("0123456789-") == std::string::npos;
+}
 
 bool endsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -70,17 +84,23 @@ void removeQuietly(const fs::path& path) {
     fs::remove(path, ec);
 }
 
-// The names of a whole record, or nothing when it is damaged.
-std::optional<std::vector<std::string>> readRecord(const fs::path& path) {
+struct Record {
+    std::string tag;
+    std::vector<std::string> names;
+};
+
+// Header, tag, one name a line, end; nothing when the record is damaged.
+std::optional<Record> readRecord(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (lines.size() < 2 || lines.front() != kRecordHeader || lines.back() != kRecordEnd) return std::nullopt;
-    std::vector<std::string> names(lines.begin() + 1, lines.end() - 1);
-    for (const auto& n : names)
+    if (lines.size() < 3 || lines.front() != kRecordHeader || lines.back() != kRecordEnd || !plainTag(lines[1]))
+        return std::nullopt;
+    Record r{lines[1], std::vector<std::string>(lines.begin() + 2, lines.end() - 1)};
+    for (const auto& n : r.names)
         if (!plainName(n)) return std::nullopt;
-    return names;
+    return r;
 }
 
 } // namespace
@@ -90,16 +110,17 @@ std::string commitFiles(const fs::path& folder, const std::vector<FileWrite>& fi
     if (fs::exists(folder / kCommitRecord)) recoverCommit(folder);
     for (const auto& f : files)
         if (!plainName(f.name)) return "file name refused: \"" + f.name + "\"";
+    const std::string tag = newTag();
     auto abandon = [&](const std::string& why) {
-        for (const auto& f : files) removeQuietly(pendingOf(folder, f.name));
+        for (const auto& f : files) removeQuietly(pendingOf(folder, f.name, tag));
         removeQuietly(folder / kRecordTemp);
         return why;
     };
     for (const auto& f : files)
-        if (auto why = writeDurable(pendingOf(folder, f.name), f.content); !why.empty())
+        if (auto why = writeDurable(pendingOf(folder, f.name, tag), f.content); !why.empty())
             return abandon(f.name + ": " + why);
 
-    std::string record = std::string(kRecordHeader) + "\n";
+    std::string record = std::string(kRecordHeader) + "\n" + tag + "\n";
     for (const auto& f : files) record += f.name + "\n";
     record += std::string(kRecordEnd) + "\n";
     if (auto why = writeDurable(folder / kRecordTemp, record); !why.empty()) return abandon("commit record: " + why);
@@ -116,13 +137,13 @@ std::string commitFiles(const fs::path& folder, const std::vector<FileWrite>& fi
 
     for (const auto& f : files) {
         beforeRename();
-        if (::rename(pendingOf(folder, f.name).c_str(), (folder / f.name).c_str()) != 0)
+        if (::rename(pendingOf(folder, f.name, tag).c_str(), (folder / f.name).c_str()) != 0)
             return f.name + ": " + errnoText(); // the record stays; the next commit or start finishes it
     }
+    // The renames must be durable before the record goes. Its removal need not be: a record that comes
+    // back names only pending files that are gone.
     if (auto why = syncFolder(folder); !why.empty()) return "folder: " + why;
-    // The removal must be durable before the next commit writes pending files its record could name.
     if (::unlink((folder / kCommitRecord).c_str()) != 0) return "commit record: " + errnoText();
-    if (auto why = syncFolder(folder); !why.empty()) return "folder: " + why;
     return "";
 }
 
@@ -132,9 +153,9 @@ std::vector<std::string> recoverCommit(const fs::path& folder) {
     removeQuietly(folder / kRecordTemp); // a record never made whole: its commit did not happen
     const fs::path record = folder / kCommitRecord;
     if (fs::exists(record, ec)) {
-        if (auto names = readRecord(record)) {
-            for (const auto& name : *names) {
-                const fs::path pending = pendingOf(folder, name);
+        if (auto r = readRecord(record)) {
+            for (const auto& name : r->names) {
+                const fs::path pending = pendingOf(folder, name, r->tag);
                 if (fs::exists(pending, ec) && ::rename(pending.c_str(), (folder / name).c_str()) != 0)
                     said.push_back("cannot finish the saved commit of " + name + ": " + errnoText());
             }

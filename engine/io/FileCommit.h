@@ -1,8 +1,8 @@
 // Several files of one folder replaced together, so that a kill at any moment leaves either all of the old
-// contents or all of the new. Each new file is written beside its target ("<name>.pending") and fsynced;
-// then a small commit record naming them ("pendingCommit") is written, fsynced and renamed into place: that
-// rename is the commit point. Then every pending file is renamed over its target, the folder is fsynced and
-// the record removed. At start, recover() finishes a commit whose record is there and discards pending files
+// contents or all of the new. Each new file is written beside its target ("<name>.<tag>.pending") and
+// fsynced; then a small commit record naming them ("pendingCommit") is written, fsynced and renamed into
+// place, and the folder fsynced: that rename is the commit point. Then every pending file is renamed over
+// its target, the folder is fsynced and the record removed. At start, recover() finishes a commit whose record is there and discards pending files
 // that no record names (a commit killed before its point).
 #pragma once
 
