@@ -63,7 +63,7 @@ struct Engine::Listeners {
 Engine::Engine(std::unique_ptr<Backend> backend, const EngineOptions& options)
     : backend_(std::move(backend)), scenes_(std::make_unique<SceneManager>(*this)),
       resources_(std::make_unique<ResourceFolder>(options.resourceDir, &console_)),
-      documents_(std::make_unique<DocumentsFolder>(options.documentsDir, &console_)),
+      documents_(std::make_unique<DocumentsFolder>(options.documentsDir, &console_, options.saveHooks)),
       random_(options.seed.value_or(1)), listeners_(std::make_unique<Listeners>()) {
     backend_->attach(*this);
 }
@@ -220,6 +220,7 @@ void Engine::step(int64_t nowMs) {
     timers_.setNow(now_);
     transitions_.setNow(now_);
     backend_->pollInput();
+    documents_->deliverReports();
     while (timers_.fireNext(now_)) scenes_->processPending();
     if (now_ >= nextFrameAt_) deliverFrame();
 }

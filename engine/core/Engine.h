@@ -64,6 +64,7 @@ struct EngineOptions {
     std::string documentsDir; // default: the per-user data folder
     std::optional<uint64_t> seed; // default: from the time
     bool headless = false;
+    DocumentsOptions saveHooks; // test hooks of the save commits (kill at a rename, trace)
 };
 
 class Backend; // window or headless; see engine/backend

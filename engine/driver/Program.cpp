@@ -23,6 +23,8 @@ const std::vector<OptionSpec>& engineOptions() {
         {"--resources", "DIR", "the resource folder (default: beside the program, or its installed share folder)"},
         {"--documents", "DIR", "the folder of the saved game (default: the per-user data folder)"},
         {"--seed", "N", "seed of the random numbers (default: the time), so a run can be repeated"},
+        {"--kill-at-rename", "N", "testing: end the process at the Nth rename of a save file, as a kill would"},
+        {"--save-trace", "DIR", "testing: record each save commit's files in DIR"},
     };
     return options;
 }
@@ -56,7 +58,12 @@ void applyEngineOption(Parsed& p, const std::string& name, const std::vector<std
     else if (name == "--script") p.script = values[0];
     else if (name == "--resources") p.options.resourceDir = values[0];
     else if (name == "--documents") p.options.documentsDir = values[0];
-    else if (name == "--seed") {
+    else if (name == "--save-trace") p.options.saveHooks.traceDir = values[0];
+    else if (name == "--kill-at-rename") {
+        const std::string& s = values[0];
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), p.options.saveHooks.killAtRename);
+        if (ec != std::errc() || end != s.data() + s.size()) p.error = "--kill-at-rename needs a whole number, not \"" + s + "\"";
+    } else if (name == "--seed") {
         const std::string& s = values[0];
         uint64_t seed = 0;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
@@ -152,6 +159,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const StartGame& 
         status = driver.run(script, std::cout, std::cerr);
     }
     if (stopGame) stopGame();
+    engine->documents().waitForWrites(); // quitting waits for the last save
     return status;
 }
 
