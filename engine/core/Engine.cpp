@@ -199,6 +199,7 @@ void Engine::deliverFrame() {
     scenes_->advance(now_);
     advanceSprites(stage_.root());
     audio().update(now_);
+    video().update(now_);
     scenes_->processPending();
     backend_->present(stage_.root());
     ++frames_;

@@ -109,6 +109,8 @@ nlohmann::json ScriptDriver::dump() const {
     for (const auto& p : engine_.audio().playing())
         sounds.push_back({{"channel", p.channel}, {"path", p.path}, {"looping", p.looping}});
     d["sounds"] = std::move(sounds);
+    const std::string video = engine_.video().playingPath();
+    d["video"] = video.empty() ? nlohmann::json(nullptr) : nlohmann::json(video);
     for (const auto& ext : extensions_) ext(d);
     return d;
 }

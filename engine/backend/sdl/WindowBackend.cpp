@@ -7,6 +7,9 @@
 #include "engine/backend/common/SoftwareCanvas.h"
 #include "engine/backend/common/StageRenderer.h"
 #include "engine/backend/common/StandInVideo.h"
+#ifdef TAMSEL_HAVE_FFMPEG
+#include "engine/backend/common/FfmpegVideo.h"
+#endif
 #include "engine/backend/common/VirtualAudio.h"
 #include "engine/backend/sdl/KeyMap.h"
 #include "engine/backend/sdl/MixerAudio.h"
@@ -20,6 +23,7 @@ WindowBackend::WindowBackend() = default;
 WindowBackend::~WindowBackend() {
     canvas_.reset();
     stage_.reset(); // textures go with the renderer
+    video_.reset(); // its sound goes before the mixer
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -53,7 +57,11 @@ void WindowBackend::attach(Engine& engine) {
     if (renderer_) stage_ = std::make_unique<StageRenderer>(renderer_, graphics_->ttf());
     if (MixerAudio::open(engine)) audio_ = std::make_unique<MixerAudio>(engine);
     else audio_ = std::make_unique<VirtualAudio>(engine);
+#ifdef TAMSEL_HAVE_FFMPEG
+    video_ = std::make_unique<FfmpegVideo>(engine, true);
+#else
     video_ = std::make_unique<StandInVideo>(engine);
+#endif
     alerts_ = std::make_unique<WindowAlerts>(engine, window_);
     gameService_ = std::make_unique<GameServiceStandIn>(engine);
 }
@@ -133,6 +141,7 @@ void WindowBackend::present(Group& root) {
 
 bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {
     if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(graphics_->ttf());
+    video_->prepareScreenshot();
     std::string error = canvas_->screenshot(root, pngPath);
     if (error.empty()) return true;
     engine_->console().print("screenshot " + pngPath + " failed: " + error);
