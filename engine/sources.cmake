@@ -4,6 +4,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/core/EventBus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/Timers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/Engine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/FrameStats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/makeEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Files.cpp

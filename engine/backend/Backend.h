@@ -30,6 +30,10 @@ public:
     virtual void pollInput() {}
     // Window: draws the stage and presents it. Headless: nothing (screenshots render on request).
     virtual void present(Group& root) {}
+    // Whether the last present() drew and showed the stage (false when nothing had changed), and whether
+    // everything visible on it had its pixels.
+    virtual bool drewLastFrame() const { return false; }
+    virtual bool lastFrameComplete() const { return true; }
     // Renders the stage in software and writes a PNG.
     virtual bool screenshot(Group& root, const std::string& pngPath) = 0;
     // Window: runs the real-time loop until quit; headless backends never run one.

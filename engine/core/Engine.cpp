@@ -60,10 +60,12 @@ struct Engine::Listeners {
 };
 
 Engine::Engine(std::unique_ptr<Backend> backend, const EngineOptions& options)
-    : backend_(std::move(backend)), scenes_(std::make_unique<SceneManager>(*this)),
+    : options_(options), backend_(std::move(backend)), scenes_(std::make_unique<SceneManager>(*this)),
       resources_(std::make_unique<ResourceFolder>(options.resourceDir, &console_)),
       documents_(std::make_unique<DocumentsFolder>(options.documentsDir, &console_)),
       random_(options.seed.value_or(1)), listeners_(std::make_unique<Listeners>()) {
+    if (!options.frameStatsFile.empty() && !frameStats_.writeTo(options.frameStatsFile, !options.headless))
+        console_.print("frame-stats: cannot write " + options.frameStatsFile);
     backend_->attach(*this);
 }
 
@@ -174,6 +176,7 @@ void Engine::deliverFrame() {
     scenes_->processPending();
     backend_->present(stage_.root());
     ++frames_;
+    frameStats_.frameDone(now_, scenes_->currentSceneName(), backend_->drewLastFrame(), backend_->lastFrameComplete());
     nextFrameAt_ = frames_ * 1000 / kFramesPerSecond;
 }
 
@@ -188,6 +191,11 @@ void Engine::advanceSprites(Group& group) {
 }
 
 void Engine::step(int64_t nowMs) {
+    struct Work {
+        FrameStats& stats;
+        explicit Work(FrameStats& s) : stats(s) { stats.beginWork(); }
+        ~Work() { stats.endWork(); }
+    } work(frameStats_);
     now_ = std::max(now_, nowMs);
     timers_.setNow(now_);
     transitions_.setNow(now_);

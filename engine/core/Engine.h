@@ -14,6 +14,7 @@
 #include "engine/anim/Transitions.h"
 #include "engine/core/Console.h"
 #include "engine/core/EventBus.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Timers.h"
 #include "engine/device/Device.h"
 #include "engine/display/Graphics.h"
@@ -54,6 +55,8 @@ struct EngineOptions {
     std::string documentsDir; // default: the per-user data folder
     std::optional<uint64_t> seed; // default: from the time
     bool headless = false;
+    std::string frameStatsFile; // when set, every frame's timing is written there
+    std::string renderer;       // window: "auto" (default), "software", "hardware" or an SDL driver name
 };
 
 class Backend; // window or headless; see engine/backend
@@ -83,6 +86,8 @@ public:
     SystemInfo& systemInfo() { return system_; }
     GameService& gameService();
     Console& console() { return console_; }
+    FrameStats& frameStats() { return frameStats_; }
+    const EngineOptions& options() const { return options_; }
     Backend& backend() { return *backend_; }
     bool isHeadless() const;
 
@@ -123,6 +128,8 @@ public:
 private:
     void deliverFrame();
     void advanceSprites(Group& group);
+    EngineOptions options_;
+    FrameStats frameStats_;
     std::unique_ptr<Backend> backend_;
     int64_t now_ = 0;
     int64_t frames_ = 0;

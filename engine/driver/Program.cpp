@@ -35,6 +35,10 @@ Parsed parse(int argc, char** argv) {
             value(p.options.resourceDir);
         } else if (a == "--documents") {
             value(p.options.documentsDir);
+        } else if (a == "--frame-stats") {
+            value(p.options.frameStatsFile);
+        } else if (a == "--renderer") {
+            value(p.options.renderer);
         } else if (a == "--seed") {
             std::string s;
             value(s);

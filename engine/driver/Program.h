@@ -1,6 +1,7 @@
 // The program's entry: parses the engine's options, builds the engine (window or headless), lets the game
 // set itself up, sends the start event, then runs the window loop or the script.
 //   --headless  --script FILE (else standard input)  --resources DIR  --documents DIR  --seed N
+//   --frame-stats FILE (each frame's timing)  --renderer auto|software|hardware|NAME (window)
 // Every other argument is handed to the game unchanged.
 #pragma once
 

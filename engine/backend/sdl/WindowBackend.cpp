@@ -111,9 +111,11 @@ void WindowBackend::handle(const SDL_Event& e) {
 }
 
 void WindowBackend::present(Group& root) {
+    drew_ = false;
     if (!stage_) return;
     stage_->draw(root);
     SDL_RenderPresent(renderer_);
+    drew_ = true;
 }
 
 bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {

@@ -35,6 +35,8 @@ public:
     GameService& gameService() override;
     void pollInput() override;
     void present(Group& root) override;
+    bool drewLastFrame() const override { return drew_; }
+    bool lastFrameComplete() const override { return complete_; }
     bool screenshot(Group& root, const std::string& pngPath) override;
     int run() override;
 
@@ -52,6 +54,8 @@ private:
     std::unique_ptr<SoftwareCanvas> canvas_;
     bool mouseDown_ = false;
     bool focused_ = true;
+    bool drew_ = false;
+    bool complete_ = true;
 };
 
 } // namespace engine
