@@ -15,6 +15,9 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device/Device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/Texture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureHeader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureLoader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/DrawSignature.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/TtfFonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/SdlGraphics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/ClipLength.cpp
@@ -30,4 +33,5 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/MixerAudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/WindowAlerts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/WindowBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/RendererChoice.cpp
 )

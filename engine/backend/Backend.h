@@ -28,6 +28,8 @@ public:
     virtual GameService& gameService() = 0;
     // Window: delivers pending input and window events to the engine. Headless: nothing to do.
     virtual void pollInput() {}
+    // At the start of every frame. Window: puts pictures decoded in the background on the renderer.
+    virtual void beginFrame() {}
     // Window: draws the stage and presents it. Headless: nothing (screenshots render on request).
     virtual void present(Group& root) {}
     // Whether the last present() drew and showed the stage (false when nothing had changed), and whether

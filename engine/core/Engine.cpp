@@ -168,6 +168,7 @@ void Engine::touchCancelled(double x, double y) {
 }
 
 void Engine::deliverFrame() {
+    backend_->beginFrame();
     for (auto& fn : listeners_->frame.snapshot()) fn(now_);
     transitions_.advance(now_);
     scenes_->advance(now_);
