@@ -61,10 +61,12 @@ struct Engine::Listeners {
 };
 
 Engine::Engine(std::unique_ptr<Backend> backend, const EngineOptions& options)
-    : backend_(std::move(backend)), scenes_(std::make_unique<SceneManager>(*this)),
+    : options_(options), backend_(std::move(backend)), scenes_(std::make_unique<SceneManager>(*this)),
       resources_(std::make_unique<ResourceFolder>(options.resourceDir, &console_)),
       documents_(std::make_unique<DocumentsFolder>(options.documentsDir, &console_, options.saveHooks)),
       random_(options.seed.value_or(1)), listeners_(std::make_unique<Listeners>()) {
+    if (!options.frameStatsFile.empty() && !frameStats_.writeTo(options.frameStatsFile, !options.headless))
+        console_.print("frame-stats: cannot write " + options.frameStatsFile);
     backend_->attach(*this);
 }
 
@@ -194,6 +196,7 @@ void Engine::touchCancelled(double x, double y) {
 }
 
 void Engine::deliverFrame() {
+    backend_->beginFrame();
     for (auto& fn : listeners_->frame.snapshot()) fn(now_);
     transitions_.advance(now_);
     scenes_->advance(now_);
@@ -203,6 +206,7 @@ void Engine::deliverFrame() {
     scenes_->processPending();
     backend_->present(stage_.root());
     ++frames_;
+    frameStats_.frameDone(now_, scenes_->currentSceneName(), backend_->drewLastFrame(), backend_->lastFrameComplete());
     nextFrameAt_ = frames_ * 1000 / kFramesPerSecond;
 }
 
@@ -217,6 +221,11 @@ void Engine::advanceSprites(Group& group) {
 }
 
 void Engine::step(int64_t nowMs) {
+    struct Work {
+        FrameStats& stats;
+        explicit Work(FrameStats& s) : stats(s) { stats.beginWork(); }
+        ~Work() { stats.endWork(); }
+    } work(frameStats_);
     now_ = std::max(now_, nowMs);
     timers_.setNow(now_);
     transitions_.setNow(now_);

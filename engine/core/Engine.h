@@ -14,6 +14,7 @@
 #include "engine/anim/Transitions.h"
 #include "engine/core/Console.h"
 #include "engine/core/EventBus.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Timers.h"
 #include "engine/device/Device.h"
 #include "engine/display/Graphics.h"
@@ -65,6 +66,8 @@ struct EngineOptions {
     std::optional<uint64_t> seed; // default: from the time
     bool headless = false;
     DocumentsOptions saveHooks; // test hooks of the save commits (kill at a rename, trace)
+    std::string frameStatsFile; // when set, every frame's timing is written there
+    std::string renderer;       // window: "auto" (default), "software", "hardware" or an SDL driver name
 };
 
 class Backend; // window or headless; see engine/backend
@@ -94,6 +97,8 @@ public:
     SystemInfo& systemInfo() { return system_; }
     GameService& gameService();
     Console& console() { return console_; }
+    FrameStats& frameStats() { return frameStats_; }
+    const EngineOptions& options() const { return options_; }
     Backend& backend() { return *backend_; }
     bool isHeadless() const;
 
@@ -140,6 +145,8 @@ public:
 private:
     void deliverFrame();
     void advanceSprites(Group& group);
+    EngineOptions options_;
+    FrameStats frameStats_;
     std::unique_ptr<Backend> backend_;
     int64_t now_ = 0;
     int64_t frames_ = 0;

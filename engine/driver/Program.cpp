@@ -23,6 +23,8 @@ const std::vector<OptionSpec>& engineOptions() {
         {"--resources", "DIR", "the resource folder (default: beside the program, or its installed share folder)"},
         {"--documents", "DIR", "the folder of the saved game (default: the per-user data folder)"},
         {"--seed", "N", "seed of the random numbers (default: the time), so a run can be repeated"},
+        {"--frame-stats", "FILE", "write each frame's main-thread time and the gap since the previous frame"},
+        {"--renderer", "NAME", "window: auto (default), software, hardware or an SDL driver name"},
         {"--kill-at-rename", "N", "testing: end the process at the Nth rename of a save file, as a kill would"},
         {"--save-trace", "DIR", "testing: record each save commit's files in DIR"},
     };
@@ -58,6 +60,8 @@ void applyEngineOption(Parsed& p, const std::string& name, const std::vector<std
     else if (name == "--script") p.script = values[0];
     else if (name == "--resources") p.options.resourceDir = values[0];
     else if (name == "--documents") p.options.documentsDir = values[0];
+    else if (name == "--frame-stats") p.options.frameStatsFile = values[0];
+    else if (name == "--renderer") p.options.renderer = values[0];
     else if (name == "--save-trace") p.options.saveHooks.traceDir = values[0];
     else if (name == "--kill-at-rename") {
         const std::string& s = values[0];

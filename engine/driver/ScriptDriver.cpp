@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -253,6 +254,17 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
          [&](const std::vector<std::string>& a) {
              auto e = need(a, 0, "no arguments");
              if (e.empty()) out << dump().dump() << std::endl;
+             return e;
+         }},
+        {"frame-stats",
+         [&](const std::vector<std::string>& a) {
+             auto e = need(a, 0, "no arguments");
+             if (!e.empty()) return e;
+             const FrameSummary s = engine_.frameStats().takeSummary();
+             char buf[200];
+             std::snprintf(buf, sizeof buf, "frame-stats frames %zu work max %.2f p99 %.2f gap max %.2f p99 %.2f",
+                           s.frames, s.workMaxMs, s.workP99Ms, s.gapMaxMs, s.gapP99Ms);
+             out << buf << std::endl;
              return e;
          }},
         {"screenshot",
