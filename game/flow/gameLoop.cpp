@@ -38,7 +38,7 @@ void dailyHousekeeping(GameContext& ctx) {
 
 std::string resumeCase(GameContext& ctx) {
     dailyHousekeeping(ctx);
-    if (ctx.myGlobalVariables.checkIfBedTime) ctx.myGlobalVariables.checkIfBedTime();
+    ctx.myGlobalVariables.checkIfBedTime();
     PassedData& d = ctx.passedData;
     if (d.mustSleep == true)
         return playChapter(ctx, flag(ctx, "LOC:TamselHome") ? "SleepTamselHome" : "SleepTamselOffice", 1);

@@ -82,12 +82,7 @@ void onSystemEvent(GameContext& ctx, engine::SystemEventType type) {
 void startUp(GameContext& ctx) {
     auto& g = ctx.myGlobalVariables;
     loadSoundEffects(ctx);
-    g.unlockAchievement = [&ctx](const std::string& identifier, int percent) {
-        const engine::AchievementRequest request{identifier, static_cast<double>(percent), true};
-        ctx.engine.gameService().unlockAchievement(request);
-    };
     g.systemEventListener = ctx.engine.addSystemListener([&ctx](engine::SystemEventType t) { onSystemEvent(ctx, t); });
-    g.checkIfBedTime = [&ctx] { checkIfBedTime(ctx.passedData); };
     startTheme(ctx);
     ctx.passedData.evidenceSpriteData = "evidenceUI/CaseBurningMacK.png";
     restoreSavedGame(ctx);

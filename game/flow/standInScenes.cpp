@@ -84,8 +84,7 @@ const char* leaveMap(GameContext& ctx) {
 // The drive costs four clock steps of the trip's minutes.
 const char* leaveDrive(GameContext& ctx) {
     const int minutes = ctx.passedData.travelMinutes.value_or(0);
-    if (ctx.myGlobalVariables.adjustTime)
-        for (int step = 0; step < 4; ++step) ctx.myGlobalVariables.adjustTime(minutes);
+    for (int step = 0; step < 4; ++step) ctx.myGlobalVariables.adjustTime(minutes);
     return "gameLoop";
 }
 

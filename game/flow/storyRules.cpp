@@ -393,11 +393,7 @@ void RuleSteps::dayPlus(int days) {
 }
 
 void RuleSteps::plusMinutes(int minutes) {
-    if (ctx.myGlobalVariables.adjustTime) {
-        ctx.myGlobalVariables.adjustTime(minutes);
-    } else {
-        ctx.engine.console().print("gameLoop: no clock service; " + std::to_string(minutes) + " minutes not added");
-    }
+    ctx.myGlobalVariables.adjustTime(minutes);
 }
 
 int RuleSteps::hour() const { return ctx.passedData.time24Hour.value_or(8); }
