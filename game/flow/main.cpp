@@ -4,6 +4,7 @@
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/displayClock.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -87,7 +88,7 @@ void startUp(GameContext& ctx) {
     ctx.passedData.evidenceSpriteData = "evidenceUI/CaseBurningMacK.png";
     restoreSavedGame(ctx);
     ctx.displayClock->startUp();
-    ctx.engine.scenes().gotoScene("startMenu");
+    ctx.engine.scenes().gotoScene(names::kStartMenu);
 }
 
 } // namespace tamsel

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/flow/storyRules.h"
+#include "game/state/storyNames.h"
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
 #include "tools/storylint/StoryContract.h"
@@ -12,6 +13,8 @@
 #include "tools/storylint/TextMeter.h"
 
 namespace storytools {
+
+namespace names = tamsel::names;
 
 namespace {
 
@@ -60,7 +63,8 @@ void checkRouterRules(const Story& story, Findings& f) {
                                  return s.sceneType == "PassThruToNewScene";
                              }) &&
                              std::all_of(scenes.begin(), scenes.end(), [](const tamsel::SceneRecord& s) {
-                                 return s.sceneType != "PassThruToNewScene" || s.exitLoadName == "ResumeCase";
+                                 return s.sceneType != "PassThruToNewScene" ||
+                                        s.exitLoadName == names::next::kResumeCase;
                              });
         if (!resumes)
             f.problem(c.file, "", "no router rule follows this chapter and not every ending has exitLoadName \"ResumeCase\"");
