@@ -7,6 +7,7 @@
 #include "game/state/GameContext.h"
 #include "game/flow/storyRules.h"
 #include "game/save/fileSave.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -33,11 +34,11 @@ std::string startChapterAt(GameContext& ctx, const std::string& chapter, const s
     int step = 0;
     if (!wholeStep(stepText, step)) return "the step \"" + stepText + "\" is not a scene id of 1 or more";
     PassedData& d = ctx.passedData;
-    d.nextSceneType = "Conversation";
+    d.nextSceneType = names::next::kConversation;
     d.nextScene = chapter;
     d.nextSceneId = step;
     startChapter(ctx); // the router's own way: currentScene and the three conversation fields
-    ctx.engine.scenes().gotoScene("conversationScene");
+    ctx.engine.scenes().gotoScene(names::kConversationScene);
     ctx.engine.scenes().processPending();
     return "";
 }

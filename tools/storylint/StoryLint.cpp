@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/flow/storyRules.h"
+#include "game/state/storyNames.h"
 #include "tools/storylint/RepeatedLines.h"
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
@@ -13,6 +14,8 @@
 #include "tools/storylint/TextMeter.h"
 
 namespace storytools {
+
+namespace names = tamsel::names;
 
 namespace {
 
@@ -61,7 +64,8 @@ void checkRouterRules(const Story& story, Findings& f) {
                                  return s.sceneType == "PassThruToNewScene";
                              }) &&
                              std::all_of(scenes.begin(), scenes.end(), [](const tamsel::SceneRecord& s) {
-                                 return s.sceneType != "PassThruToNewScene" || s.exitLoadName == "ResumeCase";
+                                 return s.sceneType != "PassThruToNewScene" ||
+                                        s.exitLoadName == names::next::kResumeCase;
                              });
         if (!resumes)
             f.problem(c.file, "", "no router rule follows this chapter and not every ending has exitLoadName \"ResumeCase\"");
