@@ -6,6 +6,7 @@
 #include "game/investigate/investigateScene.h"
 #include "game/state/GameContext.h"
 #include "game/flow/gameLoop.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -20,8 +21,8 @@ engine::SceneManager::Factory factory(GameContext& ctx) {
 
 void registerScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
-    scenes.registerScene("conversationScene", factory<ConversationScene>(ctx));
-    scenes.registerScene("investigateScene", factory<InvestigateScene>(ctx));
+    scenes.registerScene(names::kConversationScene, factory<ConversationScene>(ctx));
+    scenes.registerScene(names::kInvestigateScene, factory<InvestigateScene>(ctx));
     registerRouterScenes(ctx); // "gameLoop", "startMenu" and stand-ins for the screens still to come
 }
 
