@@ -46,5 +46,18 @@ TEST(RandomPlayerRules, KnownConsoleLinesOnly) {
         EXPECT_FALSE(RandomPlayer::knownLine(bad)) << bad;
 }
 
+// A failing seed must replay exactly, or its report is worthless.
+TEST(RandomPlayerRules, TheSameSeedPlaysTheSameGame) {
+    RandomPlayResult runs[2];
+    for (auto& run : runs) {
+        TempFolder folder("random-replay");
+        run = RandomPlayer(11, folder.path() / "documents").play(400);
+    }
+    EXPECT_EQ(runs[0].virtualMs, runs[1].virtualMs);
+    EXPECT_EQ(runs[0].restarts, runs[1].restarts);
+    EXPECT_EQ(runs[0].scenes, runs[1].scenes);
+    EXPECT_EQ(runs[0].storyRules, runs[1].storyRules);
+}
+
 } // namespace
 } // namespace tamsel::testing
