@@ -150,6 +150,7 @@ void ConversationScene::attachHandlers() {
 // --- pictures and lines ---
 
 void ConversationScene::showSceneImage() {
+    ++pictureWait_; // a picture still awaited for the scene before is no longer wanted
     const int id = story_.getCurrentImageId();
     auto it = pictures_.find(id);
     next_ = it == pictures_.end() ? nullptr : it->second;
@@ -163,6 +164,13 @@ void ConversationScene::showSceneImage() {
 }
 
 void ConversationScene::onCurtainOpaque() {
+    // A picture whose pixels have not come yet is waited for behind the opaque curtain.
+    if (next_ && !ctx_.engine.graphics().isReady(*next_)) {
+        ctx_.engine.graphics().whenReady(next_, guarded([this, wait = ++pictureWait_] {
+            if (wait == pictureWait_) onCurtainOpaque();
+        }));
+        return;
+    }
     // The curtain is never hidden as "the shown picture": the first picture fades in from black too.
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
     shown_ = nullptr;
@@ -317,6 +325,7 @@ void ConversationScene::onChecklistClosed() {
 void ConversationScene::playSceneVideo() { darkenForVideo(); }
 
 void ConversationScene::darkenForVideo() {
+    ++pictureWait_; // no picture comes up after this
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
     screen_.cancelTweensOf(curtain_.get());
     curtain_->isVisible = true;
@@ -351,6 +360,7 @@ void ConversationScene::leaveChapter(int kind) {
         darkenForVideo();
         return;
     }
+    ++pictureWait_; // no picture comes up after this
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
     screen_.cancelTweensOf(curtain_.get());
     curtain_->isVisible = true;

@@ -127,8 +127,7 @@ std::string dispatch(GameContext& ctx) {
 
 std::string route(GameContext& ctx) {
     // The checkpoint comes before any rule, so a Resume replays the rule of the scene that just finished.
-    ctx.fileSave->savePassedData(ctx.passedData.toJson());
-    ctx.fileSave->commitSaveData();
+    ctx.fileSave->checkpoint(ctx.passedData.toJson());
     ctx.lastStoryRule = applyStoryRules(ctx);
     applyOverrides(ctx);
     const std::string next = dispatch(ctx);

@@ -94,6 +94,16 @@ void installStoryDriverCommands(GameContext& ctx, engine::ScriptDriver& driver) 
     });
 }
 
+const std::vector<engine::OptionSpec>& storyLaunchOptions() {
+    static const std::vector<engine::OptionSpec> options = {
+        {"--chapter", "NAME STEP", "play one chapter from a step over the current flags (for writers)"},
+        {"--flag", "+NAME|-NAME", "set or clear a flag"},
+        {"--scene", "NAME", "go to a registered scene with the current record (for testers)"},
+        {"--set", "FIELD=JSON", "set one passed-data field, e.g. --set mapId=3"},
+    };
+    return options;
+}
+
 std::vector<std::string> applyStoryLaunchOptions(GameContext& ctx, const std::vector<std::string>& args) {
     std::vector<std::string> unknown;
     auto& console = ctx.engine.console();

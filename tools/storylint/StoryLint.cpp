@@ -6,6 +6,7 @@
 
 #include "game/flow/storyRules.h"
 #include "game/state/storyNames.h"
+#include "tools/storylint/RepeatedLines.h"
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
 #include "tools/storylint/StoryContract.h"
@@ -123,10 +124,14 @@ LintResult lintStory(const LintOptions& o) {
     }
     result.chapters = static_cast<int>(story.chapters.size());
     if (o.contract) checkContract(story, f);
+    std::optional<StoryGuide> guide;
     if (o.guide) {
-        if (auto text = readFile(*o.guide)) compareGuide(parseStoryGuide(o.guide->filename().string() == "story.md" ? "docs/story.md" : o.guide->string(), *text), story, starts.steps, f);
+        const std::string shownAs = o.guide->filename().string() == "story.md" ? "docs/story.md" : o.guide->string();
+        if (auto text = readFile(*o.guide)) guide = parseStoryGuide(shownAs, *text);
         else f.warn(o.guide->string(), "", "the story guide cannot be read");
     }
+    if (guide) compareGuide(*guide, story, starts.steps, f);
+    checkRepeatedLines(story, guide ? guide->catchPhrases : std::set<std::string>{}, f);
     return result;
 }
 
