@@ -166,7 +166,7 @@ void ConversationScene::showSceneImage() {
 void ConversationScene::onCurtainOpaque() {
     // A picture whose pixels have not come yet is waited for behind the opaque curtain.
     if (next_ && !ctx_.engine.graphics().isReady(*next_)) {
-        ctx_.engine.graphics().whenReady(next_, guarded([this, wait = ++pictureWait_] {
+        ctx_.engine.graphics().whenReady(next_, screen_.alive([this, wait = ++pictureWait_] {
             if (wait == pictureWait_) onCurtainOpaque();
         }));
         return;
