@@ -1,5 +1,6 @@
 #include "game/investigate/crimeSceneFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -106,8 +107,7 @@ const Investigation* findInvestigation(std::string_view key) {
 
 const Investigation& defaultInvestigation() { return kInvestigations.front(); }
 
-CrimeSceneFile parseCrimeScene(const std::string& source, const std::string& name, int dx, int dy,
-                               const CrimeSceneLimits& limits) {
+CrimeSceneFile parseCrimeScene(const std::string& source, int dx, int dy, const CrimeSceneLimits& limits) {
     CrimeSceneFile out;
     bool tooDeep = false;
     auto limit = [&](int depth, json::parse_event_t event, json&) {
@@ -117,12 +117,12 @@ CrimeSceneFile parseCrimeScene(const std::string& source, const std::string& nam
     };
     json j = json::parse(source, limit, false);
     if (tooDeep || j.is_discarded() || !j.is_object()) {
-        out.problems.push_back(name + ": not a JSON object" + (tooDeep ? " (nested too deep)" : ""));
+        out.problems.push_back({-1, std::string("not a JSON object") + (tooDeep ? " (nested too deep)" : "")});
         return out;
     }
     auto items = j.find("items");
     if (items == j.end() || !items->is_array()) {
-        out.problems.push_back(name + ": no items list");
+        out.problems.push_back({-1, "no items list"});
         return out;
     }
     out.readable = true;
@@ -131,12 +131,11 @@ CrimeSceneFile parseCrimeScene(const std::string& source, const std::string& nam
         h.index = static_cast<int>(i);
         std::string note;
         std::string fault = readRecord((*items)[i], dx, dy, limits, h, note);
-        const std::string where = name + " item " + std::to_string(i) + ": ";
         if (!fault.empty()) {
-            out.problems.push_back(where + fault + "; skipped");
+            out.problems.push_back({h.index, fault + "; skipped"});
             continue;
         }
-        if (!note.empty()) out.problems.push_back(where + note);
+        if (!note.empty()) out.problems.push_back({h.index, note});
         out.items.push_back(std::move(h));
     }
     return out;

@@ -53,15 +53,23 @@ struct CrimeSceneLimits {
     int slots = 0;
 };
 
+// A skipped record, a fault that leaves a record usable, or a fault of the whole file (index -1).
+struct CrimeSceneProblem {
+    int index = -1;
+    std::string what;
+    std::string where() const { return index < 0 ? "" : "item " + std::to_string(index); }
+    // The console line: "file item 3: what", or "file: what".
+    std::string line(const std::string& file) const { return file + (index < 0 ? "" : " " + where()) + ": " + what; }
+};
+
 struct CrimeSceneFile {
-    std::vector<HotSpot> items;           // usable records, in file order
-    std::vector<std::string> problems;    // one line per skipped record or file fault
+    std::vector<HotSpot> items;             // usable records, in file order
+    std::vector<CrimeSceneProblem> problems; // one per skipped record or file fault
     bool readable = false;                // the text was a JSON object with an `items` list
 };
 
-// Decodes a file's text; `name` is used in the problem lines.
-CrimeSceneFile parseCrimeScene(const std::string& text, const std::string& name, int dx, int dy,
-                               const CrimeSceneLimits& limits);
+// Decodes a file's text.
+CrimeSceneFile parseCrimeScene(const std::string& text, int dx, int dy, const CrimeSceneLimits& limits);
 
 // The first usable record on `view` whose area holds the touch, or nullptr.
 const HotSpot* findHotSpot(const std::vector<HotSpot>& items, int view, double tx, double ty);

@@ -102,8 +102,8 @@ void InvestigateManager::initialize(int startView, const std::string& crimeScene
     if (!text) {
         ctx_.engine.console().print("investigateManager: " + crimeSceneFile + " cannot be read");
     } else {
-        auto file = parseCrimeScene(*text, crimeSceneFile, row ? row->dx : 0, row ? row->dy : 0, limits);
-        for (const auto& p : file.problems) ctx_.engine.console().print("investigateManager: " + p);
+        auto file = parseCrimeScene(*text, row ? row->dx : 0, row ? row->dy : 0, limits);
+        for (const auto& p : file.problems) ctx_.engine.console().print("investigateManager: " + p.line(crimeSceneFile));
         items_ = std::move(file.items);
     }
     // 4.

@@ -1,8 +1,12 @@
 // The crime-scene file loader: the strict-inside hit rule, list order, the shifts, and what it keeps of a
 // broken file. The shipped files are checked against the views and sounds of their investigations.
+#include <map>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "game/case/iData.h"
+#include "game/investigate/crimeSceneCheck.h"
 #include "game/investigate/crimeSceneFile.h"
 #include "tests/support/TestGame.h"
 
@@ -18,7 +22,7 @@ CrimeSceneLimits limits(int views = 4, int sounds = 5, int slots = 3) {
 }
 
 CrimeSceneFile parse(const std::string& items, int dx = 0, int dy = 0, CrimeSceneLimits l = limits()) {
-    return parseCrimeScene("{\"items\": [" + items + "]}", "test.json", dx, dy, l);
+    return parseCrimeScene("{\"items\": [" + items + "]}", dx, dy, l);
 }
 
 struct TouchCase {
@@ -104,7 +108,7 @@ TEST_P(BrokenRecords, AreSkippedWithOneLineNamingFileAndIndex) {
     const auto file = parse(good + "," + GetParam().record + "," + good);
     EXPECT_EQ(file.items.size(), 2u);
     ASSERT_EQ(file.problems.size(), 1u);
-    EXPECT_NE(file.problems[0].find("test.json item 1:"), std::string::npos) << file.problems[0];
+    EXPECT_EQ(file.problems[0].line("test.json").rfind("test.json item 1: ", 0), 0u) << file.problems[0].line("test.json");
     EXPECT_EQ(file.items[1].index, 2);
 }
 
@@ -135,7 +139,7 @@ TEST(CrimeSceneFile, ASoundOutsideTheListLeavesTheFindSilentButKeepsIt) {
     EXPECT_FALSE(file.items[0].SFX.has_value());
     EXPECT_EQ(file.items[0].SaveId, "MWInvest1");
     ASSERT_EQ(file.problems.size(), 1u);
-    EXPECT_NE(file.problems[0].find("item 0"), std::string::npos);
+    EXPECT_EQ(file.problems[0].index, 0);
 }
 
 struct BadFile {
@@ -146,10 +150,10 @@ struct BadFile {
 class BrokenFiles : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BrokenFiles, GiveNoHotSpotsAndOneLine) {
-    const auto file = parseCrimeScene(GetParam().text, "broken.json", 0, 0, limits());
+    const auto file = parseCrimeScene(GetParam().text, 0, 0, limits());
     EXPECT_TRUE(file.items.empty());
     ASSERT_EQ(file.problems.size(), 1u);
-    EXPECT_EQ(file.problems[0].rfind("broken.json: ", 0), 0u) << file.problems[0];
+    EXPECT_EQ(file.problems[0].line("broken.json").rfind("broken.json: ", 0), 0u) << file.problems[0].line("broken.json");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFiles,
@@ -164,31 +168,51 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFiles,
                          }),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// The eight shipped files read cleanly against their investigations' views, sounds and slots, and between
-// them set every flag the rest of the game reads from them.
+// The eight shipped files read cleanly against their investigations' views, sounds and slots, keep to the
+// screen, and between them set every flag the rest of the game reads from them.
 TEST(CrimeSceneFile, TheShippedFilesAreWhole) {
     TestGameOptions o;
     o.startUp = false;
     TestGame game(o);
-    std::set<std::string> saved;
-    for (const auto& inv : investigations()) {
-        auto data = game.ctx().iData->getImageSFXData(std::string(inv.key));
-        CrimeSceneLimits l;
-        for (const auto& v : data.views) l.views.insert(v.number);
-        for (const auto& s : data.sounds) l.sounds.insert(s.number);
-        l.slots = inv.slots;
-        auto text = game.engine().resources().readText(std::string(inv.file));
-        ASSERT_TRUE(text) << inv.file;
-        const auto file = parseCrimeScene(*text, std::string(inv.file), inv.dx, inv.dy, l);
-        EXPECT_TRUE(file.readable) << inv.file;
-        for (const auto& p : file.problems) ADD_FAILURE() << p;
-        for (const auto& h : file.items) {
-            if (h.SaveId) saved.insert(*h.SaveId);
-            EXPECT_TRUE(h.x >= 0 && h.y >= 0 && h.x1 <= 1280 && h.y1 <= 720) << inv.file << " item " << h.index;
-        }
+    const auto findings = checkCrimeSceneFiles([&](const std::string& f) { return game.engine().resources().readText(f); });
+    for (const auto& f : findings) ADD_FAILURE() << f.file << " " << f.where << ": " << f.what;
+}
+
+// The same check over files with one fault each: every fault is named with its file and record.
+TEST(CrimeSceneFile, TheWholeStoryCheckNamesEachFault) {
+    std::map<std::string, std::string> files;
+    TestGameOptions o;
+    o.startUp = false;
+    TestGame game(o);
+    for (const auto& inv : investigations()) files[std::string(inv.file)] = *game.engine().resources().readText(std::string(inv.file));
+    const std::string off = R"({"id": 1, "x": -200, "y": 100, "x1": 10, "y1": 200, "nextId": 2})";
+    files["InvestMooreWarehouse.json"] = R"({"items": [)" + off + R"(,
+        {"id": 1, "x": 300, "y": 300, "x1": 400, "y1": 400, "nextId": 14},
+        {"id": 3, "x": 300, "y": 300, "x1": 400, "y1": 400, "nextId": 4, "magFind": 4, "SFX": 5, "SaveId": "MWInvest1"},
+        {"id": 5, "x": 300, "y": 300, "x1": 400, "y1": 400, "nextId": 6, "magFind": 2, "SFX": 6, "SaveId": "MWInvest2"},
+        {"id": 11, "x": 300, "y": 300, "x1": 400, "y1": 400, "nextId": 11, "magFind": 3, "SFX": 5, "SaveId": "MWInvest3"}]})";
+    files.erase("shootingGoon.json");
+    const auto findings = checkCrimeSceneFiles([&](const std::string& f) -> std::optional<std::string> {
+        auto it = files.find(f);
+        return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+    });
+    struct Want {
+        const char *file, *where, *what;
+    };
+    const Want wants[] = {
+        {"InvestMooreWarehouse.json", "item 0", "reaches off the 1280 by 720 screen"},
+        {"InvestMooreWarehouse.json", "item 1", "leads to no view"},
+        {"InvestMooreWarehouse.json", "item 2", "magFind outside 0..3"},
+        {"InvestMooreWarehouse.json", "item 3", "no sound of the investigation's list"},
+        {"shootingGoon.json", "", "cannot be read"},
+        {"", "", "no crime-scene file sets MWInvest1"},
+    };
+    for (const auto& w : wants) {
+        bool found = false;
+        for (const auto& f : findings) found = found || (f.file == w.file && f.where == w.where && f.what.find(w.what) != std::string::npos);
+        EXPECT_TRUE(found) << w.file << " " << w.where << ": " << w.what;
     }
-    for (const char* f : {"TrainInvest1", "TrainInvest2", "TrainInvest3", "MWInvest1", "MWInvest2", "MWInvest3"})
-        EXPECT_TRUE(saved.count(f)) << f;
+    EXPECT_EQ(findings.size(), std::size(wants));
 }
 
 } // namespace

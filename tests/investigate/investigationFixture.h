@@ -13,6 +13,7 @@
 
 #include "game/investigate/investigateManager.h"
 #include "game/investigate/investigateScene.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
@@ -20,9 +21,7 @@ namespace tamsel::testing {
 class InvestigationFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamsel-invest-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        resources_ = pattern;
+        resources_ = folder_.path();
         for (const char* f : {"UI/UISprites.png", "UI/UISprites.json", "shootingRange/shootingRangeTraining.png",
                               "shootingRange/shootingRangeTraining.json", "Hotel/HotelShooting.png",
                               "Hotel/HotelShooting.json", "Warehouse/shootWally.png", "Warehouse/shootWally.json",
@@ -31,11 +30,7 @@ protected:
         std::filesystem::copy(std::filesystem::path(TAMSEL_RESOURCE_DIR) / "SFX", resources_ / "SFX",
                               std::filesystem::copy_options::recursive);
     }
-    void TearDown() override {
-        game_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(resources_, ec);
-    }
+    void TearDown() override { game_.reset(); }
 
     void copy(const std::string& file) {
         std::filesystem::create_directories((resources_ / file).parent_path());
@@ -88,6 +83,7 @@ protected:
         return (scene() ? scene()->minutesCharged() : 0) - before;
     }
 
+    TempFolder folder_{"invest"};
     std::filesystem::path resources_;
     std::unique_ptr<TestGame> game_;
 };
