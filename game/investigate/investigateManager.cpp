@@ -41,7 +41,11 @@ InvestigateManager::~InvestigateManager() {
 
 toolkit::TweenPtr InvestigateManager::tween(const engine::DisplayObjectPtr& obj, toolkit::TweenParams p) {
     if (p.onComplete) p.onComplete = live(std::move(p.onComplete));
-    return ctx_.easeLibrary->to(obj, p);
+    auto t = ctx_.easeLibrary->to(obj, p);
+    // Kept so that leaving stops them: the scene's pictures go, and a movement of a removed image complains.
+    std::erase_if(tweens_, [](const toolkit::TweenPtr& old) { return !old->running; });
+    if (t) tweens_.push_back(t);
+    return t;
 }
 
 engine::TimerId InvestigateManager::after(int ms, std::function<void()> fn) {
@@ -178,6 +182,8 @@ void InvestigateManager::shutDown() {
     *live_ = false;
     for (auto id : timers_) ctx_.engine.timers().cancel(id);
     timers_.clear();
+    for (auto& t : tweens_) ctx_.easeLibrary->cancel(t);
+    tweens_.clear();
     if (voiceChannel_) ctx_.engine.audio().stop(voiceChannel_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tools/assetgen/FindArt.h"
 #include "tools/assetgen/Scenery.h"
 #include "tools/assetgen/Widgets.h"
 
@@ -103,9 +104,18 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
     std::string k = lower(file);
     paintSetting(c, style, rng, k);
     if (has(k, "tamselreading")) paintFigure(c, "tamsel", 1080, 240, 1.2f, false);
+    drawCloseUp(c, file);
     for (const auto& s : spots) {
         float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
         if (w <= 0 || h <= 0) continue;
+        if (drawFindArt(c, s.art, s.x0, s.y0, s.x1, s.y1)) {
+            if (!s.label.empty() && s.kind != HotSpot::Exit)
+                drawLabel(c, cx - 90, std::min(s.y1 + 2, 696.0f), 180, 20, s.label,
+                          TextStyle{14, Face::SansBold, palette::white}, 1);
+            if (s.kind == HotSpot::Exit) drawLabel(c, cx - 90, std::min(s.y1 + 2, 696.0f), 180, 20, s.label.empty() ? "EXIT" : s.label,
+                                                   TextStyle{14, Face::SansBold, palette::green}, 1);
+            continue;
+        }
         Rgba col = s.kind == HotSpot::Find ? palette::cyan : s.kind == HotSpot::Exit ? palette::green : palette::amber;
         c.fillRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, withAlpha(col, 0.12f));
         c.strokeRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, 2, withAlpha(col, 0.55f));
