@@ -129,13 +129,15 @@ void ladder(Canvas& c, const Area& a) {
 }
 
 void pourMarks(Canvas& c, const Area& a) {
-    // Dark tongues of a poured accelerant, burnt deeper than the floor around them.
+    // Dark tongues of a poured accelerant, burnt deeper than the grey ash of the floor around them.
+    c.glow(a.cx(), a.cy(), a.m() * 1.3f + 20, rgb(0xFFE0B0, 0.18f));
+    c.fillRoundRect(a.x0, a.y0 + a.h() * 0.1f, a.w(), a.h() * 0.8f, a.h() * 0.4f, rgb(0x6A625A, 0.8f));
     for (int i = 0; i < 5; ++i) {
         const float t = i / 4.0f;
-        c.fillCircle(a.x0 + a.w() * (0.15f + 0.7f * t), a.cy() + std::sin(t * 6) * a.h() * 0.15f,
-                     a.m() * (0.25f + 0.1f * (i % 2)), rgb(0x050302, 0.85f));
+        c.line(a.x0 + a.w() * 0.08f, a.cy(), a.x0 + a.w() * (0.3f + 0.65f * t), a.y0 + a.h() * (0.2f + 0.6f * t),
+               a.m() * (0.12f + 0.05f * (i % 2)), rgb(0x0A0604, 0.9f));
     }
-    c.line(a.x0 + a.w() * 0.1f, a.cy(), a.x1 - a.w() * 0.1f, a.cy() + a.h() * 0.1f, a.m() * 0.2f, rgb(0x080504, 0.9f));
+    c.fillCircle(a.x0 + a.w() * 0.12f, a.cy(), a.m() * 0.3f, rgb(0x050302, 0.9f));
 }
 
 void window(Canvas& c, const Area& a, bool forced) {
@@ -148,6 +150,12 @@ void window(Canvas& c, const Area& a, bool forced) {
     for (int i = 0; i < 3; ++i)
         c.line(a.cx() - 14 + i * 9, a.cy() + 10, a.cx() - 6 + i * 9, a.cy() + 34, 3, rgb(0xE0D0B0));
     c.fillRect(a.x0 + 8, a.y1 - 22, a.w() - 16, 14, rgb(0x101010));
+}
+
+// The close-up of the ladder: its top rests just under the side window.
+void ladderUnderWindow(Canvas& c, const Area& a) {
+    window(c, Area{a.x0 + a.w() * 0.05f, a.y0, a.x1 - a.w() * 0.05f, a.y0 + a.h() * 0.3f}, false);
+    ladder(c, Area{a.x0 + a.w() * 0.12f, a.y0 + a.h() * 0.26f, a.x1 - a.w() * 0.3f, a.y1});
 }
 
 void car(Canvas& c, const Area& a) {
@@ -198,12 +206,18 @@ void crates(Canvas& c, const Area& a) {
 }
 
 void beam(Canvas& c, const Area& a) {
-    // An opening under a sagging, charred beam; daylight on the far side makes it the short way.
-    c.glow(a.cx(), a.cy() + a.h() * 0.1f, a.w() * 0.5f, rgb(0xE0E8F0, 0.4f));
-    c.fillPolygon({{a.x0 - 10, a.y0 + a.h() * 0.12f}, {a.x1 + 10, a.y0 + a.h() * 0.02f},
-                   {a.x1 + 10, a.y0 + a.h() * 0.14f}, {a.x0 - 10, a.y0 + a.h() * 0.3f}},
+    // A hole burnt through the racks with daylight beyond: the short way out, under a charred beam that sags.
+    c.fillRoundRect(a.x0, a.y0 + a.h() * 0.1f, a.w(), a.h() * 0.9f, 18, rgb(0x0C0A08));
+    c.verticalGradient(a.x0 + a.w() * 0.14f, a.y0 + a.h() * 0.2f, a.w() * 0.72f, a.h() * 0.8f, rgb(0xC8D4DC),
+                       rgb(0x5A6268));
+    c.glow(a.cx(), a.cy() + a.h() * 0.1f, a.w() * 0.6f, rgb(0xE0E8F0, 0.35f));
+    c.fillPolygon({{a.x0 - 14, a.y0 + a.h() * 0.14f}, {a.x1 + 14, a.y0 + a.h() * 0.3f},
+                   {a.x1 + 14, a.y0 + a.h() * 0.42f}, {a.x0 - 14, a.y0 + a.h() * 0.26f}},
                   rgb(0x140C08));
-    for (int i = 0; i < 6; ++i) c.fillCircle(a.x0 + a.w() * (0.1f + 0.16f * i), a.y0 + a.h() * 0.18f, 3, rgb(0xFF6A20, 0.6f));
+    for (int i = 0; i < 6; ++i)
+        c.fillCircle(a.x0 + a.w() * (0.08f + 0.17f * i), a.y0 + a.h() * (0.22f + 0.025f * i), 3, rgb(0xFF6A20, 0.7f));
+    for (int i = 0; i < 5; ++i) // rubble on the sill
+        c.fillRect(a.x0 + a.w() * (0.12f + 0.16f * i), a.y1 - 12 - (i % 2) * 6, a.w() * 0.12f, 12, rgb(0x201814));
 }
 
 using Draw = std::function<void(Canvas&, const Area&)>;
@@ -293,6 +307,7 @@ const std::map<std::string, Draw>& drawings() {
          }},
         {"buyerList", [](Canvas& c, const Area& a) { spotlight(c, a); paper(c, a, rgb(0xF8F8F4), rgb(0x802020), 5, 5); }},
         {"ladder", [](Canvas& c, const Area& a) { ladder(c, a); }},
+        {"ladderUnderWindow", [](Canvas& c, const Area& a) { ladderUnderWindow(c, a); }},
         {"pourMarks", [](Canvas& c, const Area& a) { pourMarks(c, a); }},
         {"forcedWindow", [](Canvas& c, const Area& a) { window(c, a, true); }},
         {"car", [](Canvas& c, const Area& a) { car(c, a); }},
@@ -315,7 +330,7 @@ const CloseUp kCloseUps[] = {
     {"shootingRange/SunGlasses.jpg", "sunglasses", 520, 240},
     {"shootingRange/Needle.jpg", "needle", 640, 160},
     {"shootingRange/Lighter.jpg", "lighter", 320, 380},
-    {"InvestigateMooreWarehouse/OutsideCLadder.jpg", "ladder", 300, 460},
+    {"InvestigateMooreWarehouse/OutsideCLadder.jpg", "ladderUnderWindow", 380, 520},
     {"InvestigateMooreWarehouse/InsideACloseUp.jpg", "pourMarks", 640, 260},
 };
 
@@ -326,6 +341,13 @@ bool drawFindArt(Canvas& c, const std::string& art, float x0, float y0, float x1
     if (it == drawings().end() || x1 <= x0 || y1 <= y0) return false;
     it->second(c, Area{x0, y0, x1, y1});
     return true;
+}
+
+std::optional<Setting> viewSetting(const std::string& file) {
+    // Views 2 to 9 of the range: the rooms of the mock apartment.
+    for (int n = 1; n <= 8; ++n)
+        if (file == "shootingRange/MainRoom_0000" + std::to_string(n) + ".jpg") return Setting::Apartment;
+    return std::nullopt;
 }
 
 bool drawCloseUp(Canvas& c, const std::string& file) {

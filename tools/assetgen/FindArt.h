@@ -3,9 +3,11 @@
 // there is to touch. Close-up views show their find large, chosen by the picture's name.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/Scenery.h"
 
 namespace assetgen {
 
@@ -14,5 +16,8 @@ bool drawFindArt(Canvas& c, const std::string& art, float x0, float y0, float x1
 
 // The find a close-up picture shows (by its file name), drawn large in the middle; false for other views.
 bool drawCloseUp(Canvas& c, const std::string& file);
+
+// The place a view shows when it is not its folder's: the training's mock apartment lies between the lanes.
+std::optional<Setting> viewSetting(const std::string& file);
 
 } // namespace assetgen

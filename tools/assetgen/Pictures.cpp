@@ -100,6 +100,7 @@ Canvas drawChapterPicture(const std::string& file, const std::string& shows) {
 Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
     Canvas c(1280, 720, rgb(0x000000));
     SceneStyle style = styleFor(file, "");
+    if (auto place = viewSetting(file)) style.setting = *place;
     Rng rng(seedOf(file));
     std::string k = lower(file);
     paintSetting(c, style, rng, k);
@@ -109,11 +110,13 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
         float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
         if (w <= 0 || h <= 0) continue;
         if (drawFindArt(c, s.art, s.x0, s.y0, s.x1, s.y1)) {
-            if (!s.label.empty() && s.kind != HotSpot::Exit)
-                drawLabel(c, cx - 90, std::min(s.y1 + 2, 696.0f), 180, 20, s.label,
-                          TextStyle{14, Face::SansBold, palette::white}, 1);
-            if (s.kind == HotSpot::Exit) drawLabel(c, cx - 90, std::min(s.y1 + 2, 696.0f), 180, 20, s.label.empty() ? "EXIT" : s.label,
-                                                   TextStyle{14, Face::SansBold, palette::green}, 1);
+            // A way back is a small sign in the area's lower left corner: its label goes under the sign.
+            const bool back = s.art == "arrowBack" || s.art == "closeUpBack";
+            const float lx = back ? s.x0 + 47 : cx, ly = std::min(back ? s.y1 - 6 : s.y1 + 2, 698.0f);
+            const std::string label = s.label.empty() && s.kind == HotSpot::Exit ? "EXIT" : s.label;
+            if (!label.empty())
+                drawLabel(c, lx - 90, ly, 180, 20, label,
+                          TextStyle{14, Face::SansBold, s.kind == HotSpot::Exit ? palette::green : palette::white}, 1);
             continue;
         }
         Rgba col = s.kind == HotSpot::Find ? palette::cyan : s.kind == HotSpot::Exit ? palette::green : palette::amber;
@@ -133,7 +136,6 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
         if (!s.label.empty())
             drawLabel(c, cx - 90, s.y1 + 2, 180, 20, s.label, TextStyle{14, Face::SansBold, palette::white}, 1);
     }
-    caption(c, spacedWords(stemOf(file)), 1280 - 300, 14, 290);
     return c;
 }
 
