@@ -17,6 +17,8 @@ struct Script {
     std::vector<const char*> pictures;
 };
 
+void PrintTo(const Script& s, std::ostream* os) { *os << s.file; }
+
 class ScreenshotScript : public ::testing::TestWithParam<Script> {};
 
 TEST_P(ScreenshotScript, WritesItsPictures) {
