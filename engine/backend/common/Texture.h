@@ -19,6 +19,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& path() const { return path_; }
+    // Opacity 0..255 of one pixel; 0 outside the picture.
+    int alphaAt(int x, int y) const;
     uint64_t serial() const { return serial_; } // unique for the run, never reused
 
 private:
