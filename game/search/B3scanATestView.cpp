@@ -230,10 +230,10 @@ void B3scanATest::buildNode(Node& node) {
         return img;
     };
     node.cancelSlice = slice("CancelSlice", "cancel", [this, &node] { cancelNode(node); });
-    node.quickSlice = slice(node.quickDone ? "xQuickSlice" : "QuickSlice", "quick", [this, &node] {
+    node.quickSlice = slice(node.quickDone ? "xQuickSlice" : "QuickSlice", node.quickDone ? "quickDone" : "quick", [this, &node] {
         if (!node.quickDone) choose(node, 'q');
     });
-    node.fullSlice = slice(node.fullDone ? "xFullSlice" : "FullSlice", "full", [this, &node] {
+    node.fullSlice = slice(node.fullDone ? "xFullSlice" : "FullSlice", node.fullDone ? "fullDone" : "full", [this, &node] {
         if (!node.fullDone) choose(node, 'f');
     });
 

@@ -87,8 +87,8 @@ constexpr Bodies kWilliams = {
     "went to his sister in Oakland.",
     // 6 social
     "No social network accounts.",
-    "No accounts of his own. He appears in one neighbourhood post: the camp behind the Dogpatch warehouses, "
-    "photographed in June.",
+    "No social network accounts. He appears in one neighbourhood post: the camp behind the Dogpatch "
+    "warehouses, photographed in June.",
 };
 
 // Kyler's cover shares Holly's records for the first five kinds; the social network is his own.

@@ -81,9 +81,11 @@ double nextEstimate(std::optional<double> previous, int tickCount, double totalA
 
 EstimateText describeEstimate(double hours) {
     EstimateText e;
+    // A hair above the binary rounding of thirds and sixths, so 80 / 15 hours reads 5 hours 20 minutes.
+    constexpr double kEpsilon = 1e-9;
     hours = std::max(0.0, hours);
-    e.hours = static_cast<int>(std::floor(hours));
-    e.minutes = static_cast<int>(std::floor((hours - e.hours) * 60));
+    e.hours = static_cast<int>(std::floor(hours + kEpsilon));
+    e.minutes = std::min(59, static_cast<int>(std::floor((hours - e.hours) * 60 + kEpsilon)));
     e.minutesToAdvance = e.hours * 60 + e.minutes;
     e.text = "Est. " + std::to_string(e.hours) + " hours";
     if (e.minutes != 0) e.text += " - " + std::to_string(e.minutes) + " minutes";
