@@ -47,7 +47,7 @@ void searchScanResults::create() {
 void searchScanResults::exit() { screen_.end(); }
 
 engine::TextPtr searchScanResults::makeText(const std::string& s, double x, double y, bool bold,
-                                            engine::Color color) {
+                                            engine::Color color, double wrap) {
     engine::TextOptions o;
     o.text = s;
     o.x = x;
@@ -55,7 +55,7 @@ engine::TextPtr searchScanResults::makeText(const std::string& s, double x, doub
     o.fontSize = ResultsPageLayout::kFontSize;
     o.bold = bold;
     o.color = color;
-    o.wrapWidth = ResultsPageLayout::kWrap;
+    o.wrapWidth = wrap;
     auto t = ctx_.engine.graphics().newText(o);
     t->name = s;
     return t;
@@ -97,9 +97,9 @@ void searchScanResults::build() {
     view().insert(body_);
     bonus_ = makeText("", ResultsPageLayout::kLeft, ResultsPageLayout::kBonusTop, true, kBonusColour);
     view().insert(bonus_);
-    next_ = makeText("NEXT", 848, 465, false, {255, 255, 255, 255});
-    next_->setText("NEXT"); // one line: no wrapping for the labels
-    previous_ = makeText("PREVIOUS", 373, 465, false, {255, 255, 255, 255});
+    // The labels are not wrapped, so each takes touches on its own word only.
+    next_ = makeText("NEXT", 848, 465, false, {255, 255, 255, 255}, 0);
+    previous_ = makeText("PREVIOUS", 373, 465, false, {255, 255, 255, 255}, 0);
     view().insert(next_);
     view().insert(previous_);
     exit_ = frame("Exit", 978, 600);
@@ -115,13 +115,16 @@ void searchScanResults::build() {
 
 void searchScanResults::show(const SearchResultEntry& entry) {
     header_->setText(entry.header);
+    header_->name = entry.header;
     bonus_->setText(entry.bonus);
+    bonus_->name = entry.bonus;
     bonus_->isVisible = !(entry.unlockVariable && ctx_.fileSave->checkVariable(entry.unlockVariable));
     // A fresh body text each page, in the same place, width and font.
     const double alpha = body_->alpha;
     auto fresh = makeText(entry.body, ResultsPageLayout::kLeft, ResultsPageLayout::bodyTop(header_->height), false,
                           {255, 255, 255, 255});
     fresh->alpha = alpha;
+    fresh->name = entry.body;
     const auto& kids = view().children();
     const auto at = std::find(kids.begin(), kids.end(), std::static_pointer_cast<engine::DisplayObject>(body_));
     view().insertAt(static_cast<size_t>(at - kids.begin()), fresh);

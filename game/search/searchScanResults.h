@@ -34,6 +34,7 @@ public:
     int page() const { return page_; }
     int pageCount() const { return static_cast<int>(results_.size()); }
     bool busy() const { return busy_; }
+    const engine::TextPtr& bodyText() const { return body_; }
 
 private:
     void build();
@@ -41,7 +42,8 @@ private:
     void setNavigation();
     void turnPage(int by);
     void grantAndLeave();
-    engine::TextPtr makeText(const std::string& s, double x, double y, bool bold, engine::Color color);
+    engine::TextPtr makeText(const std::string& s, double x, double y, bool bold, engine::Color color,
+                             double wrap = ResultsPageLayout::kWrap);
     void onFirstContact(const engine::DisplayObjectPtr& object, std::function<void()> fn);
 
     GameContext& ctx_;
