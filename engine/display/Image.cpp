@@ -29,6 +29,16 @@ bool hitsDrawnPixel(const DisplayObject& o, const OpacityHit& rule, const Textur
 
 } // namespace
 
+void Image::hitByOpacity(int above) {
+    opacityHit.above = above;
+    if (texture) texture->keepAlpha();
+}
+
+void Sprite::hitByOpacity(int above) {
+    opacityHit.above = above;
+    if (sheet && sheet->texture) sheet->texture->keepAlpha();
+}
+
 bool Image::hitTest(double sx, double sy) const {
     return hitsDrawnPixel(*this, opacityHit, texture, missing ? nullptr : &source, sx, sy);
 }

@@ -50,7 +50,9 @@ class Image : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Image; }
     bool hitTest(double sx, double sy) const override;
-    OpacityHit opacityHit;        // opt in to be touched only on drawn pixels
+    OpacityHit opacityHit;        // see hitByOpacity
+    // Opts in to be touched only where the drawn pixel's opacity is above `above` (0..254).
+    void hitByOpacity(int above);
     TexturePtr texture;           // null for a missing file: nothing is drawn
     FrameRect source;             // the part of the texture drawn (whole texture for files)
     ImageSheetPtr sheet;          // set for sheet frames

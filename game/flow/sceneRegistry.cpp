@@ -7,6 +7,7 @@
 #include "game/search/searchScanResults.h"
 #include "game/state/GameContext.h"
 #include "game/flow/gameLoop.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -21,9 +22,9 @@ engine::SceneManager::Factory factory(GameContext& ctx) {
 
 void registerScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
-    scenes.registerScene("conversationScene", factory<ConversationScene>(ctx));
-    scenes.registerScene("B3scanATest", factory<B3scanATest>(ctx));
-    scenes.registerScene("searchScanResults", factory<searchScanResults>(ctx));
+    scenes.registerScene(names::kConversationScene, factory<ConversationScene>(ctx));
+    scenes.registerScene(names::kB3scanATest, factory<B3scanATest>(ctx));
+    scenes.registerScene(names::kSearchScanResults, factory<searchScanResults>(ctx));
     registerRouterScenes(ctx); // "gameLoop", "startMenu" and stand-ins for the screens still to come
 }
 

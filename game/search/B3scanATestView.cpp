@@ -107,10 +107,10 @@ void B3scanATest::build() {
     shakeParts_.push_back({overlay_, overlay_->x, overlay_->y});
 
     exit_ = sheetImage("Exit", 1018, 670);
-    exit_->opacityHit.above = kButtonOpacity;
+    exit_->hitByOpacity(kButtonOpacity);
     touchable(exit_, [this] { leaveToCase(); });
     help_ = sheetImage("xHelp", 158, 670);
-    help_->opacityHit.above = kButtonOpacity;
+    help_->hitByOpacity(kButtonOpacity);
     touchable(help_, [this] { pressHelp(); });
 
     buildHelpTexts();
@@ -124,7 +124,7 @@ void B3scanATest::build() {
 
     startButton_ = gfx.newSprite(sheet_, startSequences(), kStart.x, kStart.y);
     startButton_->name = "startButton";
-    startButton_->opacityHit.above = kButtonOpacity;
+    startButton_->hitByOpacity(kButtonOpacity);
     view().insert(startButton_);
     touchable(startButton_, [this] { pressStart(); });
     shakeParts_.push_back({startButton_, startButton_->x, startButton_->y});
@@ -225,7 +225,7 @@ void B3scanATest::buildNode(Node& node) {
         img->xScale = img->yScale = 0.1;
         img->rotation = 180;
         img->name = name + node.name;
-        img->opacityHit.above = kSliceOpacity;
+        img->hitByOpacity(kSliceOpacity);
         touchable(img, std::move(fn));
         return img;
     };
@@ -239,7 +239,7 @@ void B3scanATest::buildNode(Node& node) {
 
     node.circle = gfx.newSprite(sheet_, circleSequences(), c.x, c.y);
     node.circle->name = "circle" + node.name;
-    node.circle->opacityHit.above = kCircleOpacity;
+    node.circle->hitByOpacity(kCircleOpacity);
     view().insert(node.circle);
     touchable(node.circle, [this, &node] { openNode(node); });
     shakeParts_.push_back({node.circle, c.x, c.y});

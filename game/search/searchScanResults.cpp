@@ -92,7 +92,7 @@ void searchScanResults::build() {
     view().insert(header_);
     right_ = frame("RightArrow", 928, 400);
     left_ = frame("LeftArrow", 348, 400);
-    for (const auto& arrow : {right_, left_}) arrow->opacityHit.above = kArrowOpacity;
+    for (const auto& arrow : {right_, left_}) arrow->hitByOpacity(kArrowOpacity);
     body_ = makeText("", ResultsPageLayout::kLeft, ResultsPageLayout::kBodyTop, false, {255, 255, 255, 255});
     view().insert(body_);
     bonus_ = makeText("", ResultsPageLayout::kLeft, ResultsPageLayout::kBonusTop, true, kBonusColour);
@@ -103,7 +103,7 @@ void searchScanResults::build() {
     view().insert(next_);
     view().insert(previous_);
     exit_ = frame("Exit", 978, 600);
-    exit_->opacityHit.above = kArrowOpacity;
+    exit_->hitByOpacity(kArrowOpacity);
     view().insert(gfx.newImage("PDAMooreData/Frame.png", 0, 0));
 
     onFirstContact(right_, [this] { turnPage(1); });

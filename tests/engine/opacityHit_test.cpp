@@ -33,7 +33,7 @@ protected:
     // The picture as a file image at (100, 100), touchable.
     ImagePtr image(bool byOpacity, int above = 0) {
         auto img = eng->graphics().newImage("Art/half.png", 100, 100);
-        if (byOpacity) img->opacityHit.above = above;
+        if (byOpacity) img->hitByOpacity(above);
         img->setTouchListener([](const TouchEvent&) { return true; });
         eng->stage().sceneLayer().insert(img);
         return img;
@@ -73,7 +73,7 @@ TEST_F(OpacityHitTest, TransformsAndTrimmedFramesMapToTheRightPixel) {
     rec.frames.push_back(f);
     auto sheet = eng->graphics().newImageSheet("Art/half.png", rec);
     auto img = eng->graphics().newSheetImage(sheet, 1, 300, 300); // centred: the box spans x 270..330
-    img->opacityHit.above = 0;
+    img->hitByOpacity(0);
     eng->stage().sceneLayer().insert(img);
     EXPECT_FALSE(img->hitTest(275, 300)) << "the trimmed margin is transparent";
     EXPECT_TRUE(img->hitTest(285, 300)) << "the kept left half";
@@ -88,7 +88,7 @@ TEST_F(OpacityHitTest, TransformsAndTrimmedFramesMapToTheRightPixel) {
     EXPECT_FALSE(img->hitTest(285, 300)) << "outside the scaled box";
 
     auto sprite = eng->graphics().newSprite(sheet, {SpriteSequence{.name = "still", .frames = {1}}}, 500, 300);
-    sprite->opacityHit.above = 0;
+    sprite->hitByOpacity(0);
     EXPECT_TRUE(sprite->hitTest(485, 300));
     EXPECT_FALSE(sprite->hitTest(505, 300));
 }
@@ -107,7 +107,7 @@ TEST_F(OpacityHitTest, OverlappingPicturesEachTakeTheirOwnPart) {
     eng->touchEnded(135, 110);
     EXPECT_EQ(got, "under;over;");
     auto missing = eng->graphics().newImage("Art/none.png", 100, 100);
-    missing->opacityHit.above = 0;
+    missing->hitByOpacity(0);
     missing->width = missing->height = 40;
     EXPECT_FALSE(missing->hitTest(105, 110)) << "a missing picture has no drawn pixels";
 }
