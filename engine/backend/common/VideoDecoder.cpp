@@ -204,6 +204,8 @@ std::string VideoDecoder::open(const std::filesystem::path& file, const std::str
     info_.durationMs = containerMs(fmt);
     info_.width = impl_->codec->width;
     info_.height = impl_->codec->height;
+    // A guess of the demuxer over bytes that are no video (a raw stream found by the file's extension).
+    if (info_.width <= 0 || info_.height <= 0) return name + ": no picture in the file";
     return "";
 }
 
