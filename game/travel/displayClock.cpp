@@ -16,14 +16,12 @@ constexpr int kClockFontSize = 24;
 
 } // namespace
 
-DisplayClock::DisplayClock(GameContext& context) : ctx_(context) {}
+DisplayClock::DisplayClock(GameContext& context) : ctx_(context), screen_(context) {}
 
 DisplayClock::~DisplayClock() {
     for (auto id : listeners_) ctx_.engine.events().removeEventListener(id);
-    if (group_) {
-        for (const auto& o : items()) ctx_.engine.transitions().cancelFor(o.get());
-        group_->removeSelf();
-    }
+    screen_.end();
+    if (group_) group_->removeSelf();
 }
 
 void DisplayClock::startUp() {
@@ -34,10 +32,6 @@ void DisplayClock::startUp() {
     listeners_.push_back(bus.addEventListener("updateClockPDA", [this](const nlohmann::json&) { showInMode(1); }));
     listeners_.push_back(bus.addEventListener("updateClockEvent", [this](const nlohmann::json&) { showInMode(2); }));
     listeners_.push_back(bus.addEventListener("hideClockEvent", [this](const nlohmann::json&) { hideClock(); }));
-    ctx_.myGlobalVariables.adjustTime = [this](int minutes) {
-        adjustTime(minutes);
-        showInMode(2);
-    };
     showClock(layer);
     hideClock();
 }
@@ -116,6 +110,11 @@ int DisplayClock::adjustTime(int minutes) {
     return advanceClock(d, minutes);
 }
 
+void DisplayClock::adjustTimeShown(int minutes) {
+    adjustTime(minutes);
+    showInMode(2);
+}
+
 std::string DisplayClock::clockText() {
     auto& d = ctx_.passedData;
     if (!d.time24Hour) {
@@ -134,33 +133,23 @@ std::string DisplayClock::clockText() {
     return formatClock(day, *d.time24Hour, d.minutes.value_or(0));
 }
 
-void DisplayClock::fade(const engine::DisplayObjectPtr& object, double alpha, int delayMs, int timeMs) {
-    // A new fade replaces the one running, so a late shadow fade-in cannot outlast a hide.
-    auto& tr = ctx_.engine.transitions();
-    tr.cancelFor(object.get());
-    engine::TransitionParams p;
-    p.alpha = alpha;
-    p.delayMs = delayMs;
-    p.timeMs = timeMs;
-    tr.to(object, p);
-}
-
+// Each fade replaces the one running, so a late shadow fade-in cannot outlast a hide.
 void DisplayClock::unHideClock() {
     shown_ = true;
     if (!group_) return;
-    fade(icon_, 1, 0, 100);
-    fade(text_, 1, 0, 100);
-    fade(iconShadow_, 1, 60, 40);
-    fade(textShadow_, 1, 60, 40);
+    screen_.tween(icon_, {.alpha = 1, .time = 100, .replace = true});
+    screen_.tween(text_, {.alpha = 1, .time = 100, .replace = true});
+    screen_.tween(iconShadow_, {.alpha = 1, .time = 40, .delay = 60, .replace = true});
+    screen_.tween(textShadow_, {.alpha = 1, .time = 40, .delay = 60, .replace = true});
 }
 
 void DisplayClock::hideClock() {
     shown_ = false;
     if (!group_) return;
-    fade(icon_, 0, 0, 100);
-    fade(text_, 0, 0, 100);
-    fade(iconShadow_, 0, 0, 40);
-    fade(textShadow_, 0, 0, 40);
+    screen_.tween(icon_, {.alpha = 0, .time = 100, .replace = true});
+    screen_.tween(text_, {.alpha = 0, .time = 100, .replace = true});
+    screen_.tween(iconShadow_, {.alpha = 0, .time = 40, .replace = true});
+    screen_.tween(textShadow_, {.alpha = 0, .time = 40, .replace = true});
 }
 
 void DisplayClock::showInMode(int mode) {

@@ -10,6 +10,7 @@
 #include "engine/core/EventBus.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
+#include "game/screen/Screen.h"
 #include "game/state/gameTime.h"
 
 namespace tamsel {
@@ -30,14 +31,15 @@ public:
     static constexpr double kTextX[3] = {928, 1048, 1168};
     static constexpr double kIconY = 45, kTextY = 30;
 
-    // The clock's start-up steps: UI sheet, clock layer, the three events, adjustTime in the services
-    // record, the overlay built and hidden.
+    // The clock's start-up steps: UI sheet, clock layer, the three events, the overlay built and hidden.
     void startUp();
 
     void showClock(engine::Group& layer);
     void setClockDisplay(int mode); // 1, or anything else for mode 2
     void refreshClock();
     int adjustTime(int minutes);
+    // adjustTime, then the clock shown in mode 2: the services record's adjustTime.
+    void adjustTimeShown(int minutes);
     void unHideClock();
     void hideClock();
 
@@ -55,11 +57,11 @@ public:
 
 private:
     void showInMode(int mode); // what "updateClockPDA" / "updateClockEvent" do
-    void fade(const engine::DisplayObjectPtr& object, double alpha, int delayMs, int timeMs);
     void place();
     std::array<engine::DisplayObjectPtr, 4> items() const; // drawing order: each shadow under its copy
 
     GameContext& ctx_;
+    Screen screen_; // the overlay's fades
     engine::GroupPtr group_;
     engine::ImagePtr icon_, iconShadow_;
     engine::TextPtr text_, textShadow_;
