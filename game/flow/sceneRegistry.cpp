@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "game/case/PDACaseView.h"
+#include "game/case/evidenceCaseReview.h"
 #include "game/conversation/conversationScene.h"
 #include "game/state/GameContext.h"
 #include "game/flow/gameLoop.h"
+#include "game/travel/DrivingDay.h"
+#include "game/travel/displayMap.h"
 
 namespace tamsel {
 
@@ -20,6 +24,10 @@ engine::SceneManager::Factory factory(GameContext& ctx) {
 void registerScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
     scenes.registerScene("conversationScene", factory<ConversationScene>(ctx));
+    scenes.registerScene("PDACaseView", factory<PDACaseView>(ctx));
+    scenes.registerScene("evidenceCaseReview", factory<EvidenceCaseReview>(ctx));
+    scenes.registerScene("displayMap", factory<DisplayMap>(ctx));
+    scenes.registerScene("DrivingDay", factory<DrivingDay>(ctx));
     registerRouterScenes(ctx); // "gameLoop", "startMenu" and stand-ins for the screens still to come
 }
 

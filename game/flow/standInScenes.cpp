@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,15 +33,13 @@ const std::array<Outcome, 8> kOutcomes = {{
     {"shootingGoon", {"NoGoonShot"}, true, {}},
 }};
 
-// The PDA's Stop Working.
-const char* leaveCase(GameContext& ctx) {
-    ctx.passedData.currentScene = "";
-    ctx.passedData.nextSceneType = "stopWorking";
-    return "gameLoop";
-}
+// The search game returns to the case screen.
+const char* leaveSearch(GameContext&) { return "PDACaseView"; }
 
-// The evidence review's EXIT.
-const char* leaveEvidence(GameContext&) { return "PDACaseView"; }
+// What the search stand-in was asked to search, so a tester sees the case screen's hand-over.
+std::string searchDetail(GameContext& ctx) {
+    return "searchTarget: " + ctx.passedData.searchTarget.value_or("(none)");
+}
 
 const char* leaveInvestigation(GameContext& ctx) {
     PassedData& d = ctx.passedData;
@@ -54,51 +53,14 @@ const char* leaveInvestigation(GameContext& ctx) {
     return "gameLoop";
 }
 
-// Map 1 goes to the warehouse, map 2 home, map 3 stays where the agent is (back to the case).
-const char* leaveMap(GameContext& ctx) {
-    PassedData& d = ctx.passedData;
-    const int map = d.mapId.value_or(3);
-    if (map == 1) {
-        ctx.fileSave->saveLocation("MooresWarehouse");
-        d.nextSceneType = "Investigate";
-        d.currentInvestigate = "mooreWarehouse";
-        d.nextScene = "investigateScene";
-        d.nextSceneId = 1;
-        d.travelTimeText = "Traveling to Moore's Warehouse...";
-        d.travelMinutes = 7;
-        return "DrivingDay";
-    }
-    if (map == 2) {
-        ctx.fileSave->saveLocation("TamselHome");
-        d.nextSceneType = "Conversation";
-        d.nextScene = "AtHomeDay";
-        d.nextSceneId = 1;
-        d.travelTimeText = "Traveling to Home (Marin)...";
-        d.travelMinutes = 20;
-        return "DrivingDay";
-    }
-    d.nextSceneType = "ResumeCase";
-    return "gameLoop";
-}
-
-// The drive costs four clock steps of the trip's minutes.
-const char* leaveDrive(GameContext& ctx) {
-    const int minutes = ctx.passedData.travelMinutes.value_or(0);
-    if (ctx.myGlobalVariables.adjustTime)
-        for (int step = 0; step < 4; ++step) ctx.myGlobalVariables.adjustTime(minutes);
-    return "gameLoop";
-}
-
 struct StandIn {
     const char* scene;
     const char* (*leave)(GameContext&);
+    std::string (*detail)(GameContext&) = nullptr; // a line under the name, when it helps a tester
 };
-const std::array<StandIn, 5> kStandIns = {{
-    {"PDACaseView", leaveCase},
-    {"evidenceCaseReview", leaveEvidence},
+const std::array<StandIn, 2> kStandIns = {{
     {"investigateScene", leaveInvestigation},
-    {"displayMap", leaveMap},
-    {"DrivingDay", leaveDrive},
+    {"B3scanATest", leaveSearch, searchDetail},
 }};
 
 class StandInScene : public engine::Scene {
@@ -119,6 +81,7 @@ public:
         });
         view().insert(bg);
         view().insert(text(standIn_.scene, 300, 36));
+        if (standIn_.detail) view().insert(text(standIn_.detail(ctx_), 360, 26));
         view().insert(text("Continue", 420, 28));
     }
 
