@@ -7,6 +7,7 @@
 #include "game/conversation/conversationScene.h"
 #include "game/state/GameContext.h"
 #include "game/flow/gameLoop.h"
+#include "game/state/storyNames.h"
 #include "game/travel/DrivingDay.h"
 #include "game/travel/displayMap.h"
 
@@ -23,11 +24,11 @@ engine::SceneManager::Factory factory(GameContext& ctx) {
 
 void registerScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
-    scenes.registerScene("conversationScene", factory<ConversationScene>(ctx));
-    scenes.registerScene("PDACaseView", factory<PDACaseView>(ctx));
-    scenes.registerScene("evidenceCaseReview", factory<EvidenceCaseReview>(ctx));
-    scenes.registerScene("displayMap", factory<DisplayMap>(ctx));
-    scenes.registerScene("DrivingDay", factory<DrivingDay>(ctx));
+    scenes.registerScene(names::kConversationScene, factory<ConversationScene>(ctx));
+    scenes.registerScene(names::kPDACaseView, factory<PDACaseView>(ctx));
+    scenes.registerScene(names::kEvidenceCaseReview, factory<EvidenceCaseReview>(ctx));
+    scenes.registerScene(names::kDisplayMap, factory<DisplayMap>(ctx));
+    scenes.registerScene(names::kDrivingDay, factory<DrivingDay>(ctx));
     registerRouterScenes(ctx); // "gameLoop", "startMenu" and stand-ins for the screens still to come
 }
 

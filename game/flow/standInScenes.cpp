@@ -10,6 +10,7 @@
 
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -34,7 +35,7 @@ const std::array<Outcome, 8> kOutcomes = {{
 }};
 
 // The search game returns to the case screen.
-const char* leaveSearch(GameContext&) { return "PDACaseView"; }
+const char* leaveSearch(GameContext&) { return names::kPDACaseView; }
 
 // What the search stand-in was asked to search, so a tester sees the case screen's hand-over.
 std::string searchDetail(GameContext& ctx) {
@@ -50,7 +51,7 @@ const char* leaveInvestigation(GameContext& ctx) {
         if (o.wallyPassed) d.WallyPassed = *o.wallyPassed;
         if (o.endsByVideo) d.currentScene = "failedInvestigate";
     }
-    return "gameLoop";
+    return names::kGameLoop;
 }
 
 struct StandIn {
@@ -59,8 +60,8 @@ struct StandIn {
     std::string (*detail)(GameContext&) = nullptr; // a line under the name, when it helps a tester
 };
 const std::array<StandIn, 2> kStandIns = {{
-    {"investigateScene", leaveInvestigation},
-    {"B3scanATest", leaveSearch, searchDetail},
+    {names::kInvestigateScene, leaveInvestigation},
+    {names::kB3scanATest, leaveSearch, searchDetail},
 }};
 
 class StandInScene : public engine::Scene {

@@ -7,6 +7,7 @@
 #include "game/state/GameContext.h"
 #include "game/flow/storyRules.h"
 #include "game/save/fileSave.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -33,11 +34,11 @@ std::string startChapterAt(GameContext& ctx, const std::string& chapter, const s
     int step = 0;
     if (!wholeStep(stepText, step)) return "the step \"" + stepText + "\" is not a scene id of 1 or more";
     PassedData& d = ctx.passedData;
-    d.nextSceneType = "Conversation";
+    d.nextSceneType = names::next::kConversation;
     d.nextScene = chapter;
     d.nextSceneId = step;
     startChapter(ctx); // the router's own way: currentScene and the three conversation fields
-    ctx.engine.scenes().gotoScene("conversationScene");
+    ctx.engine.scenes().gotoScene(names::kConversationScene);
     ctx.engine.scenes().processPending();
     return "";
 }
@@ -91,6 +92,16 @@ void installStoryDriverCommands(GameContext& ctx, engine::ScriptDriver& driver) 
         for (size_t i = 2; i < a.size(); ++i) text += " " + a[i]; // a JSON text may hold spaces
         return setPassedField(ctx, a[0], text);
     });
+}
+
+const std::vector<engine::OptionSpec>& storyLaunchOptions() {
+    static const std::vector<engine::OptionSpec> options = {
+        {"--chapter", "NAME STEP", "play one chapter from a step over the current flags (for writers)"},
+        {"--flag", "+NAME|-NAME", "set or clear a flag"},
+        {"--scene", "NAME", "go to a registered scene with the current record (for testers)"},
+        {"--set", "FIELD=JSON", "set one passed-data field, e.g. --set mapId=3"},
+    };
+    return options;
 }
 
 std::vector<std::string> applyStoryLaunchOptions(GameContext& ctx, const std::vector<std::string>& args) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/driver/Program.h"
+
 namespace engine { class ScriptDriver; }
 
 namespace tamsel {
@@ -29,6 +31,9 @@ std::string setPassedField(GameContext& context, const std::string& field, const
 
 // Adds "chapter", "flag", "scene" and "set" to the driver.
 void installStoryDriverCommands(GameContext& context, engine::ScriptDriver& driver);
+
+// The launch options above as --help lists them.
+const std::vector<engine::OptionSpec>& storyLaunchOptions();
 
 // Takes "--chapter NAME STEP", "--flag +NAME", "--scene NAME" and "--set FIELD=JSON" out of the launch options and applies them (a bad one
 // prints one console line and is skipped); returns the options it does not know.
