@@ -254,6 +254,8 @@ bool PDACaseManager::onInterview(const PDATab& tab, const engine::TouchEvent& ev
     return true;
 }
 
+bool PDACaseManager::checklistOpen() const { return checklist_ && checklist_->isOpen(); }
+
 void PDACaseManager::onChecklistClosed() {
     screen_.input.release();
     // The checklist came back to the PDA's place for the clock.

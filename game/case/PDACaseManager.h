@@ -72,7 +72,7 @@ public:
     const engine::ImagePtr& travelButton() const { return travel_; }
     const engine::ImagePtr& stopWorkingButton() const { return stopWorking_; }
     const GyroUtility& gyro() const { return gyro_; }
-    bool checklistOpen() const { return checklist_ != nullptr; }
+    bool checklistOpen() const;
 
 private:
     engine::ImagePtr frameImage(const std::string& frame, double x, double y);
