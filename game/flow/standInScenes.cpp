@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,15 +34,13 @@ const std::array<Outcome, 8> kOutcomes = {{
     {"shootingGoon", {"NoGoonShot"}, true, {}},
 }};
 
-// The PDA's Stop Working.
-const char* leaveCase(GameContext& ctx) {
-    ctx.passedData.currentScene = "";
-    ctx.passedData.nextSceneType = names::next::kStopWorking;
-    return names::kGameLoop;
-}
+// The search game returns to the case screen.
+const char* leaveSearch(GameContext&) { return names::kPDACaseView; }
 
-// The evidence review's EXIT.
-const char* leaveEvidence(GameContext&) { return names::kPDACaseView; }
+// What the search stand-in was asked to search, so a tester sees the case screen's hand-over.
+std::string searchDetail(GameContext& ctx) {
+    return "searchTarget: " + ctx.passedData.searchTarget.value_or("(none)");
+}
 
 const char* leaveInvestigation(GameContext& ctx) {
     PassedData& d = ctx.passedData;
@@ -55,50 +54,14 @@ const char* leaveInvestigation(GameContext& ctx) {
     return names::kGameLoop;
 }
 
-// Map 1 goes to the warehouse, map 2 home, map 3 stays where the agent is (back to the case).
-const char* leaveMap(GameContext& ctx) {
-    PassedData& d = ctx.passedData;
-    const int map = d.mapId.value_or(3);
-    if (map == 1) {
-        ctx.fileSave->saveLocation("MooresWarehouse");
-        d.nextSceneType = names::next::kInvestigate;
-        d.currentInvestigate = "mooreWarehouse";
-        d.nextScene = names::kInvestigateScene;
-        d.nextSceneId = 1;
-        d.travelTimeText = "Traveling to Moore's Warehouse...";
-        d.travelMinutes = 7;
-        return names::kDrivingDay;
-    }
-    if (map == 2) {
-        ctx.fileSave->saveLocation("TamselHome");
-        d.nextSceneType = names::next::kConversation;
-        d.nextScene = "AtHomeDay";
-        d.nextSceneId = 1;
-        d.travelTimeText = "Traveling to Home (Marin)...";
-        d.travelMinutes = 20;
-        return names::kDrivingDay;
-    }
-    d.nextSceneType = names::next::kResumeCase;
-    return names::kGameLoop;
-}
-
-// The drive costs four clock steps of the trip's minutes.
-const char* leaveDrive(GameContext& ctx) {
-    const int minutes = ctx.passedData.travelMinutes.value_or(0);
-    for (int step = 0; step < 4; ++step) ctx.myGlobalVariables.adjustTime(minutes);
-    return names::kGameLoop;
-}
-
 struct StandIn {
     const char* scene;
     const char* (*leave)(GameContext&);
+    std::string (*detail)(GameContext&) = nullptr; // a line under the name, when it helps a tester
 };
-const std::array<StandIn, 5> kStandIns = {{
-    {names::kPDACaseView, leaveCase},
-    {names::kEvidenceCaseReview, leaveEvidence},
+const std::array<StandIn, 2> kStandIns = {{
     {names::kInvestigateScene, leaveInvestigation},
-    {names::kDisplayMap, leaveMap},
-    {names::kDrivingDay, leaveDrive},
+    {names::kB3scanATest, leaveSearch, searchDetail},
 }};
 
 class StandInScene : public engine::Scene {
@@ -119,6 +82,7 @@ public:
         });
         view().insert(bg);
         view().insert(text(standIn_.scene, 300, 36));
+        if (standIn_.detail) view().insert(text(standIn_.detail(ctx_), 360, 26));
         view().insert(text("Continue", 420, 28));
     }
 

@@ -140,3 +140,46 @@ TEST_F(WindowTest, KeysAndControllerButtonsBecomeTheGamesKeys) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowTest, MouseTiltIsOffByDefaultAndFeedsTheGyroscopeWhenAskedFor) {
+    std::vector<std::pair<double, double>> readings;
+    eng->gyroscope().addListener([&](double x, double y) { readings.push_back({x, y}); });
+    EXPECT_FALSE(eng->gyroscope().isAvailable());
+    mouse(SDL_MOUSEMOTION, 640, 360);
+    mouse(SDL_MOUSEMOTION, 700, 300);
+    eng->step(10);
+    EXPECT_TRUE(readings.empty());
+
+    eng.reset();
+    EngineOptions o;
+    o.headless = false;
+    o.resourceDir = (root / "res").string();
+    o.documentsDir = (root / "doc").string();
+    o.mouseTilt = true;
+    eng = makeEngine(o);
+    eng->console().setEcho(false);
+    eng->gyroscope().addListener([&](double x, double y) { readings.push_back({x, y}); });
+    EXPECT_TRUE(eng->gyroscope().isAvailable());
+    auto motion = [&](int x, int y, bool held) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x, e.motion.y = y, e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+        push(e);
+    };
+    motion(640, 360, false); // the first position only sets where the mouse is
+    motion(1280, 360, false); // middle to the right edge
+    mouse(SDL_MOUSEBUTTONDOWN, 1280, 360);
+    motion(640, 720, true); // a drag is a touch
+    mouse(SDL_MOUSEBUTTONUP, 640, 720);
+    motion(640, 360, false);
+    eng->step(10);
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_DOUBLE_EQ(readings[0].first, 50);
+    EXPECT_DOUBLE_EQ(readings[0].second, 0);
+    EXPECT_DOUBLE_EQ(readings[1].first, 0);
+    EXPECT_DOUBLE_EQ(readings[1].second, -360 * 50.0 / 640);
+}
+
+} // namespace

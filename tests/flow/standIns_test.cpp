@@ -19,12 +19,8 @@ struct StandInCase {
 bool has(TestGame& g, const char* flag) { return g.save().checkVariable(std::string(flag)); }
 
 const StandInCase kCases[] = {
-    {"PDACaseView", [](TestGame&) {}, "gameLoop",
-     [](TestGame& g) {
-         EXPECT_EQ(g.data().currentScene, "");
-         EXPECT_EQ(g.data().nextSceneType, "stopWorking");
-     }},
-    {"evidenceCaseReview", [](TestGame&) {}, "PDACaseView", [](TestGame&) {}},
+    {"B3scanATest", [](TestGame& g) { g.data().searchTarget = "TabMoore"; }, "PDACaseView",
+     [](TestGame& g) { EXPECT_EQ(g.data().searchTarget, "TabMoore"); }},
     {"investigateScene", [](TestGame& g) { g.data().currentInvestigate = "shootingTraining"; }, "gameLoop",
      [](TestGame& g) {
          for (const char* f : {"TrainInvest1", "TrainInvest2", "TrainInvest3", "TrainPerfectHits"}) EXPECT_TRUE(has(g, f)) << f;
@@ -39,19 +35,6 @@ const StandInCase kCases[] = {
          EXPECT_EQ(g.data().currentScene, "failedInvestigate");
          EXPECT_EQ(g.data().WallyPassed, true);
      }},
-    {"displayMap", [](TestGame& g) { g.data().mapId = 1; }, "DrivingDay",
-     [](TestGame& g) {
-         EXPECT_TRUE(has(g, "LOC:MooresWarehouse"));
-         EXPECT_EQ(g.data().nextSceneType, "Investigate");
-         EXPECT_EQ(g.data().currentInvestigate, "mooreWarehouse");
-     }},
-    {"displayMap", [](TestGame& g) { g.data().mapId = 3; }, "gameLoop",
-     [](TestGame& g) { EXPECT_EQ(g.data().nextSceneType, "ResumeCase"); }},
-    {"DrivingDay", [](TestGame& g) { g.data().travelMinutes = 10; }, "gameLoop",
-     [](TestGame& g) {
-         EXPECT_EQ(g.data().time24Hour, 8);
-         EXPECT_EQ(g.data().minutes, 40); // four clock steps from 08:00
-     }},
 };
 
 TEST(StandIns, ContinueLeavesAsTheRealScreenWould) {
@@ -65,6 +48,7 @@ TEST(StandIns, ContinueLeavesAsTheRealScreenWould) {
         c.before(g);
         g.gotoScene(c.scene);
         ASSERT_TRUE(g.find("Continue")) << c.scene;
+        if (std::string(c.scene) == "B3scanATest") EXPECT_TRUE(g.find("searchTarget: TabMoore")) << "the search names its target";
         ASSERT_TRUE(g.tapNamed("Continue"));
         g.advance(70);
         EXPECT_EQ(g.sceneName(), c.goesTo) << c.scene;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ private:
     void handle(const SDL_Event& e);
     void openRenderer(const std::string& choice);
     void fitStage();
+    void tiltByMouse(int x, int y, bool feed);
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<SoftwareCanvas> canvas_;
     std::vector<std::shared_ptr<Texture>> toUpload_;
     bool mouseDown_ = false;
+    std::optional<std::pair<int, int>> lastMouse_; // for the mouse tilt
     bool focused_ = true;
     bool drew_ = false;
     bool complete_ = true;
