@@ -14,6 +14,7 @@ class FileSave;
 class Achievements;
 class DisplayClock;
 class IData;
+class InvestigateManager;
 class StoryControl;
 namespace toolkit {
 class EaseLibrary;
@@ -38,6 +39,7 @@ struct GameContext {
     std::unique_ptr<DisplayClock> displayClock;
     std::unique_ptr<IData> iData;
     std::unique_ptr<StoryControl> storyControl;
+    std::unique_ptr<InvestigateManager> investigateManager;
 
     // The router's last matched story rule ("37b"; "" when none matched), for the driver's dump.
     std::string lastStoryRule;
