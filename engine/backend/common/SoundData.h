@@ -5,6 +5,7 @@
 #include <string>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -12,7 +13,8 @@ struct SoundData {
     std::string path;       // resource path
     int64_t lengthMs = 0;   // one pass
     bool stream = false;    // loaded as a stream (music)
-    Mix_Chunk* chunk = nullptr; // window backend only; freed by it
+    Mix_Chunk* chunk = nullptr;   // window backend only, a sound decoded whole; freed by it
+    _Mix_Music* music = nullptr;  // window backend only, a stream decoded as it plays; freed by it
 };
 
 } // namespace engine
