@@ -34,6 +34,16 @@ constexpr int kFramesPerSecond = 15;
 enum class SystemEventType { ApplicationStart, ApplicationSuspend, ApplicationResume, ApplicationExit };
 const char* systemEventName(SystemEventType type); // "applicationStart", ...
 
+// What keys and controller buttons mean to the game: Space, Enter and A activate the focus, Escape and
+// Start pause, B backs out, the arrows and the pad move the focus.
+enum class Key { Activate, Back, Pause, Up, Down, Left, Right };
+struct KeyEvent {
+    Key key;
+    bool down; // pressed (true) or released
+};
+const char* keyName(Key key);                          // "activate", "back", "pause", "up", ...
+std::optional<Key> keyNamed(const std::string& name); // the reverse; nothing for an unknown name
+
 // The stage: the scene layer below, overlay layers above every scene (in the order they were made).
 class Stage {
 public:
@@ -55,6 +65,7 @@ struct EngineOptions {
     std::string documentsDir; // default: the per-user data folder
     std::optional<uint64_t> seed; // default: from the time
     bool headless = false;
+    DocumentsOptions saveHooks; // test hooks of the save commits (kill at a rename, trace)
     std::string frameStatsFile; // when set, every frame's timing is written there
     std::string renderer;       // window: "auto" (default), "software", "hardware" or an SDL driver name
 };
@@ -102,6 +113,12 @@ public:
     // Screen-wide taps: a touch that began and ended with no object taking its first contact.
     ListenerId addTapListener(std::function<void(double x, double y)> fn);
     void removeTapListener(ListenerId id);
+
+    // Keys and controller buttons. The newest listener hears a key first; returning true keeps it from the
+    // older ones, so an overlay's focus wins over the screen below it.
+    ListenerId addKeyListener(std::function<bool(const KeyEvent&)> fn);
+    void removeKeyListener(ListenerId id);
+    void keyEvent(Key key, bool down);
 
     // Input from the backend or the driver, in stage coordinates.
     void touchBegan(double x, double y);

@@ -110,6 +110,8 @@ nlohmann::json ScriptDriver::dump() const {
     for (const auto& p : engine_.audio().playing())
         sounds.push_back({{"channel", p.channel}, {"path", p.path}, {"looping", p.looping}});
     d["sounds"] = std::move(sounds);
+    const std::string video = engine_.video().playingPath();
+    d["video"] = video.empty() ? nlohmann::json(nullptr) : nlohmann::json(video);
     for (const auto& ext : extensions_) ext(d);
     return d;
 }
@@ -180,6 +182,24 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
              Bounds b = o->stageBounds();
              engine_.touchBegan(b.x + b.width / 2, b.y + b.height / 2);
              engine_.touchEnded(b.x + b.width / 2, b.y + b.height / 2);
+             return "";
+         }},
+        {"key",
+         [&](const std::vector<std::string>& a) -> std::string {
+             auto key = a.size() == 1 ? keyNamed(a[0]) : std::nullopt;
+             if (!key) return "expected key activate|back|pause|up|down|left|right";
+             engine_.keyEvent(*key, true);
+             engine_.keyEvent(*key, false);
+             return "";
+         }},
+        {"key-hold",
+         [&](const std::vector<std::string>& a) -> std::string {
+             int64_t ms;
+             auto key = a.size() == 2 ? keyNamed(a[0]) : std::nullopt;
+             if (!key || !number(a[1], ms) || ms < 0) return "expected key-hold KEY MS";
+             engine_.keyEvent(*key, true);
+             engine_.advanceBy(ms);
+             engine_.keyEvent(*key, false);
              return "";
          }},
         {"gyro",

@@ -8,6 +8,7 @@
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -398,7 +399,7 @@ void ConversationScene::leave() {
     if (left_) return;
     left_ = true;
     ctx_.fileSave->removeData("Select:ExitNoSelect");
-    ctx_.engine.scenes().gotoScene("gameLoop");
+    ctx_.engine.scenes().gotoScene(names::kGameLoop);
 }
 
 // --- pause ---

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -15,6 +16,7 @@ struct SoundData {
     bool stream = false;    // loaded as a stream (music)
     Mix_Chunk* chunk = nullptr;   // window backend only, a sound decoded whole; freed by it
     _Mix_Music* music = nullptr;  // window backend only, a stream decoded as it plays; freed by it
+    std::vector<uint8_t> pcm;     // the samples of a clip made in memory (the chunk points into them)
 };
 
 } // namespace engine

@@ -14,8 +14,12 @@
 #include "engine/backend/common/SoftwareCanvas.h"
 #include "engine/backend/common/StageRenderer.h"
 #include "engine/backend/common/StandInVideo.h"
+#ifdef TAMSEL_HAVE_FFMPEG
+#include "engine/backend/common/FfmpegVideo.h"
+#endif
 #include "engine/backend/common/Texture.h"
 #include "engine/backend/common/VirtualAudio.h"
+#include "engine/backend/sdl/KeyMap.h"
 #include "engine/backend/sdl/MixerAudio.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/WindowAlerts.h"
@@ -28,9 +32,11 @@ WindowBackend::WindowBackend() = default;
 WindowBackend::~WindowBackend() {
     canvas_.reset();
     stage_.reset(); // textures go with the renderer
+    video_.reset(); // its sound goes before the mixer
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -48,6 +54,7 @@ void WindowBackend::attach(Engine& engine) {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); // no controller support is no reason not to start
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto makeWindow = [] {
         return SDL_CreateWindow("Agent Tamsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth,
@@ -67,7 +74,11 @@ void WindowBackend::attach(Engine& engine) {
     if (renderer_) stage_ = std::make_unique<StageRenderer>(renderer_, graphics_->ttf(), false);
     if (MixerAudio::open(engine)) audio_ = std::make_unique<MixerAudio>(engine);
     else audio_ = std::make_unique<VirtualAudio>(engine);
+#ifdef TAMSEL_HAVE_FFMPEG
+    video_ = std::make_unique<FfmpegVideo>(engine, true);
+#else
     video_ = std::make_unique<StandInVideo>(engine);
+#endif
     alerts_ = std::make_unique<WindowAlerts>(engine, window_);
     gameService_ = std::make_unique<GameServiceStandIn>(engine);
 }
@@ -103,6 +114,18 @@ void WindowBackend::handle(const SDL_Event& e) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
+        [[fallthrough]];
+    case SDL_KEYUP:
+        // A held key repeats in the system; the game wants one press and one release.
+        if (auto key = keyOf(e.key.keysym.sym); key && !e.key.repeat) engine_->keyEvent(*key, e.type == SDL_KEYDOWN);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which); // closed by SDL at quit
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (auto key = keyOf(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+            engine_->keyEvent(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
@@ -178,6 +201,7 @@ void WindowBackend::present(Group& root) {
 
 bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {
     if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(graphics_->ttf());
+    video_->prepareScreenshot();
     std::string error = canvas_->screenshot(root, pngPath);
     if (error.empty()) return true;
     engine_->console().print("screenshot " + pngPath + " failed: " + error);

@@ -18,7 +18,6 @@ namespace engine {
 
 class SdlGraphics;
 class StageRenderer;
-class StandInVideo;
 class RecordedAlerts;
 class GameServiceStandIn;
 class SoftwareCanvas;
@@ -65,7 +64,7 @@ private:
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<StageRenderer> stage_;
     std::unique_ptr<Audio> audio_;
-    std::unique_ptr<StandInVideo> video_;
+    std::unique_ptr<Video> video_; // FfmpegVideo, or the 500 ms stand-in without FFmpeg
     std::unique_ptr<RecordedAlerts> alerts_;
     std::unique_ptr<GameServiceStandIn> gameService_;
     std::unique_ptr<SoftwareCanvas> canvas_;
