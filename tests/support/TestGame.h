@@ -41,6 +41,7 @@ struct TestGameOptions {
     uint64_t seed = 1;
     std::string platformName = "Linux"; // "Android" for that platform's game-service order
     bool echoConsole = false;           // console lines also on stdout
+    bool window = false;                // the window backend on SDL's dummy drivers, instead of headless
     // Files put in the documents folder before anything runs (name -> content), e.g. a saved game.
     std::map<std::string, std::string> documents;
 #ifdef TAMSEL_RESOURCE_DIR
@@ -62,7 +63,11 @@ public:
         eo.resourceDir = options_.resourceDir;
         eo.documentsDir = documentsDir_.string();
         eo.seed = options_.seed;
-        eo.headless = true;
+        eo.headless = !options_.window;
+        if (options_.window) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
         engine_ = engine::makeEngine(eo);
         engine_->console().setEcho(options_.echoConsole);
         engine_->systemInfo().platformName = options_.platformName;
