@@ -2,9 +2,11 @@
 // closing as exit then quit.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "EngineFixture.h"
+#include "engine/backend/sdl/WindowBackend.h"
 
 using namespace engine;
 
@@ -137,6 +139,61 @@ TEST_F(WindowTest, KeysAndControllerButtonsBecomeTheGamesKeys) {
     eng->step(10);
     EXPECT_EQ(heard, (std::vector<std::string>{"activate+", "activate-", "pause+", "down+", "activate+", "back+",
                                                "pause+", "up-"}));
+}
+
+// Resizing and full screen, through SDL's own window and key events: the stage stays 1280 x 720, scaled
+// to fit and centred, and a click lands on the stage point under it.
+TEST_F(WindowTest, ResizeAndFullScreenRescaleTheLetterBoxedStage) {
+    auto* wb = dynamic_cast<WindowBackend*>(&eng->backend());
+    ASSERT_NE(wb, nullptr);
+    ASSERT_NE(wb->renderer(), nullptr);
+    double touchedX = -1, touchedY = -1;
+    auto r = eng->graphics().newRect(0, 0, 1280, 720);
+    r->setTouchListener([&](const TouchEvent& e) {
+        touchedX = e.x, touchedY = e.y;
+        return true;
+    });
+    eng->stage().sceneLayer().insert(r);
+    auto fitted = [&](int w, int h) {
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(wb->renderer(), &sx, &sy);
+        SDL_Rect vp;
+        SDL_RenderGetViewport(wb->renderer(), &vp);
+        const double scale = std::min(w / 1280.0, h / 720.0);
+        EXPECT_NEAR(sx, scale, 0.01) << w << "x" << h;
+        EXPECT_NEAR(sy, scale, 0.01) << w << "x" << h;
+        EXPECT_NEAR(vp.x, (w - 1280 * scale) / 2 / scale, 1) << w << "x" << h;
+        EXPECT_NEAR(vp.y, (h - 720 * scale) / 2 / scale, 1) << w << "x" << h;
+    };
+    SDL_SetWindowSize(wb->window(), 1920, 1200);
+    eng->step(10);
+    EXPECT_TRUE(wb->drewLastFrame());
+    fitted(1920, 1200);
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.windowID = SDL_GetWindowID(wb->window());
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.state = SDL_PRESSED;
+    down.button.x = 960, down.button.y = 600; // the middle of the window
+    SDL_PushEvent(&down);
+    eng->step(20);
+    EXPECT_NEAR(touchedX, 640, 1);
+    EXPECT_NEAR(touchedY, 360, 1);
+
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.windowID = SDL_GetWindowID(wb->window());
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&f11);
+    eng->step(100);
+    eng->step(200);
+    if (SDL_GetWindowFlags(wb->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(wb->renderer(), &w, &h);
+        fitted(w, h);
+    } else {
+        ADD_FAILURE() << "F11 did not make the window full screen";
+    }
 }
 
 } // namespace
