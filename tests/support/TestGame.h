@@ -43,6 +43,7 @@ struct TestGameOptions {
     bool echoConsole = false;           // console lines also on stdout
     // Files put in the documents folder before anything runs (name -> content), e.g. a saved game.
     std::map<std::string, std::string> documents;
+    engine::DocumentsOptions saveHooks; // kill at a rename, trace the commits
 #ifdef TAMSEL_RESOURCE_DIR
     std::string resourceDir = TAMSEL_RESOURCE_DIR;
 #else
@@ -63,6 +64,7 @@ public:
         eo.documentsDir = documentsDir_.string();
         eo.seed = options_.seed;
         eo.headless = true;
+        eo.saveHooks = options_.saveHooks;
         engine_ = engine::makeEngine(eo);
         engine_->console().setEcho(options_.echoConsole);
         engine_->systemInfo().platformName = options_.platformName;
