@@ -37,6 +37,8 @@ public:
     // Null when the file is missing or unreadable (one console line names it).
     virtual SoundHandle loadSound(const std::string& resourcePath) = 0;
     virtual SoundHandle loadStream(const std::string& resourcePath) = 0;
+    // A clip already decoded (a video's sound track): interleaved 16-bit samples; `name` shows in playing().
+    virtual SoundHandle loadPcm(const std::string& name, std::vector<int16_t> samples, int rate, int channels) = 0;
     // Returns the channel (1 or more), or 0 when the handle is null or nothing could play.
     virtual int play(const SoundHandle& sound, PlayOptions options = {}) = 0;
     virtual void stop(int channel) = 0; // 0 = every channel

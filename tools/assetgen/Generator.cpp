@@ -19,6 +19,9 @@
 #include "tools/assetgen/SheetBuilder.h"
 #include "tools/assetgen/Sfx.h"
 #include "tools/assetgen/Voices.h"
+#ifdef TAMSEL_ASSETGEN_VIDEOS
+#include "tools/assetgen/Videos.h"
+#endif
 
 namespace assetgen {
 
@@ -327,6 +330,10 @@ GeneratorReport generateAll(const GeneratorOptions& options, std::ostream& log) 
     if (want("views")) addInvestigationViews(run);
     if (want("chapters")) addChapterPictures(run);
     if (want("copy")) copyAuthored(run);
+#ifdef TAMSEL_ASSETGEN_VIDEOS
+    if (want("videos"))
+        for (auto& v : videoJobs(options.out)) run.add({v.out, {}, std::move(v.make)});
+#endif
     return run.execute();
 }
 

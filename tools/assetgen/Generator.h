@@ -17,7 +17,7 @@ struct GeneratorOptions {
     bool useEspeak = true;
     // Outputs older than the generator itself are redone (file_time_type{} is not the oldest time everywhere).
     std::filesystem::file_time_type generatorTime = std::filesystem::file_time_type::min();
-    // Parts to run, empty for all: "copy", "sheets", "sounds", "pictures", "views", "chapters", "voices".
+    // Parts to run, empty for all: "copy", "sheets", "sounds", "pictures", "views", "chapters", "voices", "videos".
     std::set<std::string> only;
 };
 

@@ -7,7 +7,7 @@
 
 static const char* kUsage =
     "usage: tamsel-assets --source DIR --out DIR [--force] [--threads N] [--no-espeak] [--only PARTS]\n"
-    "  PARTS: comma-separated from copy,sheets,sounds,pictures,views,chapters,voices\n";
+    "  PARTS: comma-separated from copy,sheets,sounds,pictures,views,chapters,voices,videos\n";
 
 int main(int argc, char** argv) {
     assetgen::GeneratorOptions o;

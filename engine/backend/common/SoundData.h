@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -13,6 +14,7 @@ struct SoundData {
     int64_t lengthMs = 0;   // one pass
     bool stream = false;    // loaded as a stream (music)
     Mix_Chunk* chunk = nullptr; // window backend only; freed by it
+    std::vector<uint8_t> pcm;   // the samples of a clip made in memory (the chunk points into them)
 };
 
 } // namespace engine

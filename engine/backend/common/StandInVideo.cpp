@@ -5,18 +5,41 @@
 namespace engine {
 
 void StandInVideo::play(const std::string& resourcePath, std::function<void(const VideoEvent&)> listener) {
+    stop();
     lastPath_ = resourcePath;
-    ++playing_;
     engine_.console().print("video: " + resourcePath);
-    auto cover = engine_.graphics().newRect(0, 0, kStageWidth, kStageHeight);
-    cover->fill = Color{0, 0, 0, 255};
-    cover->name = "video:" + resourcePath;
-    engine_.stage().overlay("video").insert(cover);
-    engine_.timers().performWithDelay(kStandInMs, [this, cover, fn = std::move(listener)]() {
-        cover->removeSelf();
-        --playing_;
+    cover_ = engine_.graphics().newRect(0, 0, kStageWidth, kStageHeight);
+    cover_->fill = Color{0, 0, 0, 255};
+    cover_->name = "video:" + resourcePath;
+    Group& layer = engine_.stage().overlay("video");
+    layer.toFront();
+    layer.insert(cover_);
+    listener_ = std::move(listener);
+    timer_ = engine_.timers().performWithDelay(kStandInMs, [this] {
+        timer_ = 0;
+        end();
+    });
+}
+
+void StandInVideo::stop() {
+    if (!cover_) return;
+    engine_.timers().cancel(timer_);
+    timer_ = 0;
+    // The end still comes from the loop, never from inside the caller's stack.
+    engine_.timers().performWithDelay(0, [this, fn = std::move(listener_)] {
         if (fn) fn(VideoEvent{VideoEvent::Phase::Ended, ""});
     });
+    listener_ = nullptr;
+    cover_->removeSelf();
+    cover_.reset();
+}
+
+void StandInVideo::end() {
+    if (cover_) cover_->removeSelf();
+    cover_.reset();
+    auto fn = std::move(listener_);
+    listener_ = nullptr;
+    if (fn) fn(VideoEvent{VideoEvent::Phase::Ended, ""});
 }
 
 } // namespace engine

@@ -1,7 +1,10 @@
-// The desktop build has no video playback: a black full-screen cover stands in for 500 ms, then the
-// end event arrives.
+// A build without video playback: a black full-screen cover stands in for 500 ms, then the end event
+// arrives.
 #pragma once
 
+#include <functional>
+
+#include "engine/core/Timers.h"
 #include "engine/display/Shapes.h"
 #include "engine/media/Video.h"
 
@@ -14,12 +17,16 @@ public:
     static constexpr int kStandInMs = 500;
     explicit StandInVideo(Engine& engine) : engine_(engine) {}
     void play(const std::string& resourcePath, std::function<void(const VideoEvent&)> listener) override;
-    bool isPlaying() const override { return playing_ > 0; }
+    bool isPlaying() const override { return cover_ != nullptr; }
     const std::string& lastPath() const override { return lastPath_; }
+    void stop() override;
 
 private:
+    void end();
     Engine& engine_;
-    int playing_ = 0;
+    RectPtr cover_;
+    TimerId timer_ = 0;
+    std::function<void(const VideoEvent&)> listener_;
     std::string lastPath_;
 };
 

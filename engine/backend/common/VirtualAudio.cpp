@@ -25,6 +25,14 @@ SoundHandle VirtualAudio::load(const std::string& resourcePath, bool stream) {
 SoundHandle VirtualAudio::loadSound(const std::string& resourcePath) { return load(resourcePath, false); }
 SoundHandle VirtualAudio::loadStream(const std::string& resourcePath) { return load(resourcePath, true); }
 
+SoundHandle VirtualAudio::loadPcm(const std::string& name, std::vector<int16_t> samples, int rate, int channels) {
+    if (rate <= 0 || channels <= 0) return nullptr;
+    auto s = std::make_shared<SoundData>();
+    s->path = name;
+    s->lengthMs = int64_t(samples.size()) * 1000 / (int64_t(rate) * channels); // only the length matters here
+    return s;
+}
+
 int VirtualAudio::play(const SoundHandle& sound, PlayOptions options) {
     if (!sound) return 0;
     int channel = 1;

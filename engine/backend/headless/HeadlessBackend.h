@@ -10,7 +10,6 @@ namespace engine {
 
 class SdlGraphics;
 class VirtualAudio;
-class StandInVideo;
 class RecordedAlerts;
 class GameServiceStandIn;
 class SoftwareCanvas;
@@ -32,7 +31,7 @@ private:
     Engine* engine_ = nullptr;
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<VirtualAudio> audio_;
-    std::unique_ptr<StandInVideo> video_;
+    std::unique_ptr<Video> video_; // FfmpegVideo, or the 500 ms stand-in without FFmpeg
     std::unique_ptr<RecordedAlerts> alerts_;
     std::unique_ptr<GameServiceStandIn> gameService_;
     std::unique_ptr<SoftwareCanvas> canvas_; // made on the first screenshot

@@ -54,6 +54,41 @@ SoundHandle MixerAudio::load(const std::string& resourcePath, bool stream) {
 SoundHandle MixerAudio::loadSound(const std::string& resourcePath) { return load(resourcePath, false); }
 SoundHandle MixerAudio::loadStream(const std::string& resourcePath) { return load(resourcePath, true); }
 
+SoundHandle MixerAudio::loadPcm(const std::string& name, std::vector<int16_t> samples, int rate, int channels) {
+    if (rate <= 0 || channels <= 0 || samples.empty()) return nullptr;
+    int freq = 44100, outChannels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&freq, &format, &outChannels);
+    auto s = std::shared_ptr<SoundData>(new SoundData, [](SoundData* d) {
+        if (d->chunk) Mix_FreeChunk(d->chunk); // a quick-loaded chunk does not own its samples
+        delete d;
+    });
+    s->path = name;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(samples.data());
+    s->pcm.assign(bytes, bytes + samples.size() * sizeof(int16_t));
+    if (freq != rate || format != AUDIO_S16SYS || outChannels != channels) {
+        // The device took another format: convert once, here (a few seconds of sound).
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(channels), rate, format, Uint8(outChannels), freq) < 0) {
+            engine_.console().print("audio: cannot convert " + name + " (" + SDL_GetError() + ")");
+            return nullptr;
+        }
+        cvt.len = int(s->pcm.size());
+        s->pcm.resize(size_t(cvt.len) * size_t(std::max(1, cvt.len_mult)));
+        cvt.buf = s->pcm.data();
+        SDL_ConvertAudio(&cvt);
+        s->pcm.resize(size_t(cvt.len_cvt));
+    }
+    s->chunk = Mix_QuickLoad_RAW(s->pcm.data(), Uint32(s->pcm.size()));
+    if (!s->chunk) {
+        engine_.console().print("audio: cannot load " + name + " (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    const int64_t bytesPerSecond = int64_t(freq) * outChannels * (SDL_AUDIO_BITSIZE(format) / 8);
+    s->lengthMs = bytesPerSecond > 0 ? int64_t(s->pcm.size()) * 1000 / bytesPerSecond : 0;
+    return s;
+}
+
 int MixerAudio::play(const SoundHandle& sound, PlayOptions options) {
     if (!sound || !sound->chunk) return 0;
     const int index = Mix_PlayChannel(-1, sound->chunk, options.loops);

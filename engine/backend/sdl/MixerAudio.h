@@ -22,6 +22,7 @@ public:
     ~MixerAudio() override;
     SoundHandle loadSound(const std::string& resourcePath) override;
     SoundHandle loadStream(const std::string& resourcePath) override;
+    SoundHandle loadPcm(const std::string& name, std::vector<int16_t> samples, int rate, int channels) override;
     int play(const SoundHandle& sound, PlayOptions options) override;
     void stop(int channel) override;
     void pauseAll() override;
