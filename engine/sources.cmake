@@ -8,6 +8,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/core/makeEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/io/Json.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/FileCommit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/DocumentsWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.cpp

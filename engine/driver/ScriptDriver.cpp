@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/display/Affine.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 
@@ -267,7 +268,7 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
         {"dump",
          [&](const std::vector<std::string>& a) {
              auto e = need(a, 0, "no arguments");
-             if (e.empty()) out << dump().dump() << std::endl;
+             if (e.empty()) out << writeJson(dump()) << std::endl; // a flag need not be valid UTF-8
              return e;
          }},
         {"frame-stats",

@@ -8,6 +8,7 @@
 #include "tests/support/TempFolder.h"
 
 #include "tests/storytools/storyToolsFixture.h"
+#include "tests/support/TempFolder.h"
 #include "tools/storylint/StoryLint.h"
 
 namespace storytools::testing {
@@ -109,6 +110,27 @@ TEST_F(LintFixture, AGoodChapterDrawsNoFinding) {
     ASSERT_TRUE(result_->widthsMeasured) << "the DejaVu face is needed for the width check";
     for (const auto& i : result_->findings.items())
         EXPECT_FALSE(i.file == "ConversationData/GoodChapter.json" || i.where == "GoodChapter") << i.text();
+}
+
+// A chapter and a picture table nested far too deep are reported like any unreadable file, never a crash.
+TEST(LintHostileFiles, DeepNestingIsReportedNotFollowed) {
+    tamsel::testing::TempFolder source("lint-deep");
+    const std::string deep = std::string(80000, '[') + std::string(80000, ']');
+    fs::create_directories(source.path() / "ConversationData");
+    std::ofstream(source.path() / "ConversationData" / "Deep.json") << "{\"scenes\": " << deep << "}";
+    std::ofstream(source.path() / "ConversationData" / "imageSets.json") << "{\"pictures\": " << deep << "}";
+    LintOptions o;
+    o.source = source.path();
+    o.widths = false;
+    o.router = false;
+    o.contract = false;
+    const auto result = lintStory(o);
+    EXPECT_TRUE(has(result.findings, {"ConversationData/imageSets.json", "", "nests deeper than 64 levels"}))
+        << listAll(result.findings);
+    bool chapterSaid = false;
+    for (const auto& i : result.findings.items())
+        chapterSaid = chapterSaid || (i.file == "ConversationData/Deep.json" && i.what.find("nests deeper") != std::string::npos);
+    EXPECT_TRUE(chapterSaid) << listAll(result.findings);
 }
 
 // The router's starts and the flag contract, on a folder that has only three chapters.

@@ -46,6 +46,7 @@ struct TestGameOptions {
     bool window = false;                // the window backend on SDL's dummy drivers, instead of headless
     // Files put in the documents folder before anything runs (name -> content), e.g. a saved game.
     std::map<std::string, std::string> documents;
+    engine::DocumentsOptions saveHooks; // kill at a rename, trace the commits
 #ifdef TAMSEL_RESOURCE_DIR
     std::string resourceDir = TAMSEL_RESOURCE_DIR;
 #else
@@ -75,6 +76,7 @@ public:
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
+        eo.saveHooks = options_.saveHooks;
         engine_ = engine::makeEngine(eo);
         engine_->console().setEcho(options_.echoConsole);
         engine_->systemInfo().platformName = options_.platformName;
