@@ -170,8 +170,15 @@ TEST_F(Menu, CreditsPlayTheVideoThenBringTheMenuBack) {
     game->advance(200); // the cover is black 1200 ms after the press
     EXPECT_EQ(game->engine().video().lastPath(), "Ending/CreditsEnd.mp4");
     EXPECT_FALSE(menu()->menuActive());
-    game->advance(600);
+    // The menu comes back when the video is over: after the file's own length (the 500 ms wait without FFmpeg).
+    const int64_t started = game->engine().nowMs();
+    while (game->engine().video().isPlaying() && game->engine().nowMs() - started < 60000) {
+        game->advance(100);
+        EXPECT_EQ(menu()->menuActive(), !game->engine().video().isPlaying());
+    }
+    game->advance(100);
     EXPECT_TRUE(menu()->menuActive());
+    EXPECT_TRUE(game->engine().alerts().shown().empty()) << "the credits play without an error";
     game->advance(1200);
     for (const char* name : {"New", "Credits", "Support"}) EXPECT_DOUBLE_EQ(shown(name)->x, 300) << name;
     EXPECT_EQ(game->find("cover"), nullptr);
