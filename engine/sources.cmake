@@ -4,9 +4,12 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/core/EventBus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/Timers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/Engine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/FrameStats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/makeEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/io/FileCommit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/io/DocumentsWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/Sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/Text.cpp
@@ -14,6 +17,9 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device/Device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/Texture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureHeader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureLoader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/DrawSignature.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/TtfFonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/SdlGraphics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/ClipLength.cpp
@@ -29,4 +35,5 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/MixerAudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/WindowAlerts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/WindowBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/RendererChoice.cpp
 )

@@ -28,8 +28,14 @@ public:
     virtual GameService& gameService() = 0;
     // Window: delivers pending input and window events to the engine. Headless: nothing to do.
     virtual void pollInput() {}
+    // At the start of every frame. Window: puts pictures decoded in the background on the renderer.
+    virtual void beginFrame() {}
     // Window: draws the stage and presents it. Headless: nothing (screenshots render on request).
     virtual void present(Group& root) {}
+    // Whether the last present() drew and showed the stage (false when nothing had changed), and whether
+    // everything visible on it had its pixels.
+    virtual bool drewLastFrame() const { return false; }
+    virtual bool lastFrameComplete() const { return true; }
     // Renders the stage in software and writes a PNG.
     virtual bool screenshot(Group& root, const std::string& pngPath) = 0;
     // Window: runs the real-time loop until quit; headless backends never run one.

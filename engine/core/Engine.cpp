@@ -52,6 +52,7 @@ struct Engine::Listeners {
     ListenerList<std::function<void(int64_t)>> frame;
     ListenerList<std::function<void(SystemEventType)>> system;
     ListenerList<std::function<void(double, double)>> tap;
+    ListenerList<std::function<bool(const KeyEvent&)>> key;
     // The touch in progress: who took its first contact, or none (then its end is a screen-wide tap).
     std::weak_ptr<DisplayObject> owner;
     bool taken = false;
@@ -60,10 +61,12 @@ struct Engine::Listeners {
 };
 
 Engine::Engine(std::unique_ptr<Backend> backend, const EngineOptions& options)
-    : backend_(std::move(backend)), scenes_(std::make_unique<SceneManager>(*this)),
+    : options_(options), backend_(std::move(backend)), scenes_(std::make_unique<SceneManager>(*this)),
       resources_(std::make_unique<ResourceFolder>(options.resourceDir, &console_)),
-      documents_(std::make_unique<DocumentsFolder>(options.documentsDir, &console_)),
+      documents_(std::make_unique<DocumentsFolder>(options.documentsDir, &console_, options.saveHooks)),
       random_(options.seed.value_or(1)), listeners_(std::make_unique<Listeners>()) {
+    if (!options.frameStatsFile.empty() && !frameStats_.writeTo(options.frameStatsFile, !options.headless))
+        console_.print("frame-stats: cannot write " + options.frameStatsFile);
     backend_->attach(*this);
 }
 
@@ -90,6 +93,33 @@ ListenerId Engine::addSystemListener(std::function<void(SystemEventType)> fn) {
 void Engine::removeSystemListener(ListenerId id) { listeners_->system.remove(id); }
 ListenerId Engine::addTapListener(std::function<void(double, double)> fn) { return listeners_->tap.add(std::move(fn)); }
 void Engine::removeTapListener(ListenerId id) { listeners_->tap.remove(id); }
+ListenerId Engine::addKeyListener(std::function<bool(const KeyEvent&)> fn) { return listeners_->key.add(std::move(fn)); }
+void Engine::removeKeyListener(ListenerId id) { listeners_->key.remove(id); }
+
+void Engine::keyEvent(Key key, bool down) {
+    auto listeners = listeners_->key.snapshot();
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
+        if ((*it)(KeyEvent{key, down})) break;
+    scenes_->processPending();
+}
+
+namespace {
+constexpr std::pair<Key, const char*> kKeyNames[] = {
+    {Key::Activate, "activate"}, {Key::Back, "back"}, {Key::Pause, "pause"}, {Key::Up, "up"},
+    {Key::Down, "down"},         {Key::Left, "left"}, {Key::Right, "right"}};
+} // namespace
+
+const char* keyName(Key key) {
+    for (const auto& [k, name] : kKeyNames)
+        if (k == key) return name;
+    return "";
+}
+
+std::optional<Key> keyNamed(const std::string& name) {
+    for (const auto& [k, n] : kKeyNames)
+        if (name == n) return k;
+    return std::nullopt;
+}
 
 void Engine::sendSystemEvent(SystemEventType type) {
     if (type == SystemEventType::ApplicationSuspend) audio().pauseAll();
@@ -166,6 +196,7 @@ void Engine::touchCancelled(double x, double y) {
 }
 
 void Engine::deliverFrame() {
+    backend_->beginFrame();
     for (auto& fn : listeners_->frame.snapshot()) fn(now_);
     transitions_.advance(now_);
     scenes_->advance(now_);
@@ -175,6 +206,7 @@ void Engine::deliverFrame() {
     scenes_->processPending();
     backend_->present(stage_.root());
     ++frames_;
+    frameStats_.frameDone(now_, scenes_->currentSceneName(), backend_->drewLastFrame(), backend_->lastFrameComplete());
     nextFrameAt_ = frames_ * 1000 / kFramesPerSecond;
 }
 
@@ -189,10 +221,16 @@ void Engine::advanceSprites(Group& group) {
 }
 
 void Engine::step(int64_t nowMs) {
+    struct Work {
+        FrameStats& stats;
+        explicit Work(FrameStats& s) : stats(s) { stats.beginWork(); }
+        ~Work() { stats.endWork(); }
+    } work(frameStats_);
     now_ = std::max(now_, nowMs);
     timers_.setNow(now_);
     transitions_.setNow(now_);
     backend_->pollInput();
+    documents_->deliverReports();
     while (timers_.fireNext(now_)) scenes_->processPending();
     if (now_ >= nextFrameAt_) deliverFrame();
 }

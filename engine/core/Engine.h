@@ -14,6 +14,7 @@
 #include "engine/anim/Transitions.h"
 #include "engine/core/Console.h"
 #include "engine/core/EventBus.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Timers.h"
 #include "engine/device/Device.h"
 #include "engine/display/Graphics.h"
@@ -32,6 +33,16 @@ constexpr int kFramesPerSecond = 15;
 
 enum class SystemEventType { ApplicationStart, ApplicationSuspend, ApplicationResume, ApplicationExit };
 const char* systemEventName(SystemEventType type); // "applicationStart", ...
+
+// What keys and controller buttons mean to the game: Space, Enter and A activate the focus, Escape and
+// Start pause, B backs out, the arrows and the pad move the focus.
+enum class Key { Activate, Back, Pause, Up, Down, Left, Right };
+struct KeyEvent {
+    Key key;
+    bool down; // pressed (true) or released
+};
+const char* keyName(Key key);                          // "activate", "back", "pause", "up", ...
+std::optional<Key> keyNamed(const std::string& name); // the reverse; nothing for an unknown name
 
 // The stage: the scene layer below, overlay layers above every scene (in the order they were made).
 class Stage {
@@ -54,6 +65,9 @@ struct EngineOptions {
     std::string documentsDir; // default: the per-user data folder
     std::optional<uint64_t> seed; // default: from the time
     bool headless = false;
+    DocumentsOptions saveHooks; // test hooks of the save commits (kill at a rename, trace)
+    std::string frameStatsFile; // when set, every frame's timing is written there
+    std::string renderer;       // window: "auto" (default), "software", "hardware" or an SDL driver name
 };
 
 class Backend; // window or headless; see engine/backend
@@ -83,6 +97,8 @@ public:
     SystemInfo& systemInfo() { return system_; }
     GameService& gameService();
     Console& console() { return console_; }
+    FrameStats& frameStats() { return frameStats_; }
+    const EngineOptions& options() const { return options_; }
     Backend& backend() { return *backend_; }
     bool isHeadless() const;
 
@@ -97,6 +113,12 @@ public:
     // Screen-wide taps: a touch that began and ended with no object taking its first contact.
     ListenerId addTapListener(std::function<void(double x, double y)> fn);
     void removeTapListener(ListenerId id);
+
+    // Keys and controller buttons. The newest listener hears a key first; returning true keeps it from the
+    // older ones, so an overlay's focus wins over the screen below it.
+    ListenerId addKeyListener(std::function<bool(const KeyEvent&)> fn);
+    void removeKeyListener(ListenerId id);
+    void keyEvent(Key key, bool down);
 
     // Input from the backend or the driver, in stage coordinates.
     void touchBegan(double x, double y);
@@ -123,6 +145,8 @@ public:
 private:
     void deliverFrame();
     void advanceSprites(Group& group);
+    EngineOptions options_;
+    FrameStats frameStats_;
     std::unique_ptr<Backend> backend_;
     int64_t now_ = 0;
     int64_t frames_ = 0;

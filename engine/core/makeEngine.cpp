@@ -16,11 +16,20 @@ std::filesystem::path besideExecutable(const std::string& leaf) {
     if (ec) return leaf;
     return exe.parent_path() / leaf;
 }
+// Beside the binary in a build tree; in an installed game, the share folder beside the bin folder.
+std::string defaultResourceDir() {
+    const auto beside = besideExecutable("resources");
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    const auto installed = besideExecutable("../share/agent-tamsel/resources").lexically_normal();
+    if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    return beside.string();
+}
 } // namespace
 
 std::unique_ptr<Engine> makeEngine(const EngineOptions& given) {
     EngineOptions options = given;
-    if (options.resourceDir.empty()) options.resourceDir = besideExecutable("resources").string();
+    if (options.resourceDir.empty()) options.resourceDir = defaultResourceDir();
     if (options.documentsDir.empty()) {
         char* pref = SDL_GetPrefPath("Tamsel", "AgentTamsel");
         options.documentsDir = pref ? std::string(pref) : besideExecutable("documents").string();

@@ -27,6 +27,15 @@ public:
     virtual RoundedRectPtr newRoundedRect(double x, double y, double width, double height, double radius) = 0;
     virtual LinePtr newLine(double x1, double y1, double x2, double y2) = 0;
     virtual FontService& fonts() = 0;
+
+    // Pictures may come after their objects: the window decodes them in the background. True when the
+    // image can be drawn now, or never will be (missing, unreadable); always true headless.
+    virtual bool isReady(const Image& image) const { return true; }
+    // Calls `fn` once the image is ready: at once when it is, otherwise from the engine loop at the start of
+    // a frame. The image is decoded before any other waiting picture.
+    virtual void whenReady(const ImagePtr& image, std::function<void()> fn) {
+        if (fn) fn();
+    }
 };
 
 } // namespace engine

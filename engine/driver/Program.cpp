@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/driver/ScriptDriver.h"
@@ -12,52 +13,132 @@ namespace engine {
 
 namespace {
 
+// The engine's own options. Their values are taken by `apply` below.
+const std::vector<OptionSpec>& engineOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--help", "", "list the options and exit"},
+        {"--version", "", "print the version and exit"},
+        {"--headless", "", "run without a window, reading driver commands from the script"},
+        {"--script", "FILE", "the driver script (headless; standard input when absent)"},
+        {"--resources", "DIR", "the resource folder (default: beside the program, or its installed share folder)"},
+        {"--documents", "DIR", "the folder of the saved game (default: the per-user data folder)"},
+        {"--seed", "N", "seed of the random numbers (default: the time), so a run can be repeated"},
+        {"--frame-stats", "FILE", "write each frame's main-thread time and the gap since the previous frame"},
+        {"--renderer", "NAME", "window: auto (default), software, hardware or an SDL driver name"},
+        {"--kill-at-rename", "N", "testing: end the process at the Nth rename of a save file, as a kill would"},
+        {"--save-trace", "DIR", "testing: record each save commit's files in DIR"},
+    };
+    return options;
+}
+
+size_t valueCount(const OptionSpec& spec) {
+    std::istringstream words(spec.values);
+    size_t n = 0;
+    for (std::string w; words >> w;) ++n;
+    return n;
+}
+
+const OptionSpec* find(const std::vector<OptionSpec>& specs, const std::string& name) {
+    for (const auto& s : specs)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
 struct Parsed {
     EngineOptions options;
     std::string script;
     std::vector<std::string> gameArgs;
     std::string error;
+    int errorStatus = 1;
+    bool help = false, version = false;
 };
 
-Parsed parse(int argc, char** argv) {
+void applyEngineOption(Parsed& p, const std::string& name, const std::vector<std::string>& values) {
+    if (name == "--help") p.help = true;
+    else if (name == "--version") p.version = true;
+    else if (name == "--headless") p.options.headless = true;
+    else if (name == "--script") p.script = values[0];
+    else if (name == "--resources") p.options.resourceDir = values[0];
+    else if (name == "--documents") p.options.documentsDir = values[0];
+    else if (name == "--frame-stats") p.options.frameStatsFile = values[0];
+    else if (name == "--renderer") p.options.renderer = values[0];
+    else if (name == "--save-trace") p.options.saveHooks.traceDir = values[0];
+    else if (name == "--kill-at-rename") {
+        const std::string& s = values[0];
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), p.options.saveHooks.killAtRename);
+        if (ec != std::errc() || end != s.data() + s.size()) p.error = "--kill-at-rename needs a whole number, not \"" + s + "\"";
+    } else if (name == "--seed") {
+        const std::string& s = values[0];
+        uint64_t seed = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+        if (ec != std::errc() || end != s.data() + s.size()) p.error = "--seed needs a whole number, not \"" + s + "\"";
+        p.options.seed = seed;
+    }
+}
+
+Parsed parse(int argc, char** argv, const ProgramInfo& info) {
     Parsed p;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && p.error.empty(); ++i) {
         const std::string a = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) p.error = a + " needs a value";
-            else into = argv[++i];
-        };
-        if (a == "--headless") {
-            p.options.headless = true;
-        } else if (a == "--script") {
-            value(p.script);
-        } else if (a == "--resources") {
-            value(p.options.resourceDir);
-        } else if (a == "--documents") {
-            value(p.options.documentsDir);
-        } else if (a == "--seed") {
-            std::string s;
-            value(s);
-            uint64_t seed = 0;
-            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
-            if (p.error.empty() && (ec != std::errc() || end != s.data() + s.size()))
-                p.error = "--seed needs a whole number, not \"" + s + "\"";
-            p.options.seed = seed;
+        const OptionSpec* engineSpec = find(engineOptions(), a);
+        const OptionSpec* spec = engineSpec ? engineSpec : find(info.gameOptions, a);
+        if (!spec) {
+            p.error = "unknown option \"" + a + "\" (" + info.name + " --help lists the options)";
+            p.errorStatus = 2;
+            break;
+        }
+        const size_t n = valueCount(*spec);
+        if (i + static_cast<int>(n) >= argc) {
+            p.error = a + " needs " + spec->values;
+            break;
+        }
+        std::vector<std::string> values(argv + i + 1, argv + i + 1 + n);
+        i += static_cast<int>(n);
+        if (engineSpec) {
+            applyEngineOption(p, a, values);
         } else {
             p.gameArgs.push_back(a);
+            p.gameArgs.insert(p.gameArgs.end(), values.begin(), values.end());
         }
-        if (!p.error.empty()) break;
     }
     return p;
 }
 
+void printOptions(std::ostream& out, const std::vector<OptionSpec>& specs) {
+    for (const auto& s : specs) {
+        std::string left = "  " + s.name + (s.values.empty() ? "" : " " + s.values);
+        if (left.size() < 28) left.resize(28, ' ');
+        else left += "  ";
+        out << left << s.help << "\n";
+    }
+}
+
 } // namespace
 
-int runProgram(int argc, char** argv, const StartGame& startGame, const std::function<void()>& stopGame) {
-    Parsed p = parse(argc, argv);
+void printHelp(std::ostream& out, const ProgramInfo& info) {
+    if (!info.summary.empty()) out << info.summary << "\n\n";
+    out << "usage: " << info.name << " [options]\n\noptions:\n";
+    printOptions(out, engineOptions());
+    if (!info.gameOptions.empty()) {
+        out << "\ngame options (applied in the order given):\n";
+        printOptions(out, info.gameOptions);
+    }
+}
+
+int runProgram(int argc, char** argv, const ProgramInfo& info, const StartGame& startGame,
+               const std::function<void()>& stopGame) {
+    Parsed p = parse(argc, argv, info);
     if (!p.error.empty()) {
-        std::cerr << p.error << std::endl;
-        return 1;
+        std::cerr << info.name << ": " << p.error << std::endl;
+        return p.errorStatus;
+    }
+    if (p.help) {
+        printHelp(std::cout, info);
+        return 0;
+    }
+    if (p.version) {
+        std::cout << info.name << " " << info.version << std::endl;
+        return 0;
     }
     std::ifstream file;
     if (p.options.headless && !p.script.empty()) {
@@ -82,6 +163,7 @@ int runProgram(int argc, char** argv, const StartGame& startGame, const std::fun
         status = driver.run(script, std::cout, std::cerr);
     }
     if (stopGame) stopGame();
+    engine->documents().waitForWrites(); // quitting waits for the last save
     return status;
 }
 

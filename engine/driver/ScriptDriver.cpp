@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -183,6 +184,24 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
              engine_.touchEnded(b.x + b.width / 2, b.y + b.height / 2);
              return "";
          }},
+        {"key",
+         [&](const std::vector<std::string>& a) -> std::string {
+             auto key = a.size() == 1 ? keyNamed(a[0]) : std::nullopt;
+             if (!key) return "expected key activate|back|pause|up|down|left|right";
+             engine_.keyEvent(*key, true);
+             engine_.keyEvent(*key, false);
+             return "";
+         }},
+        {"key-hold",
+         [&](const std::vector<std::string>& a) -> std::string {
+             int64_t ms;
+             auto key = a.size() == 2 ? keyNamed(a[0]) : std::nullopt;
+             if (!key || !number(a[1], ms) || ms < 0) return "expected key-hold KEY MS";
+             engine_.keyEvent(*key, true);
+             engine_.advanceBy(ms);
+             engine_.keyEvent(*key, false);
+             return "";
+         }},
         {"gyro",
          [&](const std::vector<std::string>& a) {
              double x, y;
@@ -235,6 +254,17 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
          [&](const std::vector<std::string>& a) {
              auto e = need(a, 0, "no arguments");
              if (e.empty()) out << dump().dump() << std::endl;
+             return e;
+         }},
+        {"frame-stats",
+         [&](const std::vector<std::string>& a) {
+             auto e = need(a, 0, "no arguments");
+             if (!e.empty()) return e;
+             const FrameSummary s = engine_.frameStats().takeSummary();
+             char buf[200];
+             std::snprintf(buf, sizeof buf, "frame-stats frames %zu work max %.2f p99 %.2f gap max %.2f p99 %.2f",
+                           s.frames, s.workMaxMs, s.workP99Ms, s.gapMaxMs, s.gapP99Ms);
+             out << buf << std::endl;
              return e;
          }},
         {"screenshot",

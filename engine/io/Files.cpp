@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Console.h"
+#include "engine/io/FileCommit.h"
 
 namespace fs = std::filesystem;
 
@@ -94,10 +95,40 @@ std::optional<std::string> ResourceFolder::readText(const std::string& relative)
     return text;
 }
 
-DocumentsFolder::DocumentsFolder(fs::path root, Console* console) : root_(std::move(root)), console_(console) {
+DocumentsFolder::DocumentsFolder(fs::path root, Console* console, DocumentsOptions options)
+    : root_(std::move(root)), console_(console) {
     std::error_code ec;
     fs::create_directories(root_, ec);
     if (ec) report("documents folder cannot be made: " + root_.string() + " (" + ec.message() + ")");
+    for (const auto& line : recoverCommit(root_)) report("documents: " + line);
+    writer_ = std::make_unique<DocumentsWriter>(root_, std::move(options));
+}
+
+DocumentsFolder::~DocumentsFolder() {
+    waitForWrites();
+    writer_.reset();
+}
+
+bool DocumentsFolder::commit(std::vector<FileWrite> files) {
+    for (const auto& f : files)
+        if (!validName(f.name)) return false;
+    if (writesFail_) {
+        std::string names;
+        for (const auto& f : files) names += (names.empty() ? "" : ", ") + f.name;
+        report("cannot write " + names + ": writes are refused");
+        return false;
+    }
+    writer_->enqueue(std::move(files));
+    return true;
+}
+
+void DocumentsFolder::waitForWrites() {
+    writer_->wait();
+    deliverReports();
+}
+
+void DocumentsFolder::deliverReports() {
+    for (const auto& line : writer_->takeReports()) report(line);
 }
 
 void DocumentsFolder::report(const std::string& line) const {
@@ -114,11 +145,13 @@ fs::path DocumentsFolder::pathOf(const std::string& name) const { return root_ /
 
 bool DocumentsFolder::exists(const std::string& name) const {
     std::error_code ec;
-    return !unsafeRelative(name) && fs::is_regular_file(pathOf(name), ec);
+    if (unsafeRelative(name)) return false;
+    return writer_->queuedContent(name) || fs::is_regular_file(pathOf(name), ec);
 }
 
 std::optional<std::string> DocumentsFolder::readText(const std::string& name) const {
     if (!validName(name)) return std::nullopt;
+    if (auto queued = writer_->queuedContent(name)) return queued;
     return slurp(pathOf(name));
 }
 

@@ -7,7 +7,6 @@
 #include "game/case/textPopupGoto.h"
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
-#include "game/state/gameTime.h"
 
 namespace tamsel {
 
@@ -107,12 +106,7 @@ void TextBoxCheckList::initialize(std::function<void()> onClose, const engine::G
     for (int row = 1; row <= shown; ++row) drawRow(row, top);
     drawBack(top + 80 + 65 * shown + 20, rowDelay(shown + 1));
 
-    if (ctx_.myGlobalVariables.adjustTime) {
-        ctx_.myGlobalVariables.adjustTime(kOpeningMinutes);
-    } else {
-        ctx_.engine.console().print("textBoxCheckList: no adjustTime in the services record, clock advanced directly");
-        advanceClock(ctx_.passedData, kOpeningMinutes);
-    }
+    ctx_.myGlobalVariables.adjustTime(kOpeningMinutes);
     ctx_.engine.events().dispatchEvent("updateClockPDA");
 }
 

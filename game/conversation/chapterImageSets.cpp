@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/state/GameContext.h"
+#include "game/conversation/storyControl.h"
 #include "game/save/fileSave.h"
 
 namespace tamsel {
@@ -91,18 +92,39 @@ std::optional<std::vector<ImageSetEntry>> ChapterImageSets::entries(const std::s
     return out;
 }
 
+namespace {
+
+// The picture the chapter opens on: the start scene's, when it shows one (its pixels are wanted first).
+int openingImageId(GameContext& context) {
+    if (!context.storyControl) return -1;
+    const SceneRecord* start = context.storyControl->chapter().find(context.passedData.ConversationSceneId.value_or(1));
+    return start ? imageIdNumber(start->imageId) : -1;
+}
+
+} // namespace
+
 std::map<int, engine::ImagePtr> loadData(GameContext& context, const std::string& setName, double yOffset,
                                          engine::Group& group) {
     std::map<int, engine::ImagePtr> pictures;
     ChapterImageSets table(context.engine.resources(), context.engine.console());
     auto entries = table.entries(setName, context.fileSave->getLocation());
     if (!entries) return pictures;
-    for (const auto& entry : *entries) {
-        auto picture = context.engine.graphics().newImage(entry.file, 0, yOffset);
-        picture->isVisible = false;
-        picture->alpha = 0;
-        group.insert(picture);
-        pictures.emplace(entry.id, picture); // an id listed twice keeps its first picture
+    // Pictures are made in the order their pixels are wanted (the window decodes them in the background in
+    // that order), and put into the group in list order.
+    const int opening = openingImageId(context);
+    std::vector<engine::ImagePtr> made(entries->size());
+    auto make = [&](size_t i) {
+        made[i] = context.engine.graphics().newImage((*entries)[i].file, 0, yOffset);
+        made[i]->isVisible = false;
+        made[i]->alpha = 0;
+    };
+    for (size_t i = 0; i < entries->size(); ++i)
+        if ((*entries)[i].id == opening && !made[i]) make(i);
+    for (size_t i = 0; i < entries->size(); ++i)
+        if (!made[i]) make(i);
+    for (size_t i = 0; i < entries->size(); ++i) {
+        group.insert(made[i]);
+        pictures.emplace((*entries)[i].id, made[i]); // an id listed twice keeps its first picture
     }
     return pictures;
 }

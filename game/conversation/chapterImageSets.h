@@ -55,7 +55,8 @@ private:
 
 // Loads a set: every picture created from its file with its top left corner at (0, yOffset), hidden,
 // transparent and inserted into `group` in list order. Returns the map from image id to picture. The
-// location is read now, so a change of place during the chapter does not change its pictures.
+// location is read now, so a change of place during the chapter does not change its pictures. The objects
+// exist at once; in the window their pixels follow in the background, the start scene's picture first.
 std::map<int, engine::ImagePtr> loadData(GameContext& context, const std::string& setName, double yOffset,
                                          engine::Group& group);
 

@@ -8,6 +8,7 @@
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -173,6 +174,7 @@ void ConversationScene::attachHandlers() {
 // --- pictures and lines ---
 
 void ConversationScene::showSceneImage() {
+    ++pictureWait_; // a picture still awaited for the scene before is no longer wanted
     const int id = story_.getCurrentImageId();
     auto it = pictures_.find(id);
     next_ = it == pictures_.end() ? nullptr : it->second;
@@ -186,6 +188,13 @@ void ConversationScene::showSceneImage() {
 }
 
 void ConversationScene::onCurtainOpaque() {
+    // A picture whose pixels have not come yet is waited for behind the opaque curtain.
+    if (next_ && !ctx_.engine.graphics().isReady(*next_)) {
+        ctx_.engine.graphics().whenReady(next_, guarded([this, wait = ++pictureWait_] {
+            if (wait == pictureWait_) onCurtainOpaque();
+        }));
+        return;
+    }
     // The curtain is never hidden as "the shown picture": the first picture fades in from black too.
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
     shown_ = nullptr;
@@ -340,6 +349,7 @@ void ConversationScene::onChecklistClosed() {
 void ConversationScene::playSceneVideo() { darkenForVideo(); }
 
 void ConversationScene::darkenForVideo() {
+    ++pictureWait_; // no picture comes up after this
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
     ctx_.engine.transitions().cancelFor(curtain_.get());
     curtain_->isVisible = true;
@@ -377,6 +387,7 @@ void ConversationScene::leaveChapter(int kind) {
         darkenForVideo();
         return;
     }
+    ++pictureWait_; // no picture comes up after this
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
     ctx_.engine.transitions().cancelFor(curtain_.get());
     curtain_->isVisible = true;
@@ -388,7 +399,7 @@ void ConversationScene::leave() {
     if (left_) return;
     left_ = true;
     ctx_.fileSave->removeData("Select:ExitNoSelect");
-    ctx_.engine.scenes().gotoScene("gameLoop");
+    ctx_.engine.scenes().gotoScene(names::kGameLoop);
 }
 
 // --- pause ---

@@ -100,6 +100,7 @@ private:
     std::map<int, engine::ImagePtr> pictures_;
     engine::DisplayObjectPtr shown_;
     engine::ImagePtr next_;
+    int pictureWait_ = 0; // counts picture changes, so a wait for pixels that came too late is dropped
     std::array<engine::ImagePtr, 4> highlights_;
     engine::GroupPtr textGroup_;
     std::array<engine::TextPtr, 5> lines_, shadows_;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -147,7 +148,7 @@ void StoryControl::makeCurrent(int id) {
     } else if (currentType_ == "PassThruToNewScene") {
         exitKind_ = scene->exitType.value_or(-1);
         exitName_ = scene->exitLoadName;
-        if (exitName_ == "ResumeCase") ctx_.passedData.nextSceneType = "ResumeCase";
+        if (exitName_ == names::next::kResumeCase) ctx_.passedData.nextSceneType = names::next::kResumeCase;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/case/iData.h"
 #include "game/conversation/storyControl.h"
+#include "game/flow/main.h"
 #include "game/save/achievements.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
@@ -19,6 +20,17 @@ GameContext::GameContext(engine::Engine& e) : engine(e) {
     displayClock = std::make_unique<DisplayClock>(*this);
     iData = std::make_unique<IData>(*this);
     storyControl = std::make_unique<StoryControl>(*this);
+    bindServices();
+}
+
+// The shared operations of the services record, bound here once so that no caller meets an empty one.
+void GameContext::bindServices() {
+    auto& g = myGlobalVariables;
+    g.adjustTime = [this](int minutes) { displayClock->adjustTimeShown(minutes); };
+    g.checkIfBedTime = [this] { checkIfBedTime(passedData); };
+    g.unlockAchievement = [this](const std::string& identifier, int percent) {
+        engine.gameService().unlockAchievement({identifier, static_cast<double>(percent), true});
+    };
 }
 
 GameContext::~GameContext() {

@@ -9,6 +9,7 @@
 #include "game/flow/startMenu.h"
 #include "game/flow/storyRules.h"
 #include "game/save/fileSave.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -21,11 +22,11 @@ bool flag(GameContext& ctx, const char* name) { return ctx.fileSave->checkVariab
 // Starts a chapter chosen by the dispatch itself (bed time, end of the day, the restart of the case).
 std::string playChapter(GameContext& ctx, const char* chapter, int step) {
     PassedData& d = ctx.passedData;
-    d.nextSceneType = "Conversation";
+    d.nextSceneType = names::next::kConversation;
     d.nextScene = chapter;
     d.nextSceneId = step;
     startChapter(ctx);
-    return "conversationScene";
+    return names::kConversationScene;
 }
 
 // Each return to the case: asked questions drop their selection, places closed for a visit open again.
@@ -38,12 +39,12 @@ void dailyHousekeeping(GameContext& ctx) {
 
 std::string resumeCase(GameContext& ctx) {
     dailyHousekeeping(ctx);
-    if (ctx.myGlobalVariables.checkIfBedTime) ctx.myGlobalVariables.checkIfBedTime();
+    ctx.myGlobalVariables.checkIfBedTime();
     PassedData& d = ctx.passedData;
     if (d.mustSleep == true)
         return playChapter(ctx, flag(ctx, "LOC:TamselHome") ? "SleepTamselHome" : "SleepTamselOffice", 1);
-    d.currentScene = "PDACaseView";
-    return "PDACaseView";
+    d.currentScene = names::kPDACaseView;
+    return names::kPDACaseView;
 }
 
 std::string conversation(GameContext& ctx) {
@@ -53,34 +54,34 @@ std::string conversation(GameContext& ctx) {
         // calls included, as its "ResumeCase" exit would have.
         ctx.engine.console().print("gameLoop: a conversation was chosen without a chapter after \"" +
                                    d.currentScene.value_or("") + "\"; back to the case");
-        d.nextSceneType = "ResumeCase";
+        d.nextSceneType = names::next::kResumeCase;
         if (applyOverrides(ctx) == 0) return resumeCase(ctx);
     }
     startChapter(ctx);
-    return "conversationScene";
+    return names::kConversationScene;
 }
 
 std::string evidenceReview(GameContext& ctx) {
     PassedData& d = ctx.passedData;
     if (!d.evidenceId) d.evidenceId = 1;
-    d.currentScene = "PDACaseView";
-    return "evidenceCaseReview";
+    d.currentScene = names::kPDACaseView;
+    return names::kEvidenceCaseReview;
 }
 
 std::string investigate(GameContext& ctx) {
     ctx.passedData.currentScene = ctx.passedData.nextScene;
-    return "investigateScene";
+    return names::kInvestigateScene;
 }
 
 std::string warehouseMap(GameContext& ctx) {
-    ctx.passedData.currentScene = "warehouseMap";
+    ctx.passedData.currentScene = names::next::kWarehouseMap;
     ctx.passedData.mapId = 3;
-    return "displayMap";
+    return names::kDisplayMap;
 }
 
 std::string showMap(GameContext& ctx) {
-    ctx.passedData.currentScene = "showMap";
-    return "displayMap";
+    ctx.passedData.currentScene = names::next::kShowMap;
+    return names::kDisplayMap;
 }
 
 std::string stopWorking(GameContext& ctx) {
@@ -89,8 +90,8 @@ std::string stopWorking(GameContext& ctx) {
     return playChapter(ctx, "endOfDayA", ctx.passedData.mustSleep == true ? 10 : 1);
 }
 
-std::string driveScreen(GameContext&) { return "DrivingDay"; }
-std::string endGame(GameContext&) { return "startMenu"; }
+std::string driveScreen(GameContext&) { return names::kDrivingDay; }
+std::string endGame(GameContext&) { return names::kStartMenu; }
 
 std::string restartMooreCase(GameContext& ctx) {
     ctx.fileSave->eraseData();
@@ -102,16 +103,16 @@ std::string restartMooreCase(GameContext& ctx) {
 
 using Dispatch = std::string (*)(GameContext&);
 const std::array<std::pair<std::string_view, Dispatch>, 10> kDispatch = {{
-    {"Conversation", conversation},
-    {"evidenceCaseReview", evidenceReview},
-    {"ResumeCase", resumeCase},
-    {"Investigate", investigate},
-    {"warehouseMap", warehouseMap},
-    {"showMap", showMap},
-    {"stopWorking", stopWorking},
-    {"DriveScreen", driveScreen},
-    {"EndGame", endGame},
-    {"RestartMooreCase", restartMooreCase},
+    {names::next::kConversation, conversation},
+    {names::next::kEvidenceCaseReview, evidenceReview},
+    {names::next::kResumeCase, resumeCase},
+    {names::next::kInvestigate, investigate},
+    {names::next::kWarehouseMap, warehouseMap},
+    {names::next::kShowMap, showMap},
+    {names::next::kStopWorking, stopWorking},
+    {names::next::kDriveScreen, driveScreen},
+    {names::next::kEndGame, endGame},
+    {names::next::kRestartMooreCase, restartMooreCase},
 }};
 
 } // namespace
@@ -121,13 +122,12 @@ std::string dispatch(GameContext& ctx) {
     if (type)
         for (const auto& [value, action] : kDispatch)
             if (value == *type) return action(ctx);
-    return "startMenu";
+    return names::kStartMenu;
 }
 
 std::string route(GameContext& ctx) {
     // The checkpoint comes before any rule, so a Resume replays the rule of the scene that just finished.
-    ctx.fileSave->savePassedData(ctx.passedData.toJson());
-    ctx.fileSave->commitSaveData();
+    ctx.fileSave->checkpoint(ctx.passedData.toJson());
     ctx.lastStoryRule = applyStoryRules(ctx);
     applyOverrides(ctx);
     const std::string next = dispatch(ctx);
@@ -155,8 +155,8 @@ void GameLoop::exit() {
 
 void registerRouterScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
-    scenes.registerScene("gameLoop", [&ctx] { return std::make_unique<GameLoop>(ctx); });
-    scenes.registerScene("startMenu", [&ctx] { return std::make_unique<StartMenu>(ctx); });
+    scenes.registerScene(names::kGameLoop, [&ctx] { return std::make_unique<GameLoop>(ctx); });
+    scenes.registerScene(names::kStartMenu, [&ctx] { return std::make_unique<StartMenu>(ctx); });
     registerStandInScenes(ctx);
 }
 

@@ -4,6 +4,7 @@
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/displayClock.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -82,17 +83,12 @@ void onSystemEvent(GameContext& ctx, engine::SystemEventType type) {
 void startUp(GameContext& ctx) {
     auto& g = ctx.myGlobalVariables;
     loadSoundEffects(ctx);
-    g.unlockAchievement = [&ctx](const std::string& identifier, int percent) {
-        const engine::AchievementRequest request{identifier, static_cast<double>(percent), true};
-        ctx.engine.gameService().unlockAchievement(request);
-    };
     g.systemEventListener = ctx.engine.addSystemListener([&ctx](engine::SystemEventType t) { onSystemEvent(ctx, t); });
-    g.checkIfBedTime = [&ctx] { checkIfBedTime(ctx.passedData); };
     startTheme(ctx);
     ctx.passedData.evidenceSpriteData = "evidenceUI/CaseBurningMacK.png";
     restoreSavedGame(ctx);
     ctx.displayClock->startUp();
-    ctx.engine.scenes().gotoScene("startMenu");
+    ctx.engine.scenes().gotoScene(names::kStartMenu);
 }
 
 } // namespace tamsel

@@ -1,4 +1,4 @@
-// Start-up: runs once per launch, fills the services record, starts the theme, restores the saved game,
+// Start-up: runs once per launch, loads the shared sounds, starts the theme, restores the saved game,
 // runs the clock's start-up steps and opens the start menu. Also the bed-time check and the answers to
 // the platform's system events.
 #pragma once

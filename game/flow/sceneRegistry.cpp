@@ -5,6 +5,7 @@
 #include "game/conversation/conversationScene.h"
 #include "game/state/GameContext.h"
 #include "game/flow/gameLoop.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -19,7 +20,7 @@ engine::SceneManager::Factory factory(GameContext& ctx) {
 
 void registerScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
-    scenes.registerScene("conversationScene", factory<ConversationScene>(ctx));
+    scenes.registerScene(names::kConversationScene, factory<ConversationScene>(ctx));
     registerRouterScenes(ctx); // "gameLoop", "startMenu" and stand-ins for the screens still to come
 }
 

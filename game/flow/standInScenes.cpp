@@ -9,6 +9,7 @@
 
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -35,12 +36,12 @@ const std::array<Outcome, 8> kOutcomes = {{
 // The PDA's Stop Working.
 const char* leaveCase(GameContext& ctx) {
     ctx.passedData.currentScene = "";
-    ctx.passedData.nextSceneType = "stopWorking";
-    return "gameLoop";
+    ctx.passedData.nextSceneType = names::next::kStopWorking;
+    return names::kGameLoop;
 }
 
 // The evidence review's EXIT.
-const char* leaveEvidence(GameContext&) { return "PDACaseView"; }
+const char* leaveEvidence(GameContext&) { return names::kPDACaseView; }
 
 const char* leaveInvestigation(GameContext& ctx) {
     PassedData& d = ctx.passedData;
@@ -51,7 +52,7 @@ const char* leaveInvestigation(GameContext& ctx) {
         if (o.wallyPassed) d.WallyPassed = *o.wallyPassed;
         if (o.endsByVideo) d.currentScene = "failedInvestigate";
     }
-    return "gameLoop";
+    return names::kGameLoop;
 }
 
 // Map 1 goes to the warehouse, map 2 home, map 3 stays where the agent is (back to the case).
@@ -60,33 +61,32 @@ const char* leaveMap(GameContext& ctx) {
     const int map = d.mapId.value_or(3);
     if (map == 1) {
         ctx.fileSave->saveLocation("MooresWarehouse");
-        d.nextSceneType = "Investigate";
+        d.nextSceneType = names::next::kInvestigate;
         d.currentInvestigate = "mooreWarehouse";
-        d.nextScene = "investigateScene";
+        d.nextScene = names::kInvestigateScene;
         d.nextSceneId = 1;
         d.travelTimeText = "Traveling to Moore's Warehouse...";
         d.travelMinutes = 7;
-        return "DrivingDay";
+        return names::kDrivingDay;
     }
     if (map == 2) {
         ctx.fileSave->saveLocation("TamselHome");
-        d.nextSceneType = "Conversation";
+        d.nextSceneType = names::next::kConversation;
         d.nextScene = "AtHomeDay";
         d.nextSceneId = 1;
         d.travelTimeText = "Traveling to Home (Marin)...";
         d.travelMinutes = 20;
-        return "DrivingDay";
+        return names::kDrivingDay;
     }
-    d.nextSceneType = "ResumeCase";
-    return "gameLoop";
+    d.nextSceneType = names::next::kResumeCase;
+    return names::kGameLoop;
 }
 
 // The drive costs four clock steps of the trip's minutes.
 const char* leaveDrive(GameContext& ctx) {
     const int minutes = ctx.passedData.travelMinutes.value_or(0);
-    if (ctx.myGlobalVariables.adjustTime)
-        for (int step = 0; step < 4; ++step) ctx.myGlobalVariables.adjustTime(minutes);
-    return "gameLoop";
+    for (int step = 0; step < 4; ++step) ctx.myGlobalVariables.adjustTime(minutes);
+    return names::kGameLoop;
 }
 
 struct StandIn {
@@ -94,11 +94,11 @@ struct StandIn {
     const char* (*leave)(GameContext&);
 };
 const std::array<StandIn, 5> kStandIns = {{
-    {"PDACaseView", leaveCase},
-    {"evidenceCaseReview", leaveEvidence},
-    {"investigateScene", leaveInvestigation},
-    {"displayMap", leaveMap},
-    {"DrivingDay", leaveDrive},
+    {names::kPDACaseView, leaveCase},
+    {names::kEvidenceCaseReview, leaveEvidence},
+    {names::kInvestigateScene, leaveInvestigation},
+    {names::kDisplayMap, leaveMap},
+    {names::kDrivingDay, leaveDrive},
 }};
 
 class StandInScene : public engine::Scene {

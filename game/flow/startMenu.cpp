@@ -5,6 +5,7 @@
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -241,15 +242,15 @@ void StartMenu::startNewGame() {
     PassedData& d = ctx_.passedData;
     d.resumeGame = false;
     d.nextScene = "";
-    d.nextSceneType = "Conversation";
-    d.currentScene = "NewGame";
+    d.nextSceneType = names::next::kConversation;
+    d.currentScene = names::kNewGame;
     d.nextSceneId = 1;
-    ctx_.engine.scenes().gotoScene("gameLoop");
+    ctx_.engine.scenes().gotoScene(names::kGameLoop);
 }
 
 void StartMenu::resumeGame() {
     ctx_.passedData.resumeGame = true;
-    ctx_.engine.scenes().gotoScene("gameLoop");
+    ctx_.engine.scenes().gotoScene(names::kGameLoop);
 }
 
 } // namespace tamsel

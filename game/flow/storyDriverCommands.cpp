@@ -7,6 +7,7 @@
 #include "game/state/GameContext.h"
 #include "game/flow/storyRules.h"
 #include "game/save/fileSave.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -33,11 +34,11 @@ std::string startChapterAt(GameContext& ctx, const std::string& chapter, const s
     int step = 0;
     if (!wholeStep(stepText, step)) return "the step \"" + stepText + "\" is not a scene id of 1 or more";
     PassedData& d = ctx.passedData;
-    d.nextSceneType = "Conversation";
+    d.nextSceneType = names::next::kConversation;
     d.nextScene = chapter;
     d.nextSceneId = step;
     startChapter(ctx); // the router's own way: currentScene and the three conversation fields
-    ctx.engine.scenes().gotoScene("conversationScene");
+    ctx.engine.scenes().gotoScene(names::kConversationScene);
     ctx.engine.scenes().processPending();
     return "";
 }
@@ -50,6 +51,28 @@ std::string changeFlag(GameContext& ctx, const std::string& change) {
     return "";
 }
 
+std::string gotoSceneNamed(GameContext& ctx, const std::string& scene) {
+    auto& scenes = ctx.engine.scenes();
+    if (!scenes.hasScene(scene)) return "there is no scene \"" + scene + "\"";
+    scenes.gotoScene(scene);
+    scenes.processPending();
+    return "";
+}
+
+std::string setPassedField(GameContext& ctx, const std::string& field, const std::string& jsonText) {
+    // The depth cap keeps a hostile line from recursing the parser deep; no field nests beyond a list of records.
+    bool tooDeep = false;
+    auto limit = [&](int d, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if (event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start)
+            tooDeep = tooDeep || d > 8;
+        return !tooDeep;
+    };
+    nlohmann::json value = nlohmann::json::parse(jsonText, limit, false);
+    if (tooDeep) return "the value nests too deep";
+    if (value.is_discarded()) return "\"" + jsonText + "\" is not JSON";
+    return ctx.passedData.setField(field, value);
+}
+
 void installStoryDriverCommands(GameContext& ctx, engine::ScriptDriver& driver) {
     driver.addCommand("chapter", [&ctx](const std::vector<std::string>& a) -> std::string {
         if (a.size() != 2) return "expected chapter NAME STEP";
@@ -59,6 +82,26 @@ void installStoryDriverCommands(GameContext& ctx, engine::ScriptDriver& driver) 
         if (a.size() != 1) return "expected flag +NAME or flag -NAME";
         return changeFlag(ctx, a[0]);
     });
+    driver.addCommand("scene", [&ctx](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1) return "expected scene NAME";
+        return gotoSceneNamed(ctx, a[0]);
+    });
+    driver.addCommand("set", [&ctx](const std::vector<std::string>& a) -> std::string {
+        if (a.size() < 2) return "expected set FIELD JSON";
+        std::string text = a[1];
+        for (size_t i = 2; i < a.size(); ++i) text += " " + a[i]; // a JSON text may hold spaces
+        return setPassedField(ctx, a[0], text);
+    });
+}
+
+const std::vector<engine::OptionSpec>& storyLaunchOptions() {
+    static const std::vector<engine::OptionSpec> options = {
+        {"--chapter", "NAME STEP", "play one chapter from a step over the current flags (for writers)"},
+        {"--flag", "+NAME|-NAME", "set or clear a flag"},
+        {"--scene", "NAME", "go to a registered scene with the current record (for testers)"},
+        {"--set", "FIELD=JSON", "set one passed-data field, e.g. --set mapId=3"},
+    };
+    return options;
 }
 
 std::vector<std::string> applyStoryLaunchOptions(GameContext& ctx, const std::vector<std::string>& args) {
@@ -84,6 +127,22 @@ std::vector<std::string> applyStoryLaunchOptions(GameContext& ctx, const std::ve
             i += 2;
             if (auto e = startChapterAt(ctx, name, step); !e.empty())
                 console.print("--chapter " + name + " " + step + ": " + e + "; ignored");
+        } else if (a == "--scene") {
+            if (i + 1 >= args.size()) {
+                console.print("--scene needs NAME; ignored");
+                continue;
+            }
+            const std::string& scene = args[++i];
+            if (auto e = gotoSceneNamed(ctx, scene); !e.empty()) console.print("--scene " + scene + ": " + e + "; ignored");
+        } else if (a == "--set") {
+            const std::string assignment = i + 1 < args.size() ? args[++i] : "";
+            const auto eq = assignment.find('=');
+            if (eq == std::string::npos) {
+                console.print("--set needs FIELD=JSON; ignored");
+                continue;
+            }
+            if (auto e = setPassedField(ctx, assignment.substr(0, eq), assignment.substr(eq + 1)); !e.empty())
+                console.print("--set " + assignment + ": " + e + "; ignored");
         } else {
             unknown.push_back(a);
         }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/driver/Program.h"
+
 namespace engine { class ScriptDriver; }
 
 namespace tamsel {
@@ -21,10 +23,19 @@ std::string startChapterAt(GameContext& context, const std::string& chapter, con
 // "+NAME" saves the flag, "-NAME" removes it; returns what was wrong, or "".
 std::string changeFlag(GameContext& context, const std::string& change);
 
-// Adds "chapter" and "flag" to the driver.
+// Goes to a registered scene with the current record; returns what was wrong, or "".
+std::string gotoSceneNamed(GameContext& context, const std::string& scene);
+
+// Sets one passed-data field from a JSON text ("set mapId 3"); returns what was wrong, or "".
+std::string setPassedField(GameContext& context, const std::string& field, const std::string& jsonText);
+
+// Adds "chapter", "flag", "scene" and "set" to the driver.
 void installStoryDriverCommands(GameContext& context, engine::ScriptDriver& driver);
 
-// Takes "--chapter NAME STEP" and "--flag +NAME" out of the launch options and applies them (a bad one
+// The launch options above as --help lists them.
+const std::vector<engine::OptionSpec>& storyLaunchOptions();
+
+// Takes "--chapter NAME STEP", "--flag +NAME", "--scene NAME" and "--set FIELD=JSON" out of the launch options and applies them (a bad one
 // prints one console line and is skipped); returns the options it does not know.
 std::vector<std::string> applyStoryLaunchOptions(GameContext& context, const std::vector<std::string>& args);
 

@@ -8,6 +8,7 @@
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/state/storyNames.h"
 
 namespace tamsel {
 
@@ -54,13 +55,13 @@ void sleepRule(RuleSteps& r) {
 }
 
 const std::vector<StoryRule> kRules = {
-    {"1", {"NewGame"}, nullptr, [](RuleSteps& r) {
+    {"1", {names::kNewGame}, nullptr, [](RuleSteps& r) {
          r.perm("GameStarted");
          r.save("gameStarted");
          r.conversation("RameshMorningCall", 1);
          r.music(P1);
      }},
-    {"2", {"investigateScene"}, "shootingTraining", [](RuleSteps& r) {
+    {"2", {names::kInvestigateScene}, "shootingTraining", [](RuleSteps& r) {
          const bool failed = !r.flag("TrainPerfectHits") || r.flag("HeadShotFail");
          if (r.flag("TrainInvest1") && r.flag("TrainInvest2") && r.flag("TrainInvest3")) {
              if (!failed) r.save("TrainPassed");
@@ -83,8 +84,8 @@ const std::vector<StoryRule> kRules = {
          r.conversation("NewCaseCoffeeShop", 1);
          r.music(P2);
      }},
-    {"6", {"InvestMooreWarehouse"}, nullptr, [](RuleSteps& r) { r.next("warehouseMap"); }},
-    {"7", {"investigateScene"}, "hotelWally", [](RuleSteps& r) {
+    {"6", {"InvestMooreWarehouse"}, nullptr, [](RuleSteps& r) { r.next(names::next::kWarehouseMap); }},
+    {"7", {names::kInvestigateScene}, "hotelWally", [](RuleSteps& r) {
          r.conversation("WallyConfrontA", 1);
          r.music(P1);
      }},
@@ -96,7 +97,7 @@ const std::vector<StoryRule> kRules = {
              r.data().travelMinutes = 30;
              r.data().travelTimeText = "Traveling to meeting with Agent Kyler...";
              r.data().currentScene = "DriveMeetKylerA";
-             r.next("DriveScreen");
+             r.next(names::next::kDriveScreen);
          } else {
              // The training is repeated from a clean slate.
              r.eraseData();
@@ -115,23 +116,23 @@ const std::vector<StoryRule> kRules = {
     {"12", {"HelpDeskNew"}, nullptr, [](RuleSteps& r) {
          const int minutes = r.data().minutes.value_or(0);
          r.clock(r.hour() < 20 ? r.hour() + 4 : 23, minutes);
-         r.next("ResumeCase");
+         r.next(names::next::kResumeCase);
      }},
     {"13", {"KylerFieldMeetingA"}, nullptr, [](RuleSteps& r) {
          r.day(4);
          r.clock(19, 0);
          r.conversation("TamselHomeAssignmentA", 1);
      }},
-    {"14", {"AtFBIDay", "AtHomeDay"}, nullptr, [](RuleSteps& r) { r.next("ResumeCase"); }},
+    {"14", {"AtFBIDay", "AtHomeDay"}, nullptr, [](RuleSteps& r) { r.next(names::next::kResumeCase); }},
     {"15", {"TamselHomeAssignmentA"}, nullptr, [](RuleSteps& r) {
          kylerEvidenceSheet(r);
          r.data().currentInvestigate = "KylerCase";
-         r.next("ResumeCase");
+         r.next(names::next::kResumeCase);
      }},
     {"16", {"TamselHomeAssignmentB"}, nullptr, [](RuleSteps& r) {
          kylerEvidenceSheet(r);
          r.save("KylerPhotoPublished");
-         r.next("ResumeCase");
+         r.next(names::next::kResumeCase);
      }},
     {"17", {"WilliamsConversation"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(45);
@@ -139,17 +140,17 @@ const std::vector<StoryRule> kRules = {
              r.save("HAClinicActive");
              r.conversation("PostWilliamsKylerCall", 1);
          } else {
-             r.next("warehouseMap");
+             r.next(names::next::kWarehouseMap);
          }
      }},
     {"18", {"PostWilliamsKylerCall"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(10);
-         r.next("warehouseMap");
+         r.next(names::next::kWarehouseMap);
      }},
     {"19", {"HAClinicWilliams"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(60);
          r.save("HAClinicComplete");
-         r.next("warehouseMap");
+         r.next(names::next::kWarehouseMap);
      }},
     {"20", {"NewCaseCoffeeShop"}, nullptr, [](RuleSteps& r) {
          r.day(1);
@@ -157,19 +158,19 @@ const std::vector<StoryRule> kRules = {
          r.data().mapId = 1;
          r.data().evidenceSpriteData = kMooreSheetImage;
          r.ctx.myGlobalVariables.evidencesheetData = &r.ctx.sheets->get("evidenceUI.CaseBurningMacK");
-         r.next("showMap");
+         r.next(names::next::kShowMap);
      }},
     {"21", {"WrapUp"}, nullptr, [](RuleSteps& r) {
          r.perm("GameFinished");
          if (r.flag("HollyGoodFriend")) r.perm("HollyGoodFriend");
          if (r.flag("MooreGoodFriends")) r.perm("MooreGoodFriends");
          r.data().nextScene = "";
-         r.next("EndGame");
+         r.next(names::next::kEndGame);
      }},
-    {"22", {"investigateScene"}, "mooreWarehouse", [](RuleSteps& r) {
+    {"22", {names::kInvestigateScene}, "mooreWarehouse", [](RuleSteps& r) {
          if (r.flag("MWInvest1")) r.save("MooreQuestionLadder");
          if (r.flag("MooreActive")) {
-             r.next("showMap");
+             r.next(names::next::kShowMap);
              return;
          }
          r.save("MooreActive");
@@ -178,7 +179,7 @@ const std::vector<StoryRule> kRules = {
          r.data().currentInvestigate = "mooreWarehouse";
          r.conversation("PostWarehouseInvestigate", 1);
      }},
-    {"23", {"investigateScene"}, "investigateHollyHouse", [](RuleSteps& r) {
+    {"23", {names::kInvestigateScene}, "investigateHollyHouse", [](RuleSteps& r) {
          r.conversation("MooreDead", 1);
          r.music(P1);
      }},
@@ -206,7 +207,7 @@ const std::vector<StoryRule> kRules = {
          r.investigate("investigateWallyW");
          r.music(Theme);
      }},
-    {"29", {"investigateScene"}, "investigateWallyW", [](RuleSteps& r) {
+    {"29", {names::kInvestigateScene}, "investigateWallyW", [](RuleSteps& r) {
          r.conversation("ShootGoon", 1);
          r.music(P1);
      }},
@@ -225,18 +226,18 @@ const std::vector<StoryRule> kRules = {
      }},
     {"34", {"PostWarehouseInvestigate"}, nullptr, [](RuleSteps& r) {
          r.data().mapId = 2;
-         r.next("showMap");
+         r.next(names::next::kShowMap);
      }},
     {"35", {"MooreHollyConversation"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(40);
          r.save("MooreQuestion1Complete");
          r.save("MooreHollyVisitComplete");
-         r.next("warehouseMap");
+         r.next(names::next::kWarehouseMap);
      }},
     {"36", {"KylerCafeSexWithMoore"}, nullptr, [](RuleSteps& r) {
          r.remove("Select:MooreRapportSex");
          r.remove("MooreRapportSexComplete");
-         r.next("warehouseMap");
+         r.next(names::next::kWarehouseMap);
      }},
     {"37", {"MooreConversation"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(40);
@@ -261,24 +262,24 @@ const std::vector<StoryRule> kRules = {
              r.remove("MooreGoodFriendsRepeat");
              r.location("TamselHome");
              r.plusMinutes(40);
-             r.next("warehouseMap");
+             r.next(names::next::kWarehouseMap);
          } else {
              r.branch("d");
-             r.next("warehouseMap");
+             r.next(names::next::kWarehouseMap);
          }
      }},
     {"38", {"KylerRomp"}, nullptr, [](RuleSteps& r) {
          r.clock(8, 15);
          r.dayPlus(-1);
          r.location("TamselHome");
-         r.next("warehouseMap");
+         r.next(names::next::kWarehouseMap);
          r.data().nextSceneId = 1;
      }},
     {"39", {"KylerHollyWarning"}, nullptr, [](RuleSteps& r) {
          r.save("KylerRompScold");
          r.location("CoffeeShop");
          r.plusMinutes(40);
-         r.next("warehouseMap");
+         r.next(names::next::kWarehouseMap);
      }},
     {"40", {"HollyConversation"}, nullptr, [](RuleSteps& r) {
          if (r.flag("HollyGoodFriend") && r.flag("MooreGoodFriends")) {
@@ -293,7 +294,7 @@ const std::vector<StoryRule> kRules = {
              r.remove("HollyGoodFriendRepeat");
              r.location("TamselHome");
              r.plusMinutes(40);
-             r.next("warehouseMap");
+             r.next(names::next::kWarehouseMap);
          } else if (r.flag("HollyGoodFriend") && !r.flag("KylerRompScold")) {
              r.branch("c");
              r.clock(8, 15);
@@ -304,7 +305,7 @@ const std::vector<StoryRule> kRules = {
              r.save("HollyHouse");
              r.save("MooreQuestionHollyIncome");
              r.plusMinutes(40);
-             r.next("warehouseMap");
+             r.next(names::next::kWarehouseMap);
          }
      }},
     {"41", {"CallJonathanScotch"}, nullptr, [](RuleSteps& r) {
@@ -312,11 +313,11 @@ const std::vector<StoryRule> kRules = {
          r.save("MooreQuestionSupplier");
          r.save("MooreInsuranceC");
          r.data().evidenceData = r.ctx.iData->getMooreWarehouseEvidenceData();
-         r.next("evidenceCaseReview");
+         r.next(names::next::kEvidenceCaseReview);
      }},
     {"42", {"KylerCallWilliamsFree"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(12);
-         r.next("ResumeCase");
+         r.next(names::next::kResumeCase);
      }},
     {"43", {"RameshMorningCall"}, nullptr, [](RuleSteps& r) { r.conversation("TrainingConversation", 1); }},
     {"44", {"TrainingConversation"}, nullptr, [](RuleSteps& r) {
@@ -326,7 +327,7 @@ const std::vector<StoryRule> kRules = {
      }},
     {"45", {"KylerFieldMeetingB"}, nullptr, [](RuleSteps& r) { r.investigate("hotelWally"); }},
     {"46", {"KylerMorningHelp"}, nullptr, [](RuleSteps& r) {
-         r.next(r.flag("WilliamsFailed") ? "RestartMooreCase" : "ResumeCase");
+         r.next(r.flag("WilliamsFailed") ? names::next::kRestartMooreCase : names::next::kResumeCase);
      }},
     {"47", {"KylerGotoHollyCall"}, nullptr, [](RuleSteps& r) {
          r.clock(1, 15);
@@ -337,7 +338,7 @@ const std::vector<StoryRule> kRules = {
     {"48", {"KylerNoEricCM"}, nullptr, [](RuleSteps& r) {
          r.save("KylerCMError");
          r.plusMinutes(12);
-         r.next("ResumeCase");
+         r.next(names::next::kResumeCase);
      }},
     {"49", {"SleepTamselOffice", "SleepTamselHome", "endOfDayA"}, nullptr, sleepRule},
 };
@@ -367,14 +368,14 @@ void RuleSteps::conversation(const char* chapter, int step) {
 }
 
 void RuleSteps::conversation(const char* chapter) {
-    data().nextSceneType = "Conversation";
+    data().nextSceneType = names::next::kConversation;
     data().nextScene = chapter;
 }
 
 void RuleSteps::investigate(const char* key) {
-    data().nextSceneType = "Investigate";
+    data().nextSceneType = names::next::kInvestigate;
     data().currentInvestigate = key;
-    data().nextScene = "investigateScene";
+    data().nextScene = names::kInvestigateScene;
 }
 
 void RuleSteps::next(const char* sceneType) { data().nextSceneType = sceneType; }
@@ -393,11 +394,7 @@ void RuleSteps::dayPlus(int days) {
 }
 
 void RuleSteps::plusMinutes(int minutes) {
-    if (ctx.myGlobalVariables.adjustTime) {
-        ctx.myGlobalVariables.adjustTime(minutes);
-    } else {
-        ctx.engine.console().print("gameLoop: no clock service; " + std::to_string(minutes) + " minutes not added");
-    }
+    ctx.myGlobalVariables.adjustTime(minutes);
 }
 
 int RuleSteps::hour() const { return ctx.passedData.time24Hour.value_or(8); }
@@ -423,17 +420,17 @@ std::string applyStoryRules(GameContext& ctx) {
 
 int applyOverrides(GameContext& ctx) {
     PassedData& d = ctx.passedData;
-    if (d.nextSceneType != "ResumeCase") return 0;
+    if (d.nextSceneType != names::next::kResumeCase) return 0;
     const FileSave& save = *ctx.fileSave;
     auto flag = [&](const char* f) { return save.checkVariable(std::string(f)); };
     if (flag("WilliamsFreeA") && !flag("WilliamsFreeAComplete")) {
         d.nextScene = "KylerCallWilliamsFree";
-        d.nextSceneType = "Conversation";
+        d.nextSceneType = names::next::kConversation;
         return 1;
     }
     if (flag("MooreQuestionSupplierComplete") && !flag("KylerCMError")) {
         d.nextScene = "KylerNoEricCM";
-        d.nextSceneType = "Conversation";
+        d.nextSceneType = names::next::kConversation;
         return 2;
     }
     return 0;

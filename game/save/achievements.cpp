@@ -59,7 +59,7 @@ void Achievements::check(const std::string& flag) {
                                     step->achievement + "\"; flag " + flag + " unlocks nothing");
         return;
     }
-    if (ctx_.myGlobalVariables.unlockAchievement) ctx_.myGlobalVariables.unlockAchievement(*id, step->percent);
+    ctx_.myGlobalVariables.unlockAchievement(*id, step->percent);
 }
 
 void Achievements::loadConfig() {

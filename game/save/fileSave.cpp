@@ -30,6 +30,18 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// One flag a line, each ended by a line feed; an empty list is an empty file.
+std::string listText(const std::vector<std::string>& list) {
+    std::string content;
+    for (const auto& f : list) content += f + "\n";
+    return content;
+}
+
+// Text that is not valid UTF-8 is written replaced rather than failing the save.
+std::string recordText(const nlohmann::json& record) {
+    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 // A flag is one line of its file: an empty one or one with a line break would not read back as itself.
 bool storable(const std::string& flag, const char* file, engine::Console& console) {
     if (!flag.empty() && flag.find_first_of("\r\n") == std::string::npos) return true;
@@ -97,13 +109,17 @@ void FileSave::saveData(const std::optional<std::string>& flag) {
     if (name == "MooreQuestionSupplierComplete") saveData(std::string("HollyEricEvans"));
 }
 
-void FileSave::commitSaveData() { writeList(kSaveFile, flags_); }
+void FileSave::commitSaveData() { commit({{kSaveFile, listText(flags_)}}); }
+
+bool FileSave::checkpoint(const nlohmann::json& record) {
+    return commit({{kPassedDataFile, recordText(record)}, {kSaveFile, listText(flags_)}});
+}
 
 void FileSave::removeData(const std::string& flag) {
     auto it = std::find(flags_.begin(), flags_.end(), flag);
     if (it == flags_.end()) return;
     flags_.erase(it);
-    writeList(kSaveFile, flags_);
+    commit({{kSaveFile, listText(flags_)}});
 }
 
 void FileSave::saveLocation(const std::string& place) {
@@ -126,14 +142,14 @@ void FileSave::clearInterviewSelectionsComplete() {
 void FileSave::savePermData(const std::optional<std::string>& flag) {
     if (!flag || contains(perm_, *flag) || !storable(*flag, kPermFile, ctx_.engine.console())) return;
     perm_.push_back(*flag);
-    writeList(kPermFile, perm_);
+    commit({{kPermFile, listText(perm_)}});
 }
 
 void FileSave::saveSearchData(const std::string& id) {
     if (contains(search_, id) || !storable(id, kSearchFile, ctx_.engine.console())) return;
     if (isOneOf(id, kNewEvidenceSearchIds)) saveData(std::string("EvidenceNew"));
     search_.push_back(id);
-    writeList(kSearchFile, search_);
+    commit({{kSearchFile, listText(search_)}});
 }
 
 // --- erasing and the passed-data file ---
@@ -141,8 +157,7 @@ void FileSave::saveSearchData(const std::string& id) {
 void FileSave::eraseData() {
     flags_.clear();
     search_.clear();
-    auto& docs = ctx_.engine.documents();
-    for (const char* file : {kSaveFile, kSearchFile, kPassedDataFile}) docs.writeAtomic(file, "");
+    commit({{kSaveFile, ""}, {kSearchFile, ""}, {kPassedDataFile, ""}});
 }
 
 std::optional<nlohmann::json> FileSave::readPassedData() const {
@@ -156,16 +171,9 @@ std::optional<nlohmann::json> FileSave::readPassedData() const {
     return record;
 }
 
-bool FileSave::savePassedData(const nlohmann::json& record) {
-    return ctx_.engine.documents().writeAtomic(kPassedDataFile, record.dump());
-}
+bool FileSave::savePassedData(const nlohmann::json& record) { return commit({{kPassedDataFile, recordText(record)}}); }
 
-// One flag a line, each ended by a line feed; an empty list is an empty file. A refused write leaves the
-// list in memory as it is (the documents folder says what failed).
-bool FileSave::writeList(const char* file, const std::vector<std::string>& list) {
-    std::string content;
-    for (const auto& f : list) content += f + "\n";
-    return ctx_.engine.documents().writeAtomic(file, content);
-}
+// A refused write leaves the lists in memory as they are (the documents folder says what failed).
+bool FileSave::commit(std::vector<engine::FileWrite> files) { return ctx_.engine.documents().commit(std::move(files)); }
 
 } // namespace tamsel

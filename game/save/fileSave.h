@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/FileCommit.h"
+
 namespace tamsel {
 
 struct GameContext;
@@ -31,6 +33,8 @@ public:
     // Memory only, with the side effects of a first saving.
     void saveData(const std::optional<std::string>& flag);
     void commitSaveData();
+    // The router's checkpoint: the record and the flag list, committed together.
+    bool checkpoint(const nlohmann::json& record);
     void removeData(const std::string& flag);
     void saveLocation(const std::string& place);
     std::string getLocation() const; // "NotFOund" when none
@@ -46,7 +50,7 @@ public:
     const std::vector<std::string>& permFlags() const { return perm_; }
 
 private:
-    bool writeList(const char* file, const std::vector<std::string>& list);
+    bool commit(std::vector<engine::FileWrite> files);
     GameContext& ctx_;
     std::vector<std::string> flags_, search_, perm_;
 };

@@ -23,6 +23,8 @@ class SheetLibrary;
 struct GameContext {
     explicit GameContext(engine::Engine& e);
     ~GameContext();
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
 
     engine::Engine& engine;
     PassedData passedData;
@@ -39,6 +41,9 @@ struct GameContext {
 
     // The router's last matched story rule ("37b"; "" when none matched), for the driver's dump.
     std::string lastStoryRule;
+
+private:
+    void bindServices();
 };
 
 // The music switch: store the path, stop the current channel, start the track looping for ever.

@@ -203,4 +203,23 @@ void PassedData::assignFrom(const json& object, engine::Console* console) {
     for (auto& [key, value] : rest.items()) unknownMembers[key] = value;
 }
 
+std::string PassedData::setField(const std::string& name, const json& value) {
+    bool known = false;
+    std::string wrong;
+    visitFields(*this, [&](const char* field, auto& member) {
+        if (name != field) return;
+        known = true;
+        if (value.is_null()) { // null makes the field absent
+            member.reset();
+            return;
+        }
+        typename std::decay_t<decltype(member)>::value_type decoded{};
+        Expect e = decode(value, decoded);
+        if (e.what) wrong = "\"" + name + "\"" + e.where + " is " + e.what;
+        else member = std::move(decoded);
+    });
+    if (!known) return "the passed data has no field \"" + name + "\"";
+    return wrong;
+}
+
 } // namespace tamsel

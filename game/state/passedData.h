@@ -71,6 +71,9 @@ struct PassedData {
     // Copies each member found over what the record holds; a member of the wrong type is skipped with one
     // console line naming it (console may be null).
     void assignFrom(const nlohmann::json& object, engine::Console* console);
+    // Sets one field by its name from a JSON value of its type; returns what was wrong ("" when set);
+    // null makes the field absent. An unknown name or a value of another type, which leaves the field as it was.
+    std::string setField(const std::string& name, const nlohmann::json& value);
 };
 
 } // namespace tamsel

@@ -34,10 +34,6 @@ void DisplayClock::startUp() {
     listeners_.push_back(bus.addEventListener("updateClockPDA", [this](const nlohmann::json&) { showInMode(1); }));
     listeners_.push_back(bus.addEventListener("updateClockEvent", [this](const nlohmann::json&) { showInMode(2); }));
     listeners_.push_back(bus.addEventListener("hideClockEvent", [this](const nlohmann::json&) { hideClock(); }));
-    ctx_.myGlobalVariables.adjustTime = [this](int minutes) {
-        adjustTime(minutes);
-        showInMode(2);
-    };
     showClock(layer);
     hideClock();
 }
@@ -114,6 +110,11 @@ int DisplayClock::adjustTime(int minutes) {
         d.minutes = 0;
     }
     return advanceClock(d, minutes);
+}
+
+void DisplayClock::adjustTimeShown(int minutes) {
+    adjustTime(minutes);
+    showInMode(2);
 }
 
 std::string DisplayClock::clockText() {

@@ -30,14 +30,15 @@ public:
     static constexpr double kTextX[3] = {928, 1048, 1168};
     static constexpr double kIconY = 45, kTextY = 30;
 
-    // The clock's start-up steps: UI sheet, clock layer, the three events, adjustTime in the services
-    // record, the overlay built and hidden.
+    // The clock's start-up steps: UI sheet, clock layer, the three events, the overlay built and hidden.
     void startUp();
 
     void showClock(engine::Group& layer);
     void setClockDisplay(int mode); // 1, or anything else for mode 2
     void refreshClock();
     int adjustTime(int minutes);
+    // adjustTime, then the clock shown in mode 2: the services record's adjustTime.
+    void adjustTimeShown(int minutes);
     void unHideClock();
     void hideClock();
 

@@ -30,7 +30,8 @@ protected:
 
 TEST_F(DriverTest, BadLinesStopTheRunWithStatus2NamingTheLine) {
     const char* bad[] = {"jump 3", "wait", "wait -5", "wait 1.5", "touch 10", "touch 10 abc", "hold 1 2",
-                         "touch-named nobody", "until-scene game", "dump now", "gyro 1"};
+                         "touch-named nobody", "until-scene game", "dump now", "gyro 1",
+                         "key", "key enter", "key-hold up", "key-hold up -1"};
     for (const char* line : bad) {
         const int status = run("# a comment\nwait 10\n\n" + std::string(line) + "\nwait 100000\n");
         EXPECT_EQ(status, 2) << line;
@@ -38,6 +39,29 @@ TEST_F(DriverTest, BadLinesStopTheRunWithStatus2NamingTheLine) {
         EXPECT_NE(err.str().find(line), std::string::npos) << err.str();
         EXPECT_LT(eng->nowMs(), 100000) << "the run went on after " << line;
     }
+}
+
+TEST_F(DriverTest, KeysReachTheNewestListenerFirstAndHoldsLastTheirTime) {
+    std::vector<std::string> heard;
+    auto older = eng->addKeyListener([&](const KeyEvent& e) {
+        heard.push_back(std::string("older ") + keyName(e.key) + (e.down ? " down" : " up"));
+        return true;
+    });
+    auto newer = eng->addKeyListener([&](const KeyEvent& e) {
+        heard.push_back(std::string("newer ") + keyName(e.key) + (e.down ? " down" : " up"));
+        return e.key == Key::Pause; // takes pause, lets the rest through
+    });
+    int64_t downAt = -1, upAt = -1;
+    eng->addKeyListener([&](const KeyEvent& e) {
+        (e.down ? downAt : upAt) = eng->nowMs();
+        return false;
+    });
+    ASSERT_EQ(run("key pause\nkey-hold activate 1200\n"), 0) << err.str();
+    EXPECT_EQ(heard, (std::vector<std::string>{"newer pause down", "newer pause up", "newer activate down",
+                                               "older activate down", "newer activate up", "older activate up"}));
+    EXPECT_EQ(upAt - downAt, 1200);
+    eng->removeKeyListener(newer);
+    eng->removeKeyListener(older);
 }
 
 TEST_F(DriverTest, UntilSceneFailureExits3AndSuccessStopsWhenTheSceneArrives) {
@@ -167,7 +191,9 @@ namespace {
 int runWith(std::vector<std::string> args, const StartGame& start, const std::function<void()>& stop = nullptr) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
-    return runProgram(static_cast<int>(argv.size()), argv.data(), start, stop);
+    ProgramInfo info;
+    info.gameOptions = {{"--chapter", "NAME", "a game option"}};
+    return runProgram(static_cast<int>(argv.size()), argv.data(), info, start, stop);
 }
 
 TEST(ProgramTest, ParsesEngineOptionsPassesTheRestAndReturnsTheScriptStatus) {

@@ -101,3 +101,42 @@ TEST_F(WindowTest, MixerStopNotifiesFromTheLoop) {
 }
 
 } // namespace
+
+namespace {
+
+// Keys and controller buttons reach the game as its keys; a key the system repeats while held is one press.
+TEST_F(WindowTest, KeysAndControllerButtonsBecomeTheGamesKeys) {
+    std::vector<std::string> heard;
+    eng->addKeyListener([&](const KeyEvent& e) {
+        heard.push_back(std::string(keyName(e.key)) + (e.down ? "+" : "-"));
+        return true;
+    });
+    auto key = [&](Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        e.key.repeat = repeat;
+        push(e);
+    };
+    auto button = [&](Uint32 type, Uint8 b) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.button = b;
+        push(e);
+    };
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    key(SDL_KEYDOWN, SDLK_RETURN, 1);
+    key(SDL_KEYUP, SDLK_RETURN);
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_DOWN);
+    key(SDL_KEYDOWN, SDLK_a); // not a game key
+    button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+    button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B);
+    button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START);
+    button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    eng->step(10);
+    EXPECT_EQ(heard, (std::vector<std::string>{"activate+", "activate-", "pause+", "down+", "activate+", "back+",
+                                               "pause+", "up-"}));
+}
+
+} // namespace

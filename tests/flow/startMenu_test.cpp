@@ -170,13 +170,13 @@ TEST_F(Menu, CreditsPlayTheVideoThenBringTheMenuBack) {
     game->advance(200); // the cover is black 1200 ms after the press
     EXPECT_EQ(game->engine().video().lastPath(), "Ending/CreditsEnd.mp4");
     EXPECT_FALSE(menu()->menuActive());
-    // The menu comes back when the video is over: after the file's own length (the 500 ms wait without FFmpeg).
-    const int64_t started = game->engine().nowMs();
-    while (game->engine().video().isPlaying() && game->engine().nowMs() - started < 60000) {
+    // The film runs its own length; the menu comes back once it has ended.
+    for (int64_t waited = 0; game->engine().video().isPlaying() && waited < 120000; waited += 100) {
+        ASSERT_FALSE(menu()->menuActive()) << "the menu came back while the credits played";
         game->advance(100);
-        EXPECT_EQ(menu()->menuActive(), !game->engine().video().isPlaying());
     }
-    game->advance(100);
+    EXPECT_FALSE(game->engine().video().isPlaying()) << "the credits never ended";
+    game->advance(600);
     EXPECT_TRUE(menu()->menuActive());
     EXPECT_TRUE(game->engine().alerts().shown().empty()) << "the credits play without an error";
     game->advance(1200);

@@ -45,6 +45,14 @@ TEST(StoryDriverCommands, BadLinesStopTheScriptAndChangeNothing) {
         {"flag HollyLives", "expected +NAME or -NAME"},
         {"flag +", "expected +NAME or -NAME"},
         {"flag +A +B", "expected flag +NAME or flag -NAME"},
+        {"scene", "expected scene NAME"},
+        {"scene noSuchScene", "there is no scene \"noSuchScene\""},
+        {"set mapId", "expected set FIELD JSON"},
+        {"set noSuchField 3", "the passed data has no field \"noSuchField\""},
+        {"set mapId \"three\"", "\"mapId\" is not a whole number"},
+        {"set travelTimeText 12", "\"travelTimeText\" is not a text"},
+        {"set mapId {", "is not JSON"},
+        {"set searchData [[[[[[[[[[[[]]]]]]]]]]]]", "nests too deep"},
     };
     for (const auto& c : cases) {
         TestGame game;
@@ -54,6 +62,19 @@ TEST(StoryDriverCommands, BadLinesStopTheScriptAndChangeNothing) {
         EXPECT_EQ(game.sceneName(), "startMenu") << c.line;
         EXPECT_TRUE(game.save().flags().empty()) << c.line;
     }
+}
+
+TEST(StoryDriverCommands, SetFieldsThenGoToAScene) {
+    TestGame game;
+    std::string out;
+    ASSERT_EQ(game.runScript("set mapId 3\nset travelTimeText \"Twenty minutes\"\nset day 4\nset day null\n"
+                             "set searchData [{\"id\": \"Kylerq6\"}]\nscene gameLoop\n", &out), 0) << out;
+    const auto& d = game.data();
+    EXPECT_EQ(d.mapId, 3);
+    EXPECT_EQ(d.travelTimeText, "Twenty minutes");
+    EXPECT_FALSE(d.day.has_value()) << "null makes a field absent";
+    ASSERT_TRUE(d.searchData.has_value());
+    EXPECT_EQ(d.searchData->at(0).id, "Kylerq6");
 }
 
 TEST(StoryDriverCommands, LaunchOptionsApplyInOrderAndPassOnTheRest) {

@@ -36,7 +36,7 @@ class LintFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         resources_ = new TempResources({"Voice/GoodChapter/1.wav", "Voice/GoodChapter/4.wav", "Voice/GoodChapter/5.wav",
-                                        "Voice/VoiceFiles/1.wav", "Voice/VoiceFiles/2.wav", "Fx/One.jpg", "Fx/Two.jpg"});
+                                        "Voice/VoiceFiles/1.wav", "Voice/VoiceFiles/2.wav", "Voice/RepeatA/1.wav", "Voice/RepeatA/2.wav", "Voice/RepeatA/3.wav", "Voice/RepeatB/1.wav", "Voice/RepeatB/2.wav", "Voice/RepeatB/3.wav", "Fx/One.jpg", "Fx/Two.jpg"});
         LintOptions o;
         o.source = fixtures("lint");
         o.resources = resources_->root();
@@ -86,9 +86,17 @@ TEST_F(LintFixture, ReportsEachKindOfFault) {
         {"StartCondition", "start step 1", "leads to Condition scene 2, which start-up would make current"},
         {"docs/story.md", "BadIds", "Sets lists NotThere, which is not among the flags its scenes set", true},
         {"docs/story.md", "Ghost", "there is no file ConversationData/Ghost.json", true},
+        {"RepeatA", "scene 1", "the line \"We meet again at the old pier.\" is repeated word for word in RepeatB scene 1", true},
     };
     const Findings& f = result_->findings;
     for (const auto& e : cases) EXPECT_TRUE(has(f, e)) << e.file << ": " << e.where << ": " << e.what << "\nfound:\n" << listAll(f);
+}
+
+TEST_F(LintFixture, ShortLinesAndCatchPhrasesMayRecur) {
+    for (const auto& i : result_->findings.items()) {
+        EXPECT_EQ(i.what.find("Thank you."), std::string::npos) << i.text();
+        EXPECT_EQ(i.what.find("go to work"), std::string::npos) << i.text();
+    }
 }
 
 TEST_F(LintFixture, AGoodChapterDrawsNoFinding) {

@@ -151,10 +151,13 @@ public:
     }
 
     // --- the documents folder ---
+    // Both wait for the saves the game has queued.
     void writeDocument(const std::string& name, const std::string& content) {
+        if (engine_) engine_->documents().waitForWrites();
         std::ofstream(documentsDir_ / name, std::ios::binary) << content;
     }
     std::optional<std::string> readDocument(const std::string& name) const {
+        if (engine_) engine_->documents().waitForWrites();
         std::ifstream in(documentsDir_ / name, std::ios::binary);
         if (!in) return std::nullopt;
         std::ostringstream s;

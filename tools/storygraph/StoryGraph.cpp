@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "tools/storylint/StoryContract.h"
+#include "game/state/storyNames.h"
 
 namespace storytools {
+
+namespace names = tamsel::names;
 
 using tamsel::SceneRecord;
 
@@ -130,30 +133,30 @@ struct ScreenEdge {
     const char* label;
 };
 constexpr ScreenEdge kScreenEdges[] = {
-    {"startMenu", "NewGame", "New Game"},
-    {"PDACaseView", "displayMap", "Travel"},
-    {"PDACaseView", "evidenceCaseReview", "Evidence"},
-    {"PDACaseView", "stopWorking", "Stop Working"},
-    {"PDACaseView", "B3scanATest", "search"},
-    {"B3scanATest", "CallHelpDesk", "overheat"},
-    {"B3scanATest", "searchScanResults", "done"},
-    {"searchScanResults", "ResumeCase", "done"},
-    {"evidenceCaseReview", "PDACaseView", "EXIT"},
-    {"displayMap", "ResumeCase", "the place the agent is at"},
-    {"displayMap", "investigate:mooreWarehouse", "the warehouse"},
+    {names::kStartMenu, names::kNewGame, "New Game"},
+    {names::kPDACaseView, names::kDisplayMap, "Travel"},
+    {names::kPDACaseView, names::kEvidenceCaseReview, "Evidence"},
+    {names::kPDACaseView, names::next::kStopWorking, "Stop Working"},
+    {names::kPDACaseView, names::kB3scanATest, "search"},
+    {names::kB3scanATest, "CallHelpDesk", "overheat"},
+    {names::kB3scanATest, names::kSearchScanResults, "done"},
+    {names::kSearchScanResults, names::next::kResumeCase, "done"},
+    {names::kEvidenceCaseReview, names::kPDACaseView, "EXIT"},
+    {names::kDisplayMap, names::next::kResumeCase, "the place the agent is at"},
+    {names::kDisplayMap, "investigate:mooreWarehouse", "the warehouse"},
 };
 
 std::string destination(const RouterOutcome& o) {
-    if (o.afterRules == "ResumeCase" && o.from != "ResumeCase") return "ResumeCase";
-    if (o.scene == "conversationScene") return o.chapter;
-    if (o.scene == "investigateScene") return "investigate:" + o.investigate;
-    if (o.scene == "DrivingDay") return "drive:" + o.drive;
+    if (o.afterRules == names::next::kResumeCase && o.from != names::next::kResumeCase) return names::next::kResumeCase;
+    if (o.scene == names::kConversationScene) return o.chapter;
+    if (o.scene == names::kInvestigateScene) return "investigate:" + o.investigate;
+    if (o.scene == names::kDrivingDay) return "drive:" + o.drive;
     return o.scene;
 }
 
 std::string nodeAttributes(const std::string& node, const std::set<std::string>& chapters) {
     if (chapters.count(node)) return "shape=box, style=rounded";
-    if (node == "ResumeCase" || node == "stopWorking") return "shape=diamond";
+    if (node == names::next::kResumeCase || node == names::next::kStopWorking) return "shape=diamond";
     if (node.rfind("drive:", 0) == 0) return "shape=ellipse, label=" + dotQuote("DrivingDay\nthen " + node.substr(6));
     if (node.rfind("investigate:", 0) == 0) return "shape=ellipse, label=" + dotQuote("investigateScene\n" + node.substr(12));
     if (node.rfind("failed:", 0) == 0) return "shape=ellipse, label=" + dotQuote("failed\n" + node.substr(7));
@@ -187,7 +190,8 @@ std::string routerDot(const std::vector<RouterOutcome>& outcomes, const std::set
         if (trips.count(o.from)) o.from = "drive:" + o.from;
         if (!o.chapter.empty()) chapters.insert(o.chapter);
         const std::string to = destination(o);
-        if (to == "ResumeCase" && o.from != "ResumeCase") { // what follows a return to the case is the hub's
+        // What follows a return to the case is the hub's.
+        if (to == names::next::kResumeCase && o.from != names::next::kResumeCase) {
             const std::string rule = o.rule.empty() ? std::string("dispatch") : "rule " + o.rule;
             add(o.from, to, "hub/" + o.rule, rule, 0);
             continue;

@@ -13,8 +13,11 @@
 #include "game/flow/storyRules.h"
 #include "game/save/achievements.h"
 #include "game/save/fileSave.h"
+#include "game/state/storyNames.h"
 
 namespace storytools {
+
+namespace names = tamsel::names;
 
 namespace fs = std::filesystem;
 
@@ -31,7 +34,7 @@ const std::vector<std::string>& routerFlags() {
 }
 
 std::string finishedNode(const std::string& scene, const std::string& investigate) {
-    if (scene == "investigateScene" || scene == "InvestMooreWarehouse") return "investigate:" + investigate;
+    if (scene == names::kInvestigateScene || scene == "InvestMooreWarehouse") return "investigate:" + investigate;
     if (scene == "failedInvestigate") return "failed:" + investigate;
     return scene;
 }
@@ -53,7 +56,7 @@ std::vector<Entry> entries() {
     };
     for (const auto& rule : tamsel::storyRules()) {
         std::vector<std::string> scenes(rule.scenes.begin(), rule.scenes.end());
-        if (scenes.empty()) scenes.push_back("investigateScene"); // "any scene" with an investigation
+        if (scenes.empty()) scenes.push_back(names::kInvestigateScene); // "any scene" with an investigation
         std::vector<std::string> keys;
         if (rule.investigate) keys = {rule.investigate};
         else keys = {"", "KylerCase"}; // the sleep rule tells the two cases apart by it
@@ -63,7 +66,7 @@ std::vector<Entry> entries() {
                     if (!wally || s == "failedInvestigate") add({s, k, "", wally});
     }
     // Screens that hand the router a decision rather than a finished chapter.
-    for (const char* type : {"stopWorking", "ResumeCase"})
+    for (const char* type : {names::next::kStopWorking, names::next::kResumeCase})
         for (const char* k : {"", "KylerCase"}) add({"", k, type, false});
     return out;
 }
@@ -111,7 +114,7 @@ public:
         d = tamsel::PassedData{};
         d.currentScene = e.scene;
         d.currentInvestigate = e.investigate;
-        d.nextSceneType = e.nextSceneType.empty() ? "Conversation" : e.nextSceneType;
+        d.nextSceneType = e.nextSceneType.empty() ? names::next::kConversation : e.nextSceneType;
         d.nextSceneId = 1;
         d.day = 2;
         d.time24Hour = hour;
@@ -125,12 +128,12 @@ public:
         o.afterRules = d.nextSceneType.value_or("");
         o.override = tamsel::applyOverrides(*ctx_);
         o.scene = tamsel::dispatch(*ctx_);
-        if (o.scene == "conversationScene") {
+        if (o.scene == names::kConversationScene) {
             o.chapter = d.currentScene.value_or("");
             o.step = d.ConversationSceneId.value_or(0);
         }
-        if (o.scene == "investigateScene") o.investigate = d.currentInvestigate.value_or("");
-        if (o.scene == "DrivingDay") o.drive = d.currentScene.value_or("");
+        if (o.scene == names::kInvestigateScene) o.investigate = d.currentInvestigate.value_or("");
+        if (o.scene == names::kDrivingDay) o.drive = d.currentScene.value_or("");
         o.flags = flags;
         o.night = hour >= 21;
         engine_->console().clear();

@@ -4,8 +4,11 @@
 
 #include "game/case/iDataTables.h"
 #include "game/save/achievements.h"
+#include "game/state/storyNames.h"
 
 namespace storytools {
+
+namespace names = tamsel::names;
 
 const std::vector<std::string>& chapterOnlyFlags() {
     static const std::vector<std::string> flags = {
@@ -53,16 +56,16 @@ bool isInterviewChapter(const std::string& chapter) {
 
 const std::vector<ScreenStart>& screenStarts() {
     static const std::vector<ScreenStart> starts = {
-        {"displayMap", "HollyConversation", 1, "Holly's house"},
-        {"displayMap", "MooreHollyConversation", 1, "Moore's apartment before HollyActive"},
-        {"displayMap", "MooreConversation", 1, "Moore's apartment once HollyActive"},
-        {"displayMap", "WilliamsConversation", 1, "City Jail"},
-        {"displayMap", "AtHomeDay", 1, "home"},
-        {"displayMap", "AtFBIDay", 1, "the office"},
-        {"displayMap", "HAClinicWilliams", 1, "the clinic"},
-        {"evidenceCaseReview", "TamselHomeAssignmentB", 1, "Unlock on the Kyler photo page"},
-        {"evidenceCaseReview", "CallJonathanScotch", 1, "Unlock on the insurance page"},
-        {"evidenceCaseReview", "CallJonathanScotch", 2, "Unlock on the insurance page once MooreInsuranceC"},
+        {names::kDisplayMap, "HollyConversation", 1, "Holly's house"},
+        {names::kDisplayMap, "MooreHollyConversation", 1, "Moore's apartment before HollyActive"},
+        {names::kDisplayMap, "MooreConversation", 1, "Moore's apartment once HollyActive"},
+        {names::kDisplayMap, "WilliamsConversation", 1, "City Jail"},
+        {names::kDisplayMap, "AtHomeDay", 1, "home"},
+        {names::kDisplayMap, "AtFBIDay", 1, "the office"},
+        {names::kDisplayMap, "HAClinicWilliams", 1, "the clinic"},
+        {names::kEvidenceCaseReview, "TamselHomeAssignmentB", 1, "Unlock on the Kyler photo page"},
+        {names::kEvidenceCaseReview, "CallJonathanScotch", 1, "Unlock on the insurance page"},
+        {names::kEvidenceCaseReview, "CallJonathanScotch", 2, "Unlock on the insurance page once MooreInsuranceC"},
     };
     return starts;
 }

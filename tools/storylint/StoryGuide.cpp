@@ -62,6 +62,8 @@ StoryGuide parseStoryGuide(const std::string& file, const std::string& text) {
             continue;
         }
         if (line.rfind("## ", 0) == 0) current = nullptr;
+        if (auto v = keyLine(line, "Catch-phrase"))
+            for (const auto& phrase : namesIn(*v)) g.catchPhrases.insert(phrase);
         if (!current) continue;
         if (auto v = keyLine(line, "Sets")) current->sets = namesIn(*v);
         if (auto v = keyLine(line, "Tests")) current->tests = namesIn(*v);

@@ -23,6 +23,8 @@ struct GuideChapter {
 struct StoryGuide {
     std::string file; // as reported
     std::map<std::string, GuideChapter> chapters;
+    // Lines meant to recur, from "- Catch-phrase: \"...\"" lines anywhere in the guide.
+    std::set<std::string> catchPhrases;
 };
 
 StoryGuide parseStoryGuide(const std::string& file, const std::string& text);

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "game/flow/storyRules.h"
+#include "game/state/storyNames.h"
+#include "tools/storylint/RepeatedLines.h"
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
 #include "tools/storylint/StoryContract.h"
@@ -12,6 +14,8 @@
 #include "tools/storylint/TextMeter.h"
 
 namespace storytools {
+
+namespace names = tamsel::names;
 
 namespace {
 
@@ -60,7 +64,8 @@ void checkRouterRules(const Story& story, Findings& f) {
                                  return s.sceneType == "PassThruToNewScene";
                              }) &&
                              std::all_of(scenes.begin(), scenes.end(), [](const tamsel::SceneRecord& s) {
-                                 return s.sceneType != "PassThruToNewScene" || s.exitLoadName == "ResumeCase";
+                                 return s.sceneType != "PassThruToNewScene" ||
+                                        s.exitLoadName == names::next::kResumeCase;
                              });
         if (!resumes)
             f.problem(c.file, "", "no router rule follows this chapter and not every ending has exitLoadName \"ResumeCase\"");
@@ -119,10 +124,14 @@ LintResult lintStory(const LintOptions& o) {
     }
     result.chapters = static_cast<int>(story.chapters.size());
     if (o.contract) checkContract(story, f);
+    std::optional<StoryGuide> guide;
     if (o.guide) {
-        if (auto text = readFile(*o.guide)) compareGuide(parseStoryGuide(o.guide->filename().string() == "story.md" ? "docs/story.md" : o.guide->string(), *text), story, starts.steps, f);
+        const std::string shownAs = o.guide->filename().string() == "story.md" ? "docs/story.md" : o.guide->string();
+        if (auto text = readFile(*o.guide)) guide = parseStoryGuide(shownAs, *text);
         else f.warn(o.guide->string(), "", "the story guide cannot be read");
     }
+    if (guide) compareGuide(*guide, story, starts.steps, f);
+    checkRepeatedLines(story, guide ? guide->catchPhrases : std::set<std::string>{}, f);
     return result;
 }
 

@@ -47,9 +47,22 @@ std::vector<Point> roundedOutline(double x0, double y0, double x1, double y1, do
     return pts;
 }
 
+// Triangles take their colour and alpha from the vertices alone, and blend: a shape without a texture
+// uses the renderer's blend mode, which the clear leaves at "none".
+void blendedGeometry(SDL_Renderer* renderer, SDL_Texture* tex) {
+    if (!tex) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
 } // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, TtfFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+StageRenderer::StageRenderer(SDL_Renderer* renderer, TtfFonts& fonts, bool waitForPixels)
+    : renderer_(renderer), fonts_(fonts), waitForPixels_(waitForPixels) {}
 
 StageRenderer::~StageRenderer() {
     for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);
@@ -59,6 +72,7 @@ StageRenderer::~StageRenderer() {
 
 void StageRenderer::draw(const Group& root) {
     ++frame_;
+    waiting_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -88,15 +102,28 @@ void StageRenderer::purge() {
     }
 }
 
+bool StageRenderer::holds(const Texture& texture) const { return textures_.count(texture.serial()) != 0; }
+
+bool StageRenderer::upload(const TexturePtr& texture) {
+    if (!texture) return false;
+    if (holds(*texture)) return true;
+    if (!waitForPixels_ && !texture->hasPixels()) return false;
+    SDL_Surface* pixels = texture->pixels();
+    if (!pixels) return false;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    textures_[texture->serial()] = {texture, t, texture->opaque()};
+    return true;
+}
+
 SDL_Texture* StageRenderer::textureFor(const TexturePtr& texture) {
-    if (!texture || !texture->surface()) return nullptr;
+    if (!texture) return nullptr;
     auto it = textures_.find(texture->serial());
     if (it != textures_.end()) return it->second.texture;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, texture->surface());
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[texture->serial()] = {texture, t};
-    return t;
+    if (upload(texture)) return textures_[texture->serial()].texture;
+    if (!texture->failed()) waiting_.push_back(texture);
+    return nullptr;
 }
 
 StageRenderer::TextLine* StageRenderer::textLine(const std::string& line, int size, bool bold) {
@@ -178,6 +205,7 @@ void StageRenderer::quad(SDL_Texture* tex, const Affine& m, double x0, double y0
     SDL_Vertex v[4] = {vertex(m, x0, y0, u0, v0, c, alpha), vertex(m, x1, y0, u1, v0, c, alpha),
                        vertex(m, x1, y1, u1, v1, c, alpha), vertex(m, x0, y1, u0, v1, c, alpha)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    blendedGeometry(renderer_, tex);
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
@@ -191,8 +219,36 @@ void StageRenderer::drawImage(const DisplayObject& o, const TexturePtr& texture,
     const double sx = o.width / lw, sy = o.height / lh;
     const double ox = fr.trimmed ? fr.sourceX : 0, oy = fr.trimmed ? fr.sourceY : 0;
     const double tw = texture->width(), th = texture->height();
+    const bool opaque = textures_[texture->serial()].opaque;
+    if (copyBox(tex, m, ox * sx, oy * sy, (ox + fr.width) * sx, (oy + fr.height) * sy, fr.x, fr.y, fr.width,
+                fr.height, o.tint, alpha, opaque))
+        return;
     quad(tex, m, ox * sx, oy * sy, (ox + fr.width) * sx, (oy + fr.height) * sy, fr.x / tw, fr.y / th,
          (fr.x + fr.width) / tw, (fr.y + fr.height) / th, o.tint, alpha);
+}
+
+// A box that stays a box on the stage (no rotation, no mirroring) is one copy or fill: far cheaper than two
+// triangles on a software renderer. False when the transform needs triangles.
+bool StageRenderer::copyBox(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1, int srcX,
+                            int srcY, int srcW, int srcH, Color c, double alpha, bool opaque) {
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    const Point p0 = m.apply(x0, y0), p1 = m.apply(x1, y1);
+    const SDL_FRect dst{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(p1.x - p0.x),
+                        static_cast<float>(p1.y - p0.y)};
+    const double a = std::clamp(alpha * c.a / 255.0, 0.0, 1.0);
+    const Uint8 a8 = static_cast<Uint8>(std::lround(a * 255));
+    if (!tex) {
+        SDL_SetRenderDrawBlendMode(renderer_, a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, a8);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    const SDL_Rect src{srcX, srcY, srcW, srcH};
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, a8);
+    SDL_SetTextureBlendMode(tex, opaque && a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    return true;
 }
 
 void StageRenderer::drawText(const Text& t, const Affine& m, double alpha) {
@@ -204,7 +260,9 @@ void StageRenderer::drawText(const Text& t, const Affine& m, double alpha) {
         if (t.align() == TextAlign::Center) x = (t.width - line->width) / 2;
         else if (t.align() == TextAlign::Right) x = t.width - line->width;
         const double y = lh * static_cast<double>(i);
-        quad(line->texture, m, x, y, x + line->width, y + line->height, 0, 0, 1, 1, t.color, alpha);
+        if (!copyBox(line->texture, m, x, y, x + line->width, y + line->height, 0, 0, line->width, line->height,
+                     t.color, alpha, false))
+            quad(line->texture, m, x, y, x + line->width, y + line->height, 0, 0, 1, 1, t.color, alpha);
     }
 }
 
@@ -215,6 +273,7 @@ void StageRenderer::fillPolygon(const std::vector<Point>& local, const Affine& m
     for (const auto& p : local) v.push_back(vertex(m, p.x, p.y, 0, 0, c, alpha));
     std::vector<int> idx;
     for (size_t i = 1; i + 1 < local.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)}); // convex fan
+    blendedGeometry(renderer_, nullptr);
     SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
@@ -230,12 +289,14 @@ void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<
         int a = int(i), b = int((i + 1) % n), ai = int(i + n), bi = int((i + 1) % n + n);
         idx.insert(idx.end(), {a, b, bi, a, bi, ai});
     }
+    blendedGeometry(renderer_, nullptr);
     SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
 void StageRenderer::drawRect(const Rect& r, const Affine& m, double alpha) {
     const double w = r.width, h = r.height;
-    if (r.fill.a > 0) quad(nullptr, m, 0, 0, w, h, 0, 0, 0, 0, r.fill, alpha);
+    if (r.fill.a > 0 && !copyBox(nullptr, m, 0, 0, w, h, 0, 0, 0, 0, r.fill, alpha, false))
+        quad(nullptr, m, 0, 0, w, h, 0, 0, 0, 0, r.fill, alpha);
     if (r.strokeWidth > 0 && r.stroke.a > 0) {
         // The stroke is centred on the edge.
         const double s = r.strokeWidth / 2;

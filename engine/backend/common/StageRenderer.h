@@ -1,6 +1,7 @@
 // Draws the display list through an SDL renderer: the window's, or a software one over a memory surface
-// for screenshots. Every object is drawn as triangles (SDL_RenderGeometry), so anchor, scale, rotation,
-// alpha and tint come out the same on both.
+// for screenshots. Pictures and rectangles that are neither rotated nor mirrored are copied and filled as
+// boxes, the cheap path on every renderer; everything else is drawn as triangles (SDL_RenderGeometry), so
+// anchor, scale, rotation, alpha and tint come out the same on both.
 #pragma once
 
 #include <cstdint>
@@ -25,13 +26,23 @@ class Texture;
 
 class StageRenderer {
 public:
-    StageRenderer(SDL_Renderer* renderer, TtfFonts& fonts);
+    // `waitForPixels`: a picture not decoded yet is decoded on the spot (screenshots); otherwise it is left
+    // out of this frame, which is then incomplete (the window draws again when its pixels come).
+    StageRenderer(SDL_Renderer* renderer, TtfFonts& fonts, bool waitForPixels = true);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
     // Clears to black and draws the whole tree (does not present).
     void draw(const Group& root);
     SDL_Renderer* renderer() const { return renderer_; }
+    // Makes the renderer's own copy of a decoded picture; false when it has no pixels.
+    bool upload(const TexturePtr& texture);
+    bool holds(const Texture& texture) const;
+    // After draw(): whether every visible picture had its pixels, and the pictures that had not.
+    bool complete() const { return waiting_.empty(); }
+    const std::vector<TexturePtr>& waitingForPixels() const { return waiting_; }
+    // Drops the copies of pictures nobody holds any more.
+    void purge();
 
 private:
     struct Clip;
@@ -54,14 +65,18 @@ private:
         uint64_t lastUsed = 0;
     };
     TextLine* textLine(const std::string& line, int size, bool bold);
-    void purge();
+    bool copyBox(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1, int srcX, int srcY,
+                 int srcW, int srcH, Color c, double alpha, bool opaque);
 
     SDL_Renderer* renderer_;
     TtfFonts& fonts_;
+    bool waitForPixels_;
+    std::vector<TexturePtr> waiting_;
     uint64_t frame_ = 0;
     struct Cached {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture;
+        bool opaque;
     };
     std::map<uint64_t, Cached> textures_;
     std::map<std::tuple<std::string, int, bool>, TextLine> lines_;

@@ -1,17 +1,40 @@
 #include "engine/backend/common/Texture.h"
 
 #include <SDL.h>
-
-#include <atomic>
+#include <SDL_image.h>
 
 namespace engine {
 
 namespace {
 std::atomic<uint64_t> nextSerial{1};
+
+// Decodes a picture file into ARGB pixels; null with the reason in `error`.
+SDL_Surface* decodeFile(const std::filesystem::path& file, std::string& error) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!argb) error = SDL_GetError();
+    return argb;
 }
 
+bool isJpeg(const std::filesystem::path& file) {
+    auto ext = file.extension().string();
+    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".jpg" || ext == ".jpeg";
+}
+} // namespace
+
+Texture::Texture(std::string path, std::filesystem::path file, int width, int height)
+    : width_(width), height_(height), path_(std::move(path)), file_(std::move(file)), serial_(nextSerial++),
+      opaque_(isJpeg(file_)) {}
+
 Texture::Texture(SDL_Surface* surface, std::string path)
-    : surface_(surface), path_(std::move(path)), serial_(nextSerial++) {
+    : state_(surface ? State::Decoded : State::Failed), surface_(surface), path_(std::move(path)),
+      serial_(nextSerial++) {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
@@ -20,6 +43,59 @@ Texture::Texture(SDL_Surface* surface, std::string path)
 
 Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool Texture::decode() {
+    std::unique_lock lock(mutex_);
+    decoded_.wait(lock, [this] { return state_ != State::Decoding; });
+    if (state_ == State::Decoded) return true;
+    if (state_ == State::Failed || file_.empty()) return false;
+    state_ = State::Decoding;
+    lock.unlock();
+    std::string error;
+    SDL_Surface* s = decodeFile(file_, error);
+    if (s && (s->w != width_ || s->h != height_)) {
+        error = "its pixels are " + std::to_string(s->w) + "x" + std::to_string(s->h) + ", its header said " +
+                std::to_string(width_) + "x" + std::to_string(height_);
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    lock.lock();
+    surface_ = s;
+    error_ = error;
+    state_ = s ? State::Decoded : State::Failed;
+    lock.unlock();
+    decoded_.notify_all();
+    return s != nullptr;
+}
+
+SDL_Surface* Texture::pixels() {
+    if (!decode()) return nullptr;
+    std::lock_guard lock(mutex_);
+    return surface_;
+}
+
+bool Texture::hasPixels() const {
+    std::lock_guard lock(mutex_);
+    return state_ == State::Decoded;
+}
+
+bool Texture::failed() const {
+    std::lock_guard lock(mutex_);
+    return state_ == State::Failed;
+}
+
+std::string Texture::error() const {
+    std::lock_guard lock(mutex_);
+    return error_;
+}
+
+void Texture::dropPixels() {
+    std::unique_lock lock(mutex_);
+    if (state_ != State::Decoded || file_.empty()) return; // pixels without a file cannot come back
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    state_ = State::Waiting;
 }
 
 } // namespace engine

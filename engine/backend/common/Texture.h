@@ -1,8 +1,14 @@
-// A picture in memory: an SDL surface in 32-bit ARGB, shared by every display object that shows it.
-// Renderers make their own GPU or software textures from it (see RenderCache).
+// A picture: its size, and its pixels as an SDL surface in 32-bit ARGB once decoded. Shared by every display
+// object that shows it. Decoding may run on any thread (the picture loader's workers); the pixels are
+// dropped again once a renderer holds its own copy, and decoded anew if another renderer (a screenshot)
+// needs them. Renderers make their own GPU or software textures from the pixels (see StageRenderer).
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <filesystem>
+#include <mutex>
 #include <string>
 
 struct SDL_Surface;
@@ -11,21 +17,49 @@ namespace engine {
 
 class Texture {
 public:
-    Texture(SDL_Surface* surface, std::string path); // takes ownership
+    // A picture known by its size; its pixels are decoded from `file` when asked for.
+    Texture(std::string path, std::filesystem::path file, int width, int height);
+    // A picture whose pixels are at hand (takes ownership of the surface).
+    Texture(SDL_Surface* surface, std::string path);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    SDL_Surface* surface() const { return surface_; }
+
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& path() const { return path_; }
     uint64_t serial() const { return serial_; } // unique for the run, never reused
 
+    // Decodes the file unless the pixels are there (or decoding failed); waits when another thread is at
+    // it. Any thread. False when the file cannot be decoded.
+    bool decode();
+    // The pixels, decoded now on the calling thread when they are not at hand; null when they cannot be.
+    SDL_Surface* pixels();
+    bool hasPixels() const;
+    bool failed() const;
+    std::string error() const;
+    // Frees the pixels (they can be decoded again from the file).
+    void dropPixels();
+    // True when the picture has no transparent pixels (JPEG), so renderers may copy it without blending.
+    bool opaque() const { return opaque_; }
+
+    // Window: the picture is on the renderer (or will never be): display objects showing it may appear.
+    bool ready() const { return ready_.load(); }
+    void setReady() { ready_ = true; }
+
 private:
-    SDL_Surface* surface_;
+    enum class State { Waiting, Decoding, Decoded, Failed };
+    mutable std::mutex mutex_;
+    std::condition_variable decoded_;
+    State state_ = State::Waiting;
+    SDL_Surface* surface_ = nullptr;
+    std::string error_;
     int width_ = 0, height_ = 0;
     std::string path_;
+    std::filesystem::path file_;
     uint64_t serial_;
+    bool opaque_ = false;
+    std::atomic<bool> ready_{false};
 };
 
 } // namespace engine

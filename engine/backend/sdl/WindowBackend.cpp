@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "engine/backend/common/DrawSignature.h"
 #include "engine/backend/common/GameServiceStandIn.h"
 #include "engine/backend/common/SdlGraphics.h"
 #include "engine/backend/common/SoftwareCanvas.h"
@@ -10,8 +17,11 @@
 #ifdef TAMSEL_HAVE_FFMPEG
 #include "engine/backend/common/FfmpegVideo.h"
 #endif
+#include "engine/backend/common/Texture.h"
 #include "engine/backend/common/VirtualAudio.h"
+#include "engine/backend/sdl/KeyMap.h"
 #include "engine/backend/sdl/MixerAudio.h"
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/WindowAlerts.h"
 #include "engine/core/Engine.h"
 
@@ -26,6 +36,7 @@ WindowBackend::~WindowBackend() {
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -37,21 +48,30 @@ bool WindowBackend::available() {
 
 void WindowBackend::attach(Engine& engine) {
     engine_ = &engine;
+#ifdef __GLIBC__
+    // Pictures come and go a few megabytes at a time: kept out of the heap, their memory goes back to the
+    // system when they are freed instead of staying in the process after a chapter.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); // no controller support is no reason not to start
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_ = SDL_CreateWindow("Agent Tamsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth,
-                               kStageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    auto makeWindow = [] {
+        return SDL_CreateWindow("Agent Tamsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth,
+                                kStageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    window_ = makeWindow();
     if (!window_) engine.console().print(std::string("window: cannot open (") + SDL_GetError() + ")");
     if (window_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        RendererChoice c = chooseRenderer(window_, engine.options().renderer, makeWindow);
+        renderer_ = c.renderer;
+        rendererName_ = c.name;
+        if (renderer_) engine.console().print("renderer: " + c.name + " (" + c.why + ")");
+        else engine.console().print(std::string("renderer: none (") + SDL_GetError() + "); nothing is drawn");
     }
-    if (renderer_) {
-        SDL_RenderSetLogicalSize(renderer_, kStageWidth, kStageHeight); // letter-boxed; mouse in stage pixels
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-    graphics_ = std::make_unique<SdlGraphics>(engine.resources(), engine.console());
-    if (renderer_) stage_ = std::make_unique<StageRenderer>(renderer_, graphics_->ttf());
+    if (renderer_) fitStage();
+    graphics_ = std::make_unique<SdlGraphics>(engine.resources(), engine.console(), SdlGraphics::Pictures::Background);
+    if (renderer_) stage_ = std::make_unique<StageRenderer>(renderer_, graphics_->ttf(), false);
     if (MixerAudio::open(engine)) audio_ = std::make_unique<MixerAudio>(engine);
     else audio_ = std::make_unique<VirtualAudio>(engine);
 #ifdef TAMSEL_HAVE_FFMPEG
@@ -61,6 +81,12 @@ void WindowBackend::attach(Engine& engine) {
 #endif
     alerts_ = std::make_unique<WindowAlerts>(engine, window_);
     gameService_ = std::make_unique<GameServiceStandIn>(engine);
+}
+
+// The stage letter-boxed into whatever the window now measures; mouse positions follow (SDL maps them).
+void WindowBackend::fitStage() {
+    SDL_RenderSetLogicalSize(renderer_, kStageWidth, kStageHeight);
+    dirty_ = true;
 }
 
 Graphics& WindowBackend::graphics() { return *graphics_; }
@@ -88,9 +114,26 @@ void WindowBackend::handle(const SDL_Event& e) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
+        [[fallthrough]];
+    case SDL_KEYUP:
+        // A held key repeats in the system; the game wants one press and one release.
+        if (auto key = keyOf(e.key.keysym.sym); key && !e.key.repeat) engine_->keyEvent(*key, e.type == SDL_KEYDOWN);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which); // closed by SDL at quit
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (auto key = keyOf(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+            engine_->keyEvent(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+            if (renderer_) fitStage();
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            dirty_ = true; // the picture on screen may be gone: draw it again
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
             focused_ = false;
             engine_->sendSystemEvent(SystemEventType::ApplicationSuspend);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
@@ -118,10 +161,42 @@ void WindowBackend::handle(const SDL_Event& e) {
     }
 }
 
+void WindowBackend::beginFrame() {
+    for (auto& t : graphics_->takeDecoded()) toUpload_.push_back(std::move(t));
+    if (toUpload_.empty()) return;
+    // Pictures somebody waits for go first and always go; the rest as the frame's budget allows.
+    std::stable_partition(toUpload_.begin(), toUpload_.end(),
+                          [this](const std::shared_ptr<Texture>& t) { return graphics_->isWaitedFor(*t); });
+    const auto start = std::chrono::steady_clock::now();
+    size_t done = 0;
+    for (; done < toUpload_.size(); ++done) {
+        const auto& t = toUpload_[done];
+        const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (done > 0 && spent > kUploadBudgetMs && !graphics_->isWaitedFor(*t)) break;
+        if (stage_ && !t->failed() && !stage_->upload(t))
+            engine_->console().print("image cannot be shown: " + t->path() + " (" + SDL_GetError() + ")");
+        t->dropPixels(); // the renderer holds its own copy now
+        graphics_->settle(t);
+        dirty_ = true;
+    }
+    toUpload_.erase(toUpload_.begin(), toUpload_.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
 void WindowBackend::present(Group& root) {
+    drew_ = false;
     if (!stage_) return;
+    const uint64_t signature = drawSignature(root);
+    if (!dirty_ && signature == lastSignature_) {
+        stage_->purge(); // a finished chapter's pictures still leave the renderer
+        return;
+    }
     stage_->draw(root);
     SDL_RenderPresent(renderer_);
+    drew_ = true;
+    dirty_ = false;
+    lastSignature_ = signature;
+    complete_ = stage_->complete();
+    for (const auto& t : stage_->waitingForPixels()) graphics_->hurry(t);
 }
 
 bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {

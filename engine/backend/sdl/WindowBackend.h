@@ -1,9 +1,12 @@
 // The desktop backend: a resizable window showing the 1280 x 720 stage letter-boxed, the mouse as touch,
 // F11 for full screen, focus as suspend and resume, the real clock, and SDL_mixer audio (or silent
-// virtual audio when no device opens).
+// virtual audio when no device opens). Pictures are decoded in the background and put on the renderer a
+// few at a time at the start of each frame; a frame in which nothing changed is neither drawn nor presented.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 
@@ -18,9 +21,14 @@ class StageRenderer;
 class RecordedAlerts;
 class GameServiceStandIn;
 class SoftwareCanvas;
+class Texture;
 
 class WindowBackend : public Backend {
 public:
+    // Time each frame may spend putting decoded pictures on the renderer (one always goes, and every
+    // picture somebody waits for).
+    static constexpr double kUploadBudgetMs = 8;
+
     WindowBackend();
     ~WindowBackend() override;
     // False when SDL cannot make a window (no display); the caller may fall back to headless.
@@ -33,15 +41,26 @@ public:
     Alerts& alerts() override;
     GameService& gameService() override;
     void pollInput() override;
+    void beginFrame() override;
     void present(Group& root) override;
+    bool drewLastFrame() const override { return drew_; }
+    bool lastFrameComplete() const override { return complete_; }
     bool screenshot(Group& root, const std::string& pngPath) override;
     int run() override;
 
+    // The renderer in use ("software", "opengl", ...), for the log and tests.
+    const std::string& rendererName() const { return rendererName_; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
 private:
     void handle(const SDL_Event& e);
+    void openRenderer(const std::string& choice);
+    void fitStage();
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::string rendererName_;
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<StageRenderer> stage_;
     std::unique_ptr<Audio> audio_;
@@ -49,8 +68,13 @@ private:
     std::unique_ptr<RecordedAlerts> alerts_;
     std::unique_ptr<GameServiceStandIn> gameService_;
     std::unique_ptr<SoftwareCanvas> canvas_;
+    std::vector<std::shared_ptr<Texture>> toUpload_;
     bool mouseDown_ = false;
     bool focused_ = true;
+    bool drew_ = false;
+    bool complete_ = true;
+    bool dirty_ = true; // something not in the display list changed (a picture came, the window was resized)
+    uint64_t lastSignature_ = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/core/FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+double msBetween(FrameStats::Clock::time_point a, FrameStats::Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+} // namespace
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const double rank = std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * double(values.size()));
+    const size_t index = rank < 1 ? 0 : static_cast<size_t>(rank) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+FrameStats::FrameStats() : start_(Clock::now()), lastFrameEnd_(start_) {}
+
+bool FrameStats::writeTo(const std::string& path, bool flushEachFrame) {
+    file_.open(path, std::ios::trunc);
+    if (!file_) return false;
+    flushEachFrame_ = flushEachFrame;
+    file_ << "frame\tclockMs\tsinceStartMs\tworkMs\tgapMs\tdrawn\tcomplete\tscene\n";
+    return true;
+}
+
+void FrameStats::beginWork() {
+    if (working_) return; // a nested step (a test stepping inside a callback) counts once
+    working_ = true;
+    workStart_ = Clock::now();
+}
+
+void FrameStats::endWork() {
+    if (!working_) return;
+    working_ = false;
+    workSinceFrame_ += msBetween(workStart_, Clock::now());
+}
+
+void FrameStats::frameDone(int64_t clockMs, const std::string& scene, bool drawn, bool complete) {
+    const auto now = Clock::now();
+    // The frame's own work so far counts too: frameDone comes before the step that ran it ends.
+    double work = workSinceFrame_ + (working_ ? msBetween(workStart_, now) : 0);
+    if (working_) workStart_ = now;
+    workSinceFrame_ = 0;
+    const double gap = msBetween(lastFrameEnd_, now);
+    lastFrameEnd_ = now;
+    work_.push_back(work);
+    gaps_.push_back(gap);
+    ++frames_;
+    if (file_.is_open()) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%lld\t%lld\t%.3f\t%.3f\t%.3f\t%d\t%d\t", static_cast<long long>(frames_),
+                      static_cast<long long>(clockMs), msBetween(start_, now), work, gap, drawn ? 1 : 0,
+                      complete ? 1 : 0);
+        file_ << buf << scene << '\n';
+        if (flushEachFrame_) file_.flush();
+    }
+}
+
+FrameSummary FrameStats::takeSummary() {
+    FrameSummary s;
+    s.frames = work_.size();
+    if (!work_.empty()) {
+        s.workMaxMs = *std::max_element(work_.begin(), work_.end());
+        s.gapMaxMs = *std::max_element(gaps_.begin(), gaps_.end());
+        s.workP99Ms = percentile(work_, 99);
+        s.gapP99Ms = percentile(gaps_, 99);
+    }
+    work_.clear();
+    gaps_.clear();
+    return s;
+}
+
+double FrameStats::sinceStartMs() const { return msBetween(start_, Clock::now()); }
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#include "game/screen/Screen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/display/Graphics.h"
+#include "game/state/GameContext.h"
+
+namespace tamsel {
+
+Screen::~Screen() { alive.end(); }
+
+engine::TransitionId Screen::tween(const engine::DisplayObjectPtr& object, Tween t) {
+    auto& transitions = ctx_.engine.transitions();
+    if (t.replace) transitions.cancelFor(object.get());
+    engine::TransitionParams p;
+    p.alpha = t.alpha;
+    p.x = t.x;
+    p.y = t.y;
+    p.xScale = t.xScale;
+    p.yScale = t.yScale;
+    p.rotation = t.rotation;
+    p.timeMs = t.time;
+    p.delayMs = t.delay;
+    p.easing = t.easing;
+    if (t.onComplete) p.onComplete = alive([done = std::move(t.onComplete)](engine::DisplayObject&) { done(); });
+    const auto id = transitions.to(object, std::move(p));
+    std::erase_if(tweens_, [&](engine::TransitionId old) { return !transitions.isRunning(old); });
+    tweens_.push_back(id);
+    return id;
+}
+
+engine::TimerId Screen::after(int delayMs, std::function<void()> fn) {
+    const auto id = ctx_.engine.timers().performWithDelay(delayMs, std::function<void()>(alive(std::move(fn))));
+    timers_.push_back(id);
+    return id;
+}
+
+void Screen::cancelTweensOf(const engine::DisplayObject* object) { ctx_.engine.transitions().cancelFor(object); }
+
+const engine::RectPtr& Screen::cover(engine::Group& layer) {
+    if (!cover_) {
+        cover_ = ctx_.engine.graphics().newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
+        cover_->fill = {0, 0, 0, 255};
+        cover_->name = "cover";
+    }
+    if (cover_->parent() != &layer) layer.insert(cover_);
+    return cover_;
+}
+
+void Screen::arrive(engine::Group& layer, int delay, std::function<void()> then) {
+    input.set(InputState::kBusy);
+    const auto& c = cover(layer);
+    c->isVisible = true;
+    c->alpha = 1;
+    tween(c, {.alpha = 0, .time = kCoverMs, .delay = delay, .replace = true, .onComplete = [this, then] {
+                  cover_->isVisible = false;
+                  input.release();
+                  if (then) then();
+              }});
+}
+
+void Screen::depart(engine::Group& layer, std::function<void()> then, int delay) {
+    input.set(InputState::kBusy);
+    const auto& c = cover(layer);
+    c->toFront();
+    c->isVisible = true;
+    tween(c, {.alpha = 1, .time = kCoverMs, .delay = delay, .replace = true, .onComplete = std::move(then)});
+}
+
+void Screen::leaveTo(engine::Group& layer, const std::string& scene, int delay) {
+    depart(layer, [this, scene] { ctx_.engine.scenes().gotoScene(scene); }, delay);
+}
+
+void Screen::end() {
+    alive.end();
+    auto& transitions = ctx_.engine.transitions();
+    for (auto id : tweens_) transitions.cancel(id);
+    tweens_.clear();
+    for (auto id : timers_) ctx_.engine.timers().cancel(id);
+    timers_.clear();
+}
+
+} // namespace tamsel

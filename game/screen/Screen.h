@@ -1,0 +1,121 @@
+// The screen base: what every screen and every overlay of the game repeats, kept once.
+//  - one tween call with named fields (target values, time, delay, easing, completion), run by the
+//    platform's tweens and remembered, so a screen's leftovers are cancelled when it ends;
+//  - the alive guard: callbacks handed to timers, tweens, sounds and videos do nothing once the screen ended;
+//  - the input state: 0 free, 1 busy, 2 (or more) a particular departure; handlers act only when free;
+//  - the black cover: screens arrive from black (the cover fades out over 500 ms before input is taken) and
+//    leave into black (the cover fades in over 500 ms, then the next scene).
+// A screen owns one `Screen` (composition, so the overlays that are not scenes use it too) and calls
+// `end()` from its exit.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Transitions.h"
+#include "engine/core/Timers.h"
+#include "engine/display/Shapes.h"
+
+namespace tamsel {
+
+struct GameContext;
+
+// One tween: only the named targets move. `replace` cancels the object's running tweens first (a fade-out
+// that must win over a fade-in still under way).
+struct Tween {
+    std::optional<double> alpha{}, x{}, y{}, xScale{}, yScale{}, rotation{};
+    int time = 500;
+    int delay = 0;
+    engine::Easing easing = engine::Easing::Linear;
+    bool replace = false;
+    std::function<void()> onComplete{};
+};
+
+// Callbacks wrapped by the guard run only while their screen stands.
+class AliveGuard {
+public:
+    AliveGuard() = default;
+    AliveGuard(const AliveGuard&) = delete;
+    AliveGuard& operator=(const AliveGuard&) = delete;
+    ~AliveGuard() { *alive_ = false; }
+
+    void end() { *alive_ = false; }
+    bool alive() const { return *alive_; }
+    // Wraps any callable; the wrapper takes the callable's arguments and returns nothing.
+    template <class F>
+    auto operator()(F fn) const {
+        return [token = std::weak_ptr<bool>(alive_), fn = std::move(fn)](auto&&... args) mutable {
+            auto live = token.lock();
+            if (live && *live) fn(std::forward<decltype(args)>(args)...);
+        };
+    }
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// A screen's input state. A touch handler starts with `if (!input.take()) return;`.
+class InputState {
+public:
+    static constexpr int kFree = 0, kBusy = 1;
+    int value() const { return value_; }
+    bool isFree() const { return value_ == kFree; }
+    // Free: becomes `state` and says yes; otherwise no and nothing changes.
+    bool take(int state = kBusy) {
+        if (value_ != kFree) return false;
+        value_ = state;
+        return true;
+    }
+    void set(int state) { value_ = state; }
+    void release() { value_ = kFree; }
+
+private:
+    int value_ = kFree;
+};
+
+class Screen {
+public:
+    static constexpr int kCoverMs = 500;
+
+    explicit Screen(GameContext& context) : ctx_(context) {}
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    ~Screen();
+
+    // Starts a tween of `object`; its completion is guarded.
+    engine::TransitionId tween(const engine::DisplayObjectPtr& object, Tween t);
+    // A fade of the opacity alone, the most common tween.
+    engine::TransitionId fade(const engine::DisplayObjectPtr& object, double alpha, int time, int delay = 0,
+                              std::function<void()> onComplete = nullptr) {
+        return tween(object, {.alpha = alpha, .time = time, .delay = delay, .onComplete = std::move(onComplete)});
+    }
+    // A timer whose call is guarded and cancelled when the screen ends.
+    engine::TimerId after(int delayMs, std::function<void()> fn);
+    void cancelTweensOf(const engine::DisplayObject* object);
+
+    // The opaque black cover over the whole stage, on top of `layer` (made on first use).
+    const engine::RectPtr& cover(engine::Group& layer);
+    // Arrival: the input is busy while the cover fades out (after `delay`), then free; `then` follows.
+    void arrive(engine::Group& layer, int delay = 0, std::function<void()> then = nullptr);
+    // Departure: the input is busy, the cover fades in over 500 ms (after `delay`), then `then`.
+    void depart(engine::Group& layer, std::function<void()> then, int delay = 0);
+    // Departure to a scene by name.
+    void leaveTo(engine::Group& layer, const std::string& scene, int delay = 0);
+
+    // The end of the screen (from its exit): late callbacks do nothing, its tweens and timers stop.
+    void end();
+
+    AliveGuard alive;
+    InputState input;
+
+private:
+    GameContext& ctx_;
+    engine::RectPtr cover_;
+    std::vector<engine::TransitionId> tweens_;
+    std::vector<engine::TimerId> timers_;
+};
+
+} // namespace tamsel

@@ -1,0 +1,172 @@
+// Several documents replaced as one set: interrupted at every rename, and from every state a kill can leave
+// on disk, the folder comes back as the old set or the new one, never a mix; the writer thread keeps order
+// and reads see what it has queued.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/io/FileCommit.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Set = std::map<std::string, std::string>;
+
+const Set kOld = {{"a.txt", "old a\n"}, {"b.txt", "old b"}, {"c.txt", ""}};
+const Set kNew = {{"a.txt", "new a\n"}, {"b.txt", "new b, longer than before"}, {"c.txt", "c\n"}};
+
+std::vector<FileWrite> writes(const Set& set) {
+    std::vector<FileWrite> out;
+    for (const auto& [name, content] : set) out.push_back({name, content});
+    return out;
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file of the folder (name -> content).
+Set folderFiles(const fs::path& dir) {
+    Set out;
+    for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = slurp(e.path());
+    return out;
+}
+
+class FileCommitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = enginetest::makeTempDir("commit");
+        for (const auto& [name, content] : kOld) enginetest::writeFile(dir / name, content);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+struct Interrupted {};
+
+TEST_F(FileCommitTest, ReplacesEverySetFileAndLeavesNothingElse) {
+    CommitHooks hooks;
+    EXPECT_EQ(commitFiles(dir, writes(kNew), &hooks), "");
+    EXPECT_EQ(folderFiles(dir), kNew);
+    EXPECT_EQ(hooks.renames, 4); // the record, then each file
+}
+
+// A kill on entry to each rename, then a restart: before the record's rename the old set stands, after it
+// the new one is finished.
+TEST_F(FileCommitTest, AKillAtEveryRenameLeavesOneWholeSet) {
+    for (int64_t at = 1; at <= 4; ++at) {
+        for (const auto& [name, content] : kOld) enginetest::writeFile(dir / name, content);
+        CommitHooks hooks;
+        hooks.beforeRename = [at](int64_t n) {
+            if (n == at) throw Interrupted{};
+        };
+        EXPECT_THROW(commitFiles(dir, writes(kNew), &hooks), Interrupted);
+        EXPECT_TRUE(recoverCommit(dir).empty());
+        EXPECT_EQ(folderFiles(dir), at == 1 ? kOld : kNew) << "killed at rename " << at;
+        // A second restart (a kill during the first recovery) changes nothing more.
+        recoverCommit(dir);
+        EXPECT_EQ(folderFiles(dir), at == 1 ? kOld : kNew) << "killed at rename " << at;
+    }
+}
+
+// What a kill can leave on disk, as the files it finds.
+struct Leftover {
+    const char* what;
+    Set extra;        // files beside the old set
+    Set replaced;     // old files already replaced
+    bool newSetWins;  // the restart finds the new set
+    size_t lines = 0; // console lines of the recovery
+};
+
+const std::string kRecord = "tamsel commit 1\n7-3\na.txt\nb.txt\nc.txt\nend\n";
+
+class FileCommitLeftovers : public FileCommitTest, public ::testing::WithParamInterface<Leftover> {};
+
+TEST_P(FileCommitLeftovers, RestartFindsTheOldOrTheNewSet) {
+    const Leftover& l = GetParam();
+    for (const auto& [name, content] : l.replaced) enginetest::writeFile(dir / name, content);
+    for (const auto& [name, content] : l.extra) enginetest::writeFile(dir / name, content);
+    EXPECT_EQ(recoverCommit(dir).size(), l.lines);
+    EXPECT_EQ(folderFiles(dir), l.newSetWins ? kNew : kOld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileCommitLeftovers,
+    ::testing::Values(
+        Leftover{"half a pending file", {{"a.txt.7-3.pending", "new a\n"}, {"b.txt.7-3.pending", "new"}}, {}, false},
+        Leftover{"half a record", {{"a.txt.7-3.pending", "new a\n"}, {"b.txt.7-3.pending", kNew.at("b.txt")},
+                                   {"c.txt.7-3.pending", "c\n"}, {"pendingCommit.tmp", "tamsel commit 1\na.t"}}, {}, false},
+        Leftover{"a whole record, no file renamed",
+                 {{"a.txt.7-3.pending", "new a\n"}, {"b.txt.7-3.pending", kNew.at("b.txt")}, {"c.txt.7-3.pending", "c\n"},
+                  {"pendingCommit", kRecord}}, {}, true},
+        Leftover{"a whole record, one file renamed",
+                 {{"b.txt.7-3.pending", kNew.at("b.txt")}, {"c.txt.7-3.pending", "c\n"}, {"pendingCommit", kRecord}},
+                 {{"a.txt", "new a\n"}}, true},
+        Leftover{"a whole record, every file renamed", {{"pendingCommit", kRecord}},
+                 {{"a.txt", "new a\n"}, {"b.txt", kNew.at("b.txt")}, {"c.txt", "c\n"}}, true},
+        Leftover{"a damaged record",
+                 {{"a.txt.7-3.pending", "new a\n"}, {"pendingCommit", "tamsel commit 1\n7-3\na.txt\n../x\nend\n"}}, {}, false, 1}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+using DocumentsCommitTest = enginetest::EngineTest;
+
+TEST_F(DocumentsCommitTest, CommitsLandInOrderAndReadsSeeWhatIsQueued) {
+    auto& docs = eng->documents();
+    for (int i = 1; i <= 20; ++i)
+        ASSERT_TRUE(docs.commit({{"x.txt", "x" + std::to_string(i) + "\n"}, {"y.txt", std::to_string(i)}}));
+    EXPECT_EQ(docs.readText("y.txt"), "20"); // before it reaches the disk
+    EXPECT_EQ(docs.readLines("x.txt"), (std::vector<std::string>{"x20"}));
+    EXPECT_TRUE(docs.exists("x.txt"));
+    docs.waitForWrites();
+    EXPECT_EQ(slurp(documents / "x.txt"), "x20\n");
+    EXPECT_EQ(slurp(documents / "y.txt"), "20");
+    EXPECT_EQ(folderFiles(documents).size(), 2u);
+}
+
+TEST_F(DocumentsCommitTest, AFailedCommitIsReportedOnTheMainThreadAndTheOldFileStays) {
+    auto& docs = eng->documents();
+    ASSERT_TRUE(docs.commit({{"x.txt", "good"}}));
+    docs.waitForWrites();
+    eng->console().clear();
+    // The second file's pending name is too long for the folder: the whole set fails before its point.
+    const std::string tooLong(250, 'z');
+    ASSERT_TRUE(docs.commit({{"x.txt", "lost"}, {tooLong, "y"}}));
+    docs.waitForWrites();
+    ASSERT_EQ(eng->console().lines().size(), 1u);
+    EXPECT_NE(eng->console().lines()[0].find("cannot save: " + tooLong), std::string::npos);
+    EXPECT_EQ(slurp(documents / "x.txt"), "good");
+    EXPECT_EQ(docs.readText("x.txt"), "good");
+
+    docs.setWritesFail(true);
+    EXPECT_FALSE(docs.commit({{"x.txt", "refused"}}));
+    EXPECT_FALSE(docs.commit({{"../x.txt", "out"}}));
+}
+
+TEST_F(DocumentsCommitTest, AnEngineStartFinishesTheCommitAKillLeft) {
+    eng.reset();
+    enginetest::writeFile(documents / "a.txt", "old");
+    enginetest::writeFile(documents / "a.txt.7-3.pending", "new");
+    enginetest::writeFile(documents / "b.txt.7-4.pending", "never committed");
+    enginetest::writeFile(documents / "pendingCommit", "tamsel commit 1\n7-3\na.txt\nend\n");
+    EngineOptions o;
+    o.headless = true;
+    o.resourceDir = resources.string();
+    o.documentsDir = documents.string();
+    eng = makeEngine(o);
+    EXPECT_EQ(eng->documents().readText("a.txt"), "new");
+    EXPECT_EQ(folderFiles(documents), (Set{{"a.txt", "new"}}));
+}
+
+} // namespace
