@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "engine/backend/common/VideoDecoder.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Videos.h"
@@ -66,14 +66,15 @@ TEST(Videos, EveryTrapOfTheCrimeSceneFilesIsMade) {
 }
 
 TEST(Videos, TheGeneratorRedoesOnlyAStaleVideo) {
-    TempDir out;
+    tamsel::testing::TempFolder folder("videos");
+    const fs::path root = folder.path();
     for (const auto& path : recipePaths()) {
-        fs::create_directories((out.path / path).parent_path());
-        fs::copy_file(kGenerated / path, out.path / path);
+        fs::create_directories((root / path).parent_path());
+        fs::copy_file(kGenerated / path, root / path);
     }
     GeneratorOptions o;
-    o.source = out.path / "no-source";
-    o.out = out.path;
+    o.source = root / "no-source";
+    o.out = root;
     o.only = {"videos"};
     o.threads = 2;
     std::ostringstream log;
@@ -82,7 +83,7 @@ TEST(Videos, TheGeneratorRedoesOnlyAStaleVideo) {
     EXPECT_EQ(fresh.skipped, int(recipePaths().size()));
 
     // One film older than the generator is made again, and plays.
-    const fs::path stale = out.path / "Hotel/TrapElevatorShaft.mp4";
+    const fs::path stale = root / "Hotel/TrapElevatorShaft.mp4";
     const auto now = fs::last_write_time(stale);
     fs::last_write_time(stale, now - std::chrono::hours(2));
     o.generatorTime = now - std::chrono::hours(1);
