@@ -17,6 +17,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/display/Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/anim/EaseCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/anim/Transitions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/Audio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device/Device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/Texture.cpp

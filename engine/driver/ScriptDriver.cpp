@@ -123,7 +123,8 @@ nlohmann::json ScriptDriver::dump() const {
     d["objects"] = std::move(objects);
     nlohmann::json sounds = nlohmann::json::array();
     for (const auto& p : engine_.audio().playing())
-        sounds.push_back({{"channel", p.channel}, {"path", p.path}, {"looping", p.looping}});
+        sounds.push_back({{"channel", p.channel}, {"path", p.path}, {"looping", p.looping},
+                          {"group", audioGroupName(p.group)}, {"volume", p.volume}});
     d["sounds"] = std::move(sounds);
     const std::string video = engine_.video().playingPath();
     d["video"] = video.empty() ? nlohmann::json(nullptr) : nlohmann::json(video);

@@ -122,15 +122,23 @@ SoundHandle MixerAudio::loadPcm(const std::string& name, std::vector<int16_t> sa
     return s;
 }
 
+namespace {
+int mixerVolume(int percent) { return percent * MIX_MAX_VOLUME / 100; }
+} // namespace
+
 int MixerAudio::play(const SoundHandle& sound, PlayOptions options) {
     if (sound && sound->music) return playMusic(sound, std::move(options));
     if (!sound || !sound->chunk) return 0;
-    const int index = Mix_PlayChannel(-1, sound->chunk, options.loops);
+    // The channel is found first and set to its group's volume before a sample of the clip is heard.
+    const int free = Mix_GroupAvailable(-1);
+    if (free >= 0) Mix_Volume(free, mixerVolume(groupVolume(options.group)));
+    const int index = Mix_PlayChannel(free, sound->chunk, options.loops);
     if (index < 0) {
         engine_.console().print("audio: cannot play " + sound->path + " (" + Mix_GetError() + ")");
         return 0;
     }
     const int channel = index + 1;
+    if (index != free) Mix_Volume(index, mixerVolume(groupVolume(options.group)));
     // The mixer may reuse a channel whose end we have not seen yet: that clip did complete.
     finish(channel, true);
     if (paused_) Mix_Pause(index);
@@ -180,13 +188,19 @@ void MixerAudio::release(SoundHandle& sound) {
     sound.reset();
 }
 
+void MixerAudio::applyGroupVolume(AudioGroup group) {
+    for (const auto& [c, v] : voices_)
+        if (v.options.group == group) Mix_Volume(c - 1, mixerVolume(groupVolume(group)));
+}
+
 bool MixerAudio::isPlaying(int channel) const { return voices_.count(channel) != 0; }
 
 int64_t MixerAudio::durationMs(const SoundHandle& sound) const { return sound ? sound->lengthMs : 0; }
 
 std::vector<PlayingInfo> MixerAudio::playing() const {
     std::vector<PlayingInfo> out;
-    for (const auto& [c, v] : voices_) out.push_back({c, v.sound->path, v.options.loops != 0, paused_});
+    for (const auto& [c, v] : voices_)
+        out.push_back({c, v.sound->path, v.options.loops != 0, paused_, v.options.group, groupVolume(v.options.group)});
     return out;
 }
 
