@@ -39,6 +39,7 @@ GameContext::~GameContext() {
     // Scenes reach into the context as they are torn down, so they go while it still stands.
     engine.scenes().removeAll();
     if (myGlobalVariables.systemEventListener) engine.removeSystemListener(myGlobalVariables.systemEventListener);
+    if (windowListener) engine.removeWindowListener(windowListener);
 }
 
 } // namespace tamsel

@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Shooting, TrainingDay, ::testing::Values(true, false),
 
 TEST(WarehouseFromTheMap, FindsTheThreeClewsAndTheRouterGoesOn) {
     TestGame game;
-    run(game, "wait 2400\nset mapId 1\nscene displayMap\nwait 400\ntouch-named Continue\n"
-                    "until-scene DrivingDay 3000\nwait 400\ntouch-named Continue\nuntil-scene investigateScene 20000\n");
+    // The first map, from the coffee shop: its one place is the warehouse (its marker at (630, 490)).
+    run(game, "wait 2400\nset mapId 1\nscene displayMap\nwait 2000\ntouch 630 490\nuntil-scene investigateScene 30000\n");
     ASSERT_EQ(game.sceneName(), "investigateScene");
     ASSERT_EQ(game.data().currentInvestigate, "mooreWarehouse");
     Walk walk(game);

@@ -8,6 +8,7 @@
 #include "tests/support/TempFolder.h"
 
 #include "tests/storytools/storyToolsFixture.h"
+#include "tests/support/TempFolder.h"
 #include "tools/storylint/StoryLint.h"
 
 namespace storytools::testing {
@@ -40,8 +41,8 @@ bool has(const Findings& f, const Expected& e) {
 class LintFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        resources_ = new TempResources({"Voice/GoodChapter/1.wav", "Voice/GoodChapter/4.wav", "Voice/GoodChapter/5.wav",
-                                        "Voice/VoiceFiles/1.wav", "Voice/VoiceFiles/2.wav", "Voice/RepeatA/1.wav", "Voice/RepeatA/2.wav", "Voice/RepeatA/3.wav", "Voice/RepeatB/1.wav", "Voice/RepeatB/2.wav", "Voice/RepeatB/3.wav", "Fx/One.jpg", "Fx/Two.jpg"});
+        resources_ = new TempResources({"Voice/GoodChapter/1.ogg", "Voice/GoodChapter/4.ogg", "Voice/GoodChapter/5.ogg",
+                                        "Voice/VoiceFiles/1.ogg", "Voice/VoiceFiles/2.ogg", "Voice/RepeatA/1.ogg", "Voice/RepeatA/2.ogg", "Voice/RepeatA/3.ogg", "Voice/RepeatB/1.ogg", "Voice/RepeatB/2.ogg", "Voice/RepeatB/3.ogg", "Fx/One.jpg", "Fx/Two.jpg"});
         LintOptions o;
         o.source = fixtures("lint");
         o.resources = resources_->root();
@@ -76,9 +77,9 @@ TEST_F(LintFixture, ReportsEachKindOfFault) {
         {"BadIds", "scene 4", "record 1 goes to scene 50, which does not exist"},
         {"ImageOutside", "scene 1", "picture 7 is not in the chapter's image set"},
         {"NoImageSet", "", "has no image set in ConversationData/imageSets.json"},
-        {"VoiceFiles", "scene 1", "should be \"Voice/VoiceFiles/1.wav\""},
+        {"VoiceFiles", "scene 1", "should be \"Voice/VoiceFiles/1.ogg\""},
         {"VoiceFiles", "scene 2", "leaves the resource folder"},
-        {"VoiceFiles", "scene 3", "voice clip Voice/VoiceFiles/3.wav does not exist"},
+        {"VoiceFiles", "scene 3", "voice clip Voice/VoiceFiles/3.ogg does not exist"},
         {"Checklist", "scene 1", "goes to 0, the question checklist, which only the interview chapters have"},
         {"LongLine", "scene 1", "line A is "},
         {"BackChain", "scene 1", "ends at Condition scene 2, which would become current"},
@@ -109,6 +110,27 @@ TEST_F(LintFixture, AGoodChapterDrawsNoFinding) {
     ASSERT_TRUE(result_->widthsMeasured) << "the DejaVu face is needed for the width check";
     for (const auto& i : result_->findings.items())
         EXPECT_FALSE(i.file == "ConversationData/GoodChapter.json" || i.where == "GoodChapter") << i.text();
+}
+
+// A chapter and a picture table nested far too deep are reported like any unreadable file, never a crash.
+TEST(LintHostileFiles, DeepNestingIsReportedNotFollowed) {
+    tamsel::testing::TempFolder source("lint-deep");
+    const std::string deep = std::string(80000, '[') + std::string(80000, ']');
+    fs::create_directories(source.path() / "ConversationData");
+    std::ofstream(source.path() / "ConversationData" / "Deep.json") << "{\"scenes\": " << deep << "}";
+    std::ofstream(source.path() / "ConversationData" / "imageSets.json") << "{\"pictures\": " << deep << "}";
+    LintOptions o;
+    o.source = source.path();
+    o.widths = false;
+    o.router = false;
+    o.contract = false;
+    const auto result = lintStory(o);
+    EXPECT_TRUE(has(result.findings, {"ConversationData/imageSets.json", "", "nests deeper than 64 levels"}))
+        << listAll(result.findings);
+    bool chapterSaid = false;
+    for (const auto& i : result.findings.items())
+        chapterSaid = chapterSaid || (i.file == "ConversationData/Deep.json" && i.what.find("nests deeper") != std::string::npos);
+    EXPECT_TRUE(chapterSaid) << listAll(result.findings);
 }
 
 // The router's starts and the flag contract, on a folder that has only three chapters.
