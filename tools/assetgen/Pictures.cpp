@@ -329,10 +329,14 @@ Canvas wallBarrels() {
 }
 
 Canvas wallyShoot() {
-    Canvas c = composeScene("Warehouse/WallyShootBG.jpg", "");
-    // Wally hides behind Holly; only a sliver of his head shows at the top.
+    // The place alone: the two are drawn here, one behind the other, not side by side from the picture's name.
+    Canvas c = composeScene("Warehouse/WallyShootBG.jpg", "the unit's floor at night");
+    // Wally hides behind Holly; only a sliver of his head shows at the top, his gun at her temple.
     paintFigure(c, "wally", 562, 150, 1.0f, false);
     paintFigure(c, "holly", 560, 250, 1.2f, false);
+    c.fillRoundRect(612, 214, 40, 26, 10, rgb(0x6A4A38));      // his hand
+    c.fillRoundRect(586, 218, 46, 14, 4, rgb(0x181818));       // the pistol's slide against her head
+    c.fillRect(618, 228, 10, 22, rgb(0x181818));               // its grip in his hand
     return c;
 }
 
