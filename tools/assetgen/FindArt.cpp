@@ -238,7 +238,16 @@ const std::map<std::string, Draw>& drawings() {
              c.fillRect(a.x0 + a.w() * 0.08f, a.y1 - 6, a.w() * 0.84f, 6, rgb(0xFFF8E0));
              c.glow(a.cx(), a.y1, a.w() * 0.6f, rgb(0xFFF8E0, 0.4f));
          }},
-        {"burntDoor", [](Canvas& c, const Area& a) { door(c, a, rgb(0x2A1A10), rgb(0x100A06)); }},
+        {"burntDoor",
+         [](Canvas& c, const Area& a) {
+             door(c, a, rgb(0x4A3220), rgb(0x100A06));
+             // Soot over the boards: the fire came through here.
+             c.glow(a.cx(), a.y0 + a.h() * 0.15f, a.w() * 0.7f, rgb(0x000000, 0.75f));
+             const float soot[5][3] = {{0.3f, 0.85f, 0.35f}, {0.7f, 0.75f, 0.3f}, {0.45f, 0.55f, 0.25f},
+                                       {0.2f, 0.35f, 0.2f}, {0.8f, 0.3f, 0.25f}};
+             for (const auto& p : soot)
+                 c.glow(a.x0 + a.w() * p[0], a.y0 + a.h() * p[1], a.w() * p[2], rgb(0x000000, 0.6f));
+         }},
         {"suiteDoor",
          [](Canvas& c, const Area& a) {
              door(c, a, rgb(0x6A2A20), rgb(0x2A1008));
