@@ -390,6 +390,8 @@ std::optional<Setting> viewSetting(const std::string& file) {
     // Views 2 to 9 of the range: the rooms of the mock apartment.
     for (int n = 1; n <= 8; ++n)
         if (file == "shootingRange/MainRoom_0000" + std::to_string(n) + ".jpg") return Setting::Apartment;
+    // The side office behind the crates at Pier 70, where Evans kept his papers.
+    if (file == "WallyWarehouse/warehouse_00011.jpg") return Setting::Office;
     return std::nullopt;
 }
 
