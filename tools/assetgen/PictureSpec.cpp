@@ -1,5 +1,7 @@
 #include "tools/assetgen/PictureSpec.h"
 
+#include <algorithm>
+
 #include "tools/assetgen/Props.h"
 #include "tools/assetgen/SvgRender.h"
 
@@ -94,6 +96,10 @@ PictureSpec readPictureSpec(const nlohmann::json& e, std::vector<std::string>& p
                 s.people.push_back(f);
             }
     }
+    // Who is heard but not seen is for the story checks; the picture only makes sure the list reads.
+    if (auto h = e.find("heard"); h != e.end())
+        if (!h->is_array() || std::any_of(h->begin(), h->end(), [](const nlohmann::json& v) { return !v.is_string(); }))
+            problems.push_back("\"heard\" is not a list of names");
     if (auto p = e.find("props"); p != e.end()) {
         if (!p->is_array()) problems.push_back("\"props\" is not a list");
         else
