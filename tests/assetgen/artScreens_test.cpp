@@ -131,3 +131,43 @@ INSTANTIATE_TEST_SUITE_P(Art, EveryPerson, testing::ValuesIn(cast()),
                          [](const auto& info) { return info.param.who; });
 
 } // namespace
+
+#include <fstream>
+
+#include "tools/assetgen/Pictures.h"
+
+namespace {
+
+// The pictures of the story's key moments, drawn from the real table as the generator draws them.
+// TAMSEL_ART_ALL=1 draws every picture of the table instead (for a full look by eye).
+std::vector<std::string> keyPictures() {
+    if (const char* all = std::getenv("TAMSEL_ART_ALL"); all && std::string(all) == "1") {
+        std::ifstream in(fs::path(TAMSEL_SOURCE_DIR) / "resources/ConversationData/imageSets.json");
+        auto j = nlohmann::json::parse(in);
+        std::vector<std::string> ids;
+        for (const auto& [k, v] : j["pictures"].items()) ids.push_back(k);
+        return ids;
+    }
+    return {"4", "10", "26", "30", "63", "127", "162", "163", "166", "170", "186", "189", "209", "210", "211"};
+}
+
+class KeyPicture : public testing::TestWithParam<std::string> {};
+
+TEST_P(KeyPicture, IsDrawnFromItsDescriptionWithoutSlips) {
+    static const nlohmann::json table = [] {
+        std::ifstream in(fs::path(TAMSEL_SOURCE_DIR) / "resources/ConversationData/imageSets.json");
+        return nlohmann::json::parse(in);
+    }();
+    const auto& entry = table["pictures"][GetParam()];
+    ASSERT_TRUE(hasPictureSpec(entry)) << "picture " << GetParam() << " has no description";
+    Canvas c;
+    std::vector<std::string> problems;
+    std::string error;
+    ASSERT_TRUE(drawChapterPicture(entry, c, problems, error)) << error;
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(savePng(c, kShots / "pictures" / (GetParam() + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, KeyPicture, testing::ValuesIn(keyPictures()));
+
+} // namespace
