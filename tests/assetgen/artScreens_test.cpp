@@ -3,6 +3,7 @@
 // and that the people stand out from the place behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tools/assetgen/Figures.h"
@@ -169,5 +170,31 @@ TEST_P(KeyPicture, IsDrawnFromItsDescriptionWithoutSlips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, KeyPicture, testing::ValuesIn(keyPictures()));
+
+} // namespace
+
+#include "tools/assetgen/ViewScenes.h"
+
+namespace {
+
+// One view of each search, drawn as its place; every one of them has a place of its own.
+class SearchView : public testing::TestWithParam<std::string> {};
+
+TEST_P(SearchView, IsDrawnAsItsPlace) {
+    ASSERT_TRUE(viewScene(GetParam())) << GetParam() << " has no place";
+    std::vector<HotSpot> spots = {{560, 300, 720, 420, HotSpot::Find, ""}};
+    Canvas c = drawInvestigationView(GetParam(), spots);
+    std::string name = GetParam();
+    std::replace(name.begin(), name.end(), '/', '_');
+    EXPECT_TRUE(savePng(c, kShots / "views" / (name.substr(0, name.rfind('.')) + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, SearchView,
+                         testing::Values("InvestigateMooreWarehouse/OutsideCLadder.jpg",
+                                         "InvestigateMooreWarehouse/InsideB.jpg", "shootingRange/MainRoom_00003.jpg",
+                                         "Hotel/HotelLobby.jpg", "Hotel/HotelHall00002.jpg",
+                                         "InvestigateHollyHouse/HollyHouseNight_00000.jpg",
+                                         "InvestigateHollyHouse/HollyHouseNight_00004.jpg",
+                                         "WallyWarehouse/warehouse_00001.jpg", "WallyWarehouse/TamselReadingA.jpg"));
 
 } // namespace

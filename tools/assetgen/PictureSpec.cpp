@@ -127,7 +127,7 @@ PictureSpec readPictureSpec(const nlohmann::json& e, std::vector<std::string>& p
     return s;
 }
 
-bool drawPictureSpec(const PictureSpec& s, Canvas& out, std::string& error) {
+bool drawPictureSpec(const PictureSpec& s, Canvas& out, std::string& error, bool calmBottom) {
     svg::Doc d;
     drawPlace(d, s.place);
     auto prop = [&](const PropPlacement& p) {
@@ -139,7 +139,7 @@ bool drawPictureSpec(const PictureSpec& s, Canvas& out, std::string& error) {
     for (const auto& f : s.people) drawFigure(d, f);
     for (const auto& p : s.props)
         if (!p.behind) prop(p);
-    drawAtmosphere(d, s.place, true);
+    drawAtmosphere(d, s.place, calmBottom);
     out = Canvas(1280, 720, rgb(0x000000));
     return drawSvg(out, d.document(1280, 720), error);
 }

@@ -176,7 +176,7 @@ bool makeVoiceClip(const VoiceJob& job, bool useEspeak, std::string& error) {
     if (useEspeak && !job.lines.empty()) clip = speak(job);
     if (!clip) clip = silence(silentSeconds(job.lines), 22050);
     // Every voice at the same spoken level, well above the music (see the mix in Audio.h).
-    levelTo(*clip, kVoiceRmsDb, 0.95f, kSpeechGateDb);
+    levelTo(*clip, kVoiceRmsDb, 0.89f, kSpeechGateDb);
     // A short breath of silence at both ends keeps the clip from starting or stopping abruptly.
     size_t pad = size_t(0.12 * clip->rate);
     clip->samples.insert(clip->samples.begin(), pad, 0.0f);
