@@ -25,7 +25,7 @@ PlaceSpec typical(const std::string& place) {
         {"pierOutside", {"night", "clear"}},    {"cemetery", {"morning", "rain"}},
         {"goldenGate", {"sunset", "clear"}},    {"car", {"night", "clear"}},
         {"park", {"morning", "fog"}},           {"cafeOutside", {"morning", "fog"}},
-        {"dogpatchOutside", {"day", "fire"}},   {"hollyBathroom", {"night", "clear"}},
+        {"dogpatchOutside", {"day", "fire"}},   {"dogpatchInside", {"night", "fire"}},   {"hollyBathroom", {"night", "clear"}},
         {"hollyBedroom", {"night", "clear"}},   {"hollyHall", {"night", "clear"}},
         {"rangeLobby", {"evening", "clear"}},   {"surveillanceVan", {"evening", "clear"}},
     };
