@@ -4,6 +4,7 @@
 
 #include "tools/assetgen/PictureSpec.h"
 #include "tools/assetgen/Scenery.h"
+#include "tools/assetgen/ViewScenes.h"
 #include "tools/assetgen/Widgets.h"
 
 namespace assetgen {
@@ -95,11 +96,24 @@ bool drawChapterPicture(const nlohmann::json& entry, Canvas& out, std::vector<st
 
 Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
     Canvas c(1280, 720, rgb(0x000000));
-    SceneStyle style = styleFor(file, "");
-    Rng rng(seedOf(file));
-    std::string k = lower(file);
-    paintSetting(c, style, rng, k);
-    if (has(k, "tamselreading")) paintFigure(c, "tamsel", 1080, 240, 1.2f, false);
+    std::string error;
+    if (auto scene = viewScene(file)) {
+        // The ladder stands where the search finds it.
+        for (auto& p : scene->props)
+            if (p.kind == "ladder")
+                for (const auto& s : spots)
+                    if (s.kind == HotSpot::Find) {
+                        p.x = (s.x0 + s.x1) / 2;
+                        p.y = (s.y0 + s.y1) / 2;
+                        break;
+                    }
+        if (!drawPictureSpec(*scene, c, error, false)) c = Canvas(1280, 720, rgb(0x000000));
+    } else {
+        SceneStyle style = styleFor(file, "");
+        Rng rng(seedOf(file));
+        std::string k = lower(file);
+        paintSetting(c, style, rng, k);
+    }
     for (const auto& s : spots) {
         float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
         if (w <= 0 || h <= 0) continue;

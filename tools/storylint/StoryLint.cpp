@@ -11,6 +11,7 @@
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
 #include "tools/storylint/StoryContract.h"
+#include "tools/storylint/PresenceChecks.h"
 #include "tools/storylint/StoryGuide.h"
 #include "tools/storylint/TextMeter.h"
 
@@ -139,6 +140,7 @@ LintResult lintStory(const LintOptions& o) {
         else f.warn(o.guide->string(), "", "the story guide cannot be read");
     }
     if (guide) compareGuide(*guide, story, starts.steps, f);
+    checkPresence(story, guide ? &*guide : nullptr, f);
     checkRepeatedLines(story, guide ? guide->catchPhrases : std::set<std::string>{}, f);
     return result;
 }
