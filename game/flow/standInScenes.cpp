@@ -34,14 +34,6 @@ const std::array<Outcome, 8> kOutcomes = {{
     {"shootingGoon", {"NoGoonShot"}, true, {}},
 }};
 
-// The search game returns to the case screen.
-const char* leaveSearch(GameContext&) { return names::kPDACaseView; }
-
-// What the search stand-in was asked to search, so a tester sees the case screen's hand-over.
-std::string searchDetail(GameContext& ctx) {
-    return "searchTarget: " + ctx.passedData.searchTarget.value_or("(none)");
-}
-
 const char* leaveInvestigation(GameContext& ctx) {
     PassedData& d = ctx.passedData;
     if (!d.currentInvestigate) d.currentInvestigate = "mooreWarehouse";
@@ -57,11 +49,9 @@ const char* leaveInvestigation(GameContext& ctx) {
 struct StandIn {
     const char* scene;
     const char* (*leave)(GameContext&);
-    std::string (*detail)(GameContext&) = nullptr; // a line under the name, when it helps a tester
 };
-const std::array<StandIn, 2> kStandIns = {{
+const std::array<StandIn, 1> kStandIns = {{
     {names::kInvestigateScene, leaveInvestigation},
-    {names::kB3scanATest, leaveSearch, searchDetail},
 }};
 
 class StandInScene : public engine::Scene {
@@ -82,7 +72,6 @@ public:
         });
         view().insert(bg);
         view().insert(text(standIn_.scene, 300, 36));
-        if (standIn_.detail) view().insert(text(standIn_.detail(ctx_), 360, 26));
         view().insert(text("Continue", 420, 28));
     }
 

@@ -1,6 +1,8 @@
 // A resource folder for the conversation tests: the fixture chapters and their image-set table, silent voice
-// clips whose length is their name ("Voice/fx/1500.wav" lasts 1500 ms), and the UI sheet, sounds and
-// pictures copied from the generated resources. Built once per test program in a temporary folder.
+// clips whose length is their name ("Voice/fx/1500.wav" lasts 1500 ms), 500 ms video clips for the fixture
+// videos ("Video/fx<Name>.m4v"; "fxCorrupt" is garbage and "fxMissing" is left out), the generated films,
+// and the UI sheet, sounds and pictures copied from the generated resources. Built once per test program in
+// a temporary folder.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TestClips.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
@@ -56,6 +59,7 @@ private:
         for (const char* folder : {"UI", "SFX"})
             if (fs::exists(generated / folder))
                 fs::copy(generated / folder, root_ / folder, fs::copy_options::recursive);
+        copyFilms(generated);
         const fs::path fixtures = fs::path(TAMSEL_FIXTURE_DIR) / "conversation" / "fixtures";
         fs::create_directories(root_ / "ConversationData");
         for (const auto& entry : fs::directory_iterator(fixtures))
@@ -63,6 +67,7 @@ private:
                 fs::copy(entry.path(), root_ / "ConversationData" / entry.path().filename());
         copyPictures(generated, fixtures / "imageSets.json");
         writeVoices(fixtures);
+        writeVideos(fixtures);
     }
     ~ConversationResources() {
         std::error_code ec;
@@ -91,6 +96,37 @@ private:
                 std::smatch m;
                 if (std::regex_match(voice, m, timed) && !fs::exists(root_ / voice))
                     writeSilentWav(root_ / voice, std::stoll(m[1]));
+            }
+        }
+    }
+
+    void copyFilms(const fs::path& generated) {
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(generated, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (it->path().extension() != ".mp4") continue;
+            const fs::path to = root_ / fs::relative(it->path(), generated);
+            fs::create_directories(to.parent_path());
+            fs::copy_file(it->path(), to, fs::copy_options::overwrite_existing);
+        }
+    }
+
+    // Every fixture video "Video/fx<Name>.m4v" gets a 500 ms clip, but for the broken ones.
+    void writeVideos(const fs::path& fixtures) {
+        const std::regex named(R"(Video/fx(\w+)\.m4v)");
+        for (const auto& entry : fs::directory_iterator(fixtures)) {
+            auto json = nlohmann::json::parse(std::ifstream(entry.path()), nullptr, false);
+            if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) continue;
+            for (const auto& scene : json["scenes"]) {
+                if (!scene.is_object() || !scene.contains("imageId") || !scene["imageId"].is_string()) continue;
+                const std::string video = scene["imageId"].get<std::string>();
+                std::smatch m;
+                if (!std::regex_match(video, m, named) || m[1] == "Missing" || fs::exists(root_ / video)) continue;
+                fs::create_directories((root_ / video).parent_path());
+                if (m[1] == "Corrupt") std::ofstream(root_ / video, std::ios::binary) << std::string(3000, '\x42');
+#ifdef TAMSEL_ASSETGEN_VIDEOS
+                else writeTestClip(root_ / video, 500, true);
+#endif
             }
         }
     }

@@ -320,6 +320,30 @@ TEST_F(SceneTest, VideoErrorShowsTheAlertAndTheEndGoesOn) {
     EXPECT_EQ(story().currentSceneId(), 3);
 }
 
+TEST_F(SceneTest, CorruptAndMissingVideosShowTheDecodersMessageAndTheChapterGoesOn) {
+#ifndef TAMSEL_HAVE_FFMPEG
+    GTEST_SKIP() << "built without FFmpeg: every video is the 500 ms wait";
+#endif
+    open("fxBrokenVideo", 1);
+    while (story().currentSceneId() != 3 && now() < 5000) game.advance(kFrame);
+    EXPECT_EQ(story().currentSceneId(), 3) << "past both broken videos";
+    EXPECT_LT(now(), 1500 + 2 * kSlack) << "each costs the curtain's 500 ms, never a wait on black";
+    const auto& alerts = game.engine().alerts().shown();
+    std::string log;
+    for (const auto& l : game.engine().console().lines()) log += l + "\n";
+    ASSERT_EQ(alerts.size(), 2u) << log;
+    for (const auto& a : alerts) {
+        EXPECT_EQ(a.title, "Error!");
+        EXPECT_EQ(a.buttons, std::vector<std::string>{"OK"});
+    }
+    EXPECT_EQ(alerts[0].message.rfind("Video/fxCorrupt.m4v: ", 0), 0u) << alerts[0].message;
+    EXPECT_GT(alerts[0].message.size(), std::string("Video/fxCorrupt.m4v: ").size()) << "with the decoder's words";
+    EXPECT_EQ(alerts[1].message, "Video/fxMissing.m4v: No such file or directory");
+    EXPECT_FALSE(game.engine().video().isPlaying());
+    const int64_t r = untilReveal();
+    EXPECT_GT(r, 0) << "the next scene's picture and lines come up";
+}
+
 TEST_F(SceneTest, VideoEndDuringAPauseIsTakenUpOnResume) {
     auto& s = open("fxVideo", 1);
     while (!s.videoPlaying() && now() < 5000) game.advance(kFrame);

@@ -1,5 +1,6 @@
-// Headless stand-ins: video, alerts and the local game service.
+// Headless stand-ins: video (of builds without FFmpeg), alerts and the local game service.
 #include "EngineFixture.h"
+#include "engine/backend/common/StandInVideo.h"
 
 using namespace engine;
 
@@ -14,16 +15,36 @@ bool bannerShown(Engine& e) {
 }
 
 TEST_F(DeviceTest, VideoStandInEndsAfter500Ms) {
+    StandInVideo video(*eng);
     int64_t endedAt = -1;
-    eng->video().play("Videos/intro.m4v", [&](const VideoEvent& e) {
+    video.play("Videos/intro.m4v", [&](const VideoEvent& e) {
         if (e.phase == VideoEvent::Phase::Ended) endedAt = eng->nowMs();
     });
-    EXPECT_TRUE(eng->video().isPlaying());
-    EXPECT_EQ(eng->video().lastPath(), "Videos/intro.m4v");
+    EXPECT_TRUE(video.isPlaying());
+    EXPECT_EQ(video.lastPath(), "Videos/intro.m4v");
+    EXPECT_EQ(video.playingPath(), "Videos/intro.m4v");
     eng->advanceBy(1000);
     EXPECT_EQ(endedAt, 500);
-    EXPECT_FALSE(eng->video().isPlaying());
+    EXPECT_FALSE(video.isPlaying());
     EXPECT_EQ(eng->stage().overlay("video").numChildren(), 0u); // the cover is gone
+}
+
+TEST_F(DeviceTest, VideoStandInStoppedOrReplacedEndsOnceFromTheLoop) {
+    StandInVideo video(*eng);
+    int firstEnds = 0, secondEnds = 0;
+    video.play("a.mp4", [&](const VideoEvent&) { ++firstEnds; });
+    eng->advanceBy(100);
+    video.play("b.mp4", [&](const VideoEvent&) { ++secondEnds; });
+    EXPECT_EQ(firstEnds, 0) << "never from inside play()";
+    eng->advanceBy(50);
+    EXPECT_EQ(firstEnds, 1);
+    video.stop();
+    EXPECT_EQ(secondEnds, 0);
+    EXPECT_FALSE(video.isPlaying());
+    eng->advanceBy(1000);
+    EXPECT_EQ(firstEnds, 1);
+    EXPECT_EQ(secondEnds, 1);
+    EXPECT_EQ(eng->stage().overlay("video").numChildren(), 0u);
 }
 
 TEST_F(DeviceTest, HeadlessAlertIsRecordedToldAndAnsweredWithItsFirstButtonLater) {

@@ -19,8 +19,6 @@ struct StandInCase {
 bool has(TestGame& g, const char* flag) { return g.save().checkVariable(std::string(flag)); }
 
 const StandInCase kCases[] = {
-    {"B3scanATest", [](TestGame& g) { g.data().searchTarget = "TabMoore"; }, "PDACaseView",
-     [](TestGame& g) { EXPECT_EQ(g.data().searchTarget, "TabMoore"); }},
     {"investigateScene", [](TestGame& g) { g.data().currentInvestigate = "shootingTraining"; }, "gameLoop",
      [](TestGame& g) {
          for (const char* f : {"TrainInvest1", "TrainInvest2", "TrainInvest3", "TrainPerfectHits"}) EXPECT_TRUE(has(g, f)) << f;
@@ -48,7 +46,6 @@ TEST(StandIns, ContinueLeavesAsTheRealScreenWould) {
         c.before(g);
         g.gotoScene(c.scene);
         ASSERT_TRUE(g.find("Continue")) << c.scene;
-        if (std::string(c.scene) == "B3scanATest") EXPECT_TRUE(g.find("searchTarget: TabMoore")) << "the search names its target";
         ASSERT_TRUE(g.tapNamed("Continue"));
         g.advance(70);
         EXPECT_EQ(g.sceneName(), c.goesTo) << c.scene;

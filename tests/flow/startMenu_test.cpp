@@ -170,6 +170,12 @@ TEST_F(Menu, CreditsPlayTheVideoThenBringTheMenuBack) {
     game->advance(200); // the cover is black 1200 ms after the press
     EXPECT_EQ(game->engine().video().lastPath(), "Ending/CreditsEnd.mp4");
     EXPECT_FALSE(menu()->menuActive());
+    // The film runs its own length; the menu comes back once it has ended.
+    for (int64_t waited = 0; game->engine().video().isPlaying() && waited < 120000; waited += 100) {
+        ASSERT_FALSE(menu()->menuActive()) << "the menu came back while the credits played";
+        game->advance(100);
+    }
+    EXPECT_FALSE(game->engine().video().isPlaying()) << "the credits never ended";
     game->advance(600);
     EXPECT_TRUE(menu()->menuActive());
     game->advance(1200);

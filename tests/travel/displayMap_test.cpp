@@ -242,13 +242,26 @@ TEST(GeneralMap, ThePlayerMarkerStandsByTheCurrentPlace) {
     EXPECT_DOUBLE_EQ(g.map().player()->y, 85 + 26);
 }
 
+TEST(GeneralMap, MarkerRingAndPlayerShareOneCentre) {
+    MapGame g;
+    g.data().canInterview = true;
+    g.open(3, "Williams(CityJail)", 11);
+    const auto& jail = g.spot("Williams(CityJail)");
+    ASSERT_TRUE(jail.ring);
+    EXPECT_NEAR(jail.ring->x, jail.marker->x, 0.5);
+    EXPECT_NEAR(jail.ring->y, jail.marker->y, 0.5);
+    EXPECT_NEAR(g.map().player()->x, jail.marker->x, 1.5);
+    EXPECT_NEAR(g.map().player()->y, jail.marker->y, 1.5);
+    EXPECT_DOUBLE_EQ(jail.marker->xScale, 1.2);
+}
+
 TEST(GeneralMap, ALocationThatNamesNoPlaceLeavesTheMarkerAtTheCornerAndSevenMinutes) {
     MapGame g;
     g.open(3, "Atlantis", 11);
     EXPECT_TRUE(g.consoleSaid("\"Atlantis\" is no place of the map"));
-    const auto b = g.map().player()->stageBounds();
-    EXPECT_NEAR(b.x, 0, 1e-6);
-    EXPECT_NEAR(b.y, 0, 1e-6);
+    const auto& player = *g.map().player();
+    EXPECT_DOUBLE_EQ(player.x, player.width / 2) << "placed from the map's top-left corner";
+    EXPECT_DOUBLE_EQ(player.y, player.height / 2);
     g.press(g.spot("TamselHome").marker);
     EXPECT_EQ(g.data().travelMinutes, 7);
 }

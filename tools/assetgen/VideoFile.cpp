@@ -36,6 +36,8 @@ bool encode(AVFormatContext* out, Track& t, AVFrame* frame, std::string& error) 
     }
     AVPacket* pkt = av_packet_alloc();
     while ((rc = avcodec_receive_packet(t.codec, pkt)) == 0) {
+        // Every picture lasts one frame: without this the last one would not count in the file's length.
+        if (pkt->duration == 0 && t.codec->codec_type == AVMEDIA_TYPE_VIDEO) pkt->duration = 1;
         av_packet_rescale_ts(pkt, t.codec->time_base, t.stream->time_base);
         pkt->stream_index = t.stream->index;
         rc = av_interleaved_write_frame(out, pkt);

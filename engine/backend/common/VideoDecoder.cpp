@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -48,6 +49,8 @@ using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
 
 // Opens the container and reads its stream table; the error names the file for the player's alert.
 FormatPtr openFormat(const std::filesystem::path& file, const std::string& name, std::string& error) {
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); }); // errors reach the player as messages
     AVFormatContext* raw = nullptr;
     int rc = avformat_open_input(&raw, file.c_str(), nullptr, nullptr);
     if (rc < 0) {
@@ -201,6 +204,8 @@ std::string VideoDecoder::open(const std::filesystem::path& file, const std::str
     info_.durationMs = containerMs(fmt);
     info_.width = impl_->codec->width;
     info_.height = impl_->codec->height;
+    // A guess of the demuxer over bytes that are no video (a raw stream found by the file's extension).
+    if (info_.width <= 0 || info_.height <= 0) return name + ": no picture in the file";
     return "";
 }
 
