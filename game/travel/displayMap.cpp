@@ -18,14 +18,15 @@ constexpr double kMessageDim = 0.85;
 // Where the player marker's centre stands from the top-left corner of the marker it is on.
 constexpr engine::Point kPlayerOnMarker{15, 16}, kPlayerOnHome{25, 26};
 
-// The banner rises into the bottom right of the stage (map 1: half size, further left) and sinks away when
-// a trip starts.
+// The banner rises from below the stage into its bottom right (map 1: half size, further left). When a trip
+// starts on maps 1 and 2 it fades out on its way to one height: map 1's sinks back below the stage, map 2's
+// is there already.
 struct BannerPath {
     double scale, x, fromY, toY;
 };
 constexpr BannerPath kBannerMap1{0.5, 850, 760, 660};
 constexpr BannerPath kBannerOther{1.0, 1010, 780, 670};
-constexpr double kBannerGoneY = 800;
+constexpr double kBannerTripY[] = {kBannerMap1.fromY, kBannerOther.toY}; // maps 1 and 2
 
 } // namespace
 
@@ -333,7 +334,7 @@ void DisplayMap::startFixedTrip(const Spot& spot) {
         dx = -30, dy = 70;
     }
     screen_.tween(banner_, {.alpha = 0, .time = 1400, .delay = 200});
-    screen_.tween(banner_, {.y = kBannerGoneY, .time = 1500});
+    screen_.tween(banner_, {.y = kBannerTripY[mapId_ == 1 ? 0 : 1], .time = 1500});
     stopRings();
     for (const auto& s : spots_)
         if (s.ring) s.ring->isVisible = false;

@@ -283,11 +283,14 @@ TEST(FirstMap, CoffeeShopToTheWarehouseOnly) {
     EXPECT_FALSE(g.clock().isShown()) << "map 1 shows no clock";
     const double startX = g.map().player()->x, startY = g.map().player()->y;
     const std::string music = g.globals().musicFileName;
+    const double bannerAtRest = g.map().banner()->y;
     g.press(g.spot("CoffeeToWarehouse").label);
     EXPECT_EQ(g.save().getLocation(), "MooresWarehouse");
     g.advance(990);
     EXPECT_NEAR(g.map().player()->x, startX - 8 * 990 / 2000.0, 1.5);
     EXPECT_NEAR(g.map().player()->y, startY + 40 * 990 / 2000.0, 2.5);
+    EXPECT_LT(g.map().banner()->alpha, 1);
+    EXPECT_GT(g.map().banner()->y, bannerAtRest) << "map 1's banner sinks back";
     EXPECT_TRUE(g.goesNext("DrivingDay", 300));
     EXPECT_EQ(g.globals().musicFileName, music) << "no music change";
 }
@@ -319,6 +322,10 @@ TEST_P(SecondMap, FromTheWarehouseToTheOfficeOrHome) {
     EXPECT_GE(*d.travelMinutes, c.low);
     EXPECT_LE(*d.travelMinutes, c.high);
     for (const auto& s : g.map().spots()) EXPECT_FALSE(s.ring->isVisible);
+    const double bannerAtRest = g.map().banner()->y;
+    g.advance(900);
+    EXPECT_LT(g.map().banner()->alpha, 1);
+    EXPECT_NEAR(g.map().banner()->y, bannerAtRest, 1) << "map 2's banner fades where it is";
     EXPECT_TRUE(g.goesNext("DrivingDay"));
 }
 
