@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/display/Affine.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 
@@ -122,7 +123,8 @@ nlohmann::json ScriptDriver::dump() const {
     d["objects"] = std::move(objects);
     nlohmann::json sounds = nlohmann::json::array();
     for (const auto& p : engine_.audio().playing())
-        sounds.push_back({{"channel", p.channel}, {"path", p.path}, {"looping", p.looping}});
+        sounds.push_back({{"channel", p.channel}, {"path", p.path}, {"looping", p.looping},
+                          {"group", audioGroupName(p.group)}, {"volume", p.volume}});
     d["sounds"] = std::move(sounds);
     const std::string video = engine_.video().playingPath();
     d["video"] = video.empty() ? nlohmann::json(nullptr) : nlohmann::json(video);
@@ -267,7 +269,7 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
         {"dump",
          [&](const std::vector<std::string>& a) {
              auto e = need(a, 0, "no arguments");
-             if (e.empty()) out << dump().dump() << std::endl;
+             if (e.empty()) out << writeJson(dump()) << std::endl; // a flag need not be valid UTF-8
              return e;
          }},
         {"frame-stats",

@@ -48,6 +48,8 @@ public:
     bool lastFrameComplete() const override { return complete_; }
     bool screenshot(Group& root, const std::string& pngPath) override;
     int run() override;
+    void setWindowMode(const WindowMode& mode) override;
+    WindowMode windowMode() const override;
 
     // The renderer in use ("software", "opengl", ...), for the log and tests.
     const std::string& rendererName() const { return rendererName_; }
@@ -59,6 +61,8 @@ private:
     void openRenderer(const std::string& choice);
     void fitStage();
     void tiltByMouse(int x, int y, bool feed);
+    void applyMode(const WindowMode& mode);
+    void reportWindow(); // tells the engine when the window's mode changed since it last heard
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -78,6 +82,9 @@ private:
     bool complete_ = true;
     bool dirty_ = true; // something not in the display list changed (a picture came, the window was resized)
     uint64_t lastSignature_ = 0;
+    WindowMode windowed_;  // the size of the window when it is not full screen
+    bool fullScreen_ = false;
+    WindowMode reported_;
 };
 
 } // namespace engine
