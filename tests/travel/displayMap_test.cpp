@@ -192,10 +192,10 @@ TEST(GeneralMap, ThePlaceTheAgentIsAtGoesBackToTheCaseWithNoTimeSpent) {
     const int minutes = g.data().minutes.value_or(0);
     g.press(g.spot("FBIOffice").marker);
     EXPECT_EQ(g.globals().musicFileName, "Music/Vossan2_Theme_Var1_MysteryLoop.ogg");
-    g.advance(1100);
+    ASSERT_TRUE(g.goesNext("PDACaseView", 1500));
     const auto& h = g.engine().scenes().history();
     EXPECT_EQ(std::find(h.begin(), h.end(), "DrivingDay"), h.end());
-    EXPECT_NE(std::find(h.begin(), h.end(), "gameLoop"), h.end());
+    EXPECT_EQ(h.at(h.size() - 2), "gameLoop");
     EXPECT_EQ(g.save().getLocation(), "FBIOffice");
     EXPECT_EQ(g.data().minutes.value_or(0), minutes);
     EXPECT_EQ(g.data().time24Hour, 11);
