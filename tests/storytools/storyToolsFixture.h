@@ -38,9 +38,10 @@ private:
     fs::path root_;
 };
 
-inline const std::vector<RouterOutcome>& routerOutcomes() {
-    static const std::vector<RouterOutcome> outcomes = probeRouter(TAMSEL_RESOURCE_DIR);
-    return outcomes;
+inline const RouterMap& routerMap() {
+    static const RouterMap map = probeRouter(TAMSEL_RESOURCE_DIR);
+    return map;
 }
+inline const std::vector<RouterOutcome>& routerOutcomes() { return routerMap().outcomes; }
 
 } // namespace storytools::testing
