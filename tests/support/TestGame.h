@@ -31,6 +31,7 @@
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/displayClock.h"
+#include "tests/support/TempFolder.h"
 
 namespace tamsel::testing {
 
@@ -53,14 +54,11 @@ struct TestGameOptions {
 class TestGame {
 public:
     explicit TestGame(TestGameOptions options = {}) : options_(std::move(options)) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamsel-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("TestGame: cannot make a temporary folder");
-        documentsDir_ = pattern;
         for (const auto& [name, content] : options_.documents) writeDocument(name, content);
 
         engine::EngineOptions eo;
         eo.resourceDir = options_.resourceDir;
-        eo.documentsDir = documentsDir_.string();
+        eo.documentsDir = documents_.path().string();
         eo.seed = options_.seed;
         eo.headless = true;
         engine_ = engine::makeEngine(eo);
@@ -80,8 +78,6 @@ public:
         driver_.reset();
         context_.reset(); // the context lets go of the engine's listeners first
         engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(documentsDir_, ec);
     }
 
     TestGame(const TestGame&) = delete;
@@ -94,7 +90,7 @@ public:
     MyGlobalVariables& globals() { return context_->myGlobalVariables; }
     DisplayClock& clock() { return *context_->displayClock; }
     engine::Console& console() { return engine_->console(); }
-    const std::filesystem::path& documentsDir() const { return documentsDir_; }
+    const std::filesystem::path& documentsDir() const { return documents_.path(); }
 
     // --- time and input (stage coordinates) ---
     void advance(int64_t ms) { engine_->advanceBy(ms); }
@@ -154,11 +150,11 @@ public:
     // Both wait for the saves the game has queued.
     void writeDocument(const std::string& name, const std::string& content) {
         if (engine_) engine_->documents().waitForWrites();
-        std::ofstream(documentsDir_ / name, std::ios::binary) << content;
+        std::ofstream(documents_.path() / name, std::ios::binary) << content;
     }
     std::optional<std::string> readDocument(const std::string& name) const {
         if (engine_) engine_->documents().waitForWrites();
-        std::ifstream in(documentsDir_ / name, std::ios::binary);
+        std::ifstream in(documents_.path() / name, std::ios::binary);
         if (!in) return std::nullopt;
         std::ostringstream s;
         s << in.rdbuf();
@@ -186,7 +182,7 @@ public:
 
 private:
     TestGameOptions options_;
-    std::filesystem::path documentsDir_;
+    TempFolder documents_{"game"}; // outlives the engine, which may still write into it
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<GameContext> context_;
     std::unique_ptr<engine::ScriptDriver> driver_;
