@@ -10,6 +10,7 @@ namespace tamsel::testing {
 namespace {
 
 struct StandInCase {
+    const char* label;
     const char* scene;
     std::function<void(TestGame&)> before;
     const char* goesTo;
@@ -19,17 +20,17 @@ struct StandInCase {
 bool has(TestGame& g, const char* flag) { return g.save().checkVariable(std::string(flag)); }
 
 const StandInCase kCases[] = {
-    {"PDACaseView", [](TestGame&) {}, "gameLoop",
+    {"CaseViewStopsWorking", "PDACaseView", [](TestGame&) {}, "gameLoop",
      [](TestGame& g) {
          EXPECT_EQ(g.data().currentScene, "");
          EXPECT_EQ(g.data().nextSceneType, "stopWorking");
      }},
-    {"evidenceCaseReview", [](TestGame&) {}, "PDACaseView", [](TestGame&) {}},
-    {"investigateScene", [](TestGame& g) { g.data().currentInvestigate = "shootingTraining"; }, "gameLoop",
+    {"EvidenceBackToTheCase", "evidenceCaseReview", [](TestGame&) {}, "PDACaseView", [](TestGame&) {}},
+    {"TrainingShootPassed", "investigateScene", [](TestGame& g) { g.data().currentInvestigate = "shootingTraining"; }, "gameLoop",
      [](TestGame& g) {
          for (const char* f : {"TrainInvest1", "TrainInvest2", "TrainInvest3", "TrainPerfectHits"}) EXPECT_TRUE(has(g, f)) << f;
      }},
-    {"investigateScene",
+    {"HotelShootPassed", "investigateScene",
      [](TestGame& g) {
          g.data().currentInvestigate = "shootingHotel";
          g.data().currentScene = "investigateScene";
@@ -39,38 +40,42 @@ const StandInCase kCases[] = {
          EXPECT_EQ(g.data().currentScene, "failedInvestigate");
          EXPECT_EQ(g.data().WallyPassed, true);
      }},
-    {"displayMap", [](TestGame& g) { g.data().mapId = 1; }, "DrivingDay",
+    {"MapToTheWarehouse", "displayMap", [](TestGame& g) { g.data().mapId = 1; }, "DrivingDay",
      [](TestGame& g) {
          EXPECT_TRUE(has(g, "LOC:MooresWarehouse"));
          EXPECT_EQ(g.data().nextSceneType, "Investigate");
          EXPECT_EQ(g.data().currentInvestigate, "mooreWarehouse");
      }},
-    {"displayMap", [](TestGame& g) { g.data().mapId = 3; }, "gameLoop",
+    {"MapBackToTheCase", "displayMap", [](TestGame& g) { g.data().mapId = 3; }, "gameLoop",
      [](TestGame& g) { EXPECT_EQ(g.data().nextSceneType, "ResumeCase"); }},
-    {"DrivingDay", [](TestGame& g) { g.data().travelMinutes = 10; }, "gameLoop",
+    {"DriveAdvancesTheClock", "DrivingDay", [](TestGame& g) { g.data().travelMinutes = 10; }, "gameLoop",
      [](TestGame& g) {
          EXPECT_EQ(g.data().time24Hour, 8);
          EXPECT_EQ(g.data().minutes, 40); // four clock steps from 08:00
      }},
 };
 
-TEST(StandIns, ContinueLeavesAsTheRealScreenWould) {
-    for (const auto& c : kCases) {
-        TestGameOptions o;
-        o.registerScenes = false;
-        TestGame g(o);
-        registerStandInScenes(g.ctx());
-        for (const char* name : {"gameLoop", "PDACaseView"})
-            if (std::string(c.scene) != name) g.engine().scenes().registerScene(name, [] { return std::make_unique<engine::Scene>(); });
-        c.before(g);
-        g.gotoScene(c.scene);
-        ASSERT_TRUE(g.find("Continue")) << c.scene;
-        ASSERT_TRUE(g.tapNamed("Continue"));
-        g.advance(70);
-        EXPECT_EQ(g.sceneName(), c.goesTo) << c.scene;
-        c.check(g);
-    }
+class StandIns : public ::testing::TestWithParam<StandInCase> {};
+
+TEST_P(StandIns, ContinueLeavesAsTheRealScreenWould) {
+    const StandInCase& c = GetParam();
+    TestGameOptions o;
+    o.registerScenes = false;
+    TestGame g(o);
+    registerStandInScenes(g.ctx());
+    for (const char* name : {"gameLoop", "PDACaseView"})
+        if (std::string(c.scene) != name) g.engine().scenes().registerScene(name, [] { return std::make_unique<engine::Scene>(); });
+    c.before(g);
+    g.gotoScene(c.scene);
+    ASSERT_TRUE(g.find("Continue"));
+    ASSERT_TRUE(g.tapNamed("Continue"));
+    g.advance(70);
+    EXPECT_EQ(g.sceneName(), c.goesTo);
+    c.check(g);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStandIn, StandIns, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace tamsel::testing

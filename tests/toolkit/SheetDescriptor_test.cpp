@@ -169,7 +169,8 @@ TEST_F(SheetDescriptorTest, BadDataFallsBackFrameByFrame) {
         engine::ResourceFolder folder(root_);
         SheetDescriptor wally(*findSheet("Warehouse.shootWally"), folder, console_);
         const engine::SheetRecord& sheet = wally.getSheet();
-        ASSERT_EQ(sheet.frames.size(), 3u);
+        EXPECT_EQ(sheet.frames.size(), 3u);
+        if (sheet.frames.size() != 3) continue; // the next case still runs
         EXPECT_GT(sheet.sheetContentWidth, 0);
         EXPECT_GT(sheet.sheetContentHeight, 0);
         for (int n = 1; n <= 3; ++n) {
