@@ -61,6 +61,10 @@ void checkIfBedTime(PassedData& d) {
     if (hour >= 16 || hour < 8) d.canQuitWork = true;
 }
 
+// The service's banner keeps to the top band between the pause icon (x up to 42) and the paused caption
+// (from x 811), left of the clock and above the checklist's highest heading (y 50), so it covers none.
+constexpr engine::BannerPlace kAchievementBanner{.left = 50, .top = 4, .width = 750};
+
 void setUpGameService(GameContext& ctx) {
     auto& service = ctx.engine.gameService();
     auto keepAlias = [&ctx](const std::string& alias) { ctx.myGlobalVariables.localPlayerAlias = alias; };
@@ -82,6 +86,7 @@ void onSystemEvent(GameContext& ctx, engine::SystemEventType type) {
 // random numbers when it is made (from the time unless a seed is given), so a scripted run stays repeatable.
 void startUp(GameContext& ctx) {
     auto& g = ctx.myGlobalVariables;
+    ctx.engine.gameService().placeBanner(kAchievementBanner);
     loadSoundEffects(ctx);
     g.systemEventListener = ctx.engine.addSystemListener([&ctx](engine::SystemEventType t) { onSystemEvent(ctx, t); });
     startTheme(ctx);
