@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "game/state/myGlobalVariables.h"
 #include "game/state/passedData.h"
+#include "game/state/settings.h"
 
 namespace tamsel {
 
@@ -16,6 +17,7 @@ class FileSave;
 class Achievements;
 class DisplayClock;
 class IData;
+class InvestigateManager;
 class StoryControl;
 namespace toolkit {
 class EaseLibrary;
@@ -40,12 +42,19 @@ struct GameContext {
     std::unique_ptr<DisplayClock> displayClock;
     std::unique_ptr<IData> iData;
     std::unique_ptr<StoryControl> storyControl;
+    std::unique_ptr<InvestigateManager> investigateManager;
+
+    // The player's settings, read at start-up; whoever changes one saves them.
+    Settings settings;
+    engine::ListenerId windowListener = 0;
 
     // The router's last matched story rule ("37b"; "" when none matched), for the driver's dump.
     std::string lastStoryRule;
     // Every flag the router's rules, overrides and dispatch have tested (the story tools clear it before a
     // probe and read it after, so no list of the router's flags is kept by hand).
     std::set<std::string> routerFlagsTested;
+    // How often the router has run (each run writes a checkpoint); tests tell story-rule clock changes by it.
+    int routerRuns = 0;
 
 private:
     void bindServices();

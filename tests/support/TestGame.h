@@ -42,8 +42,12 @@ struct TestGameOptions {
     uint64_t seed = 1;
     std::string platformName = "Linux"; // "Android" for that platform's game-service order
     bool echoConsole = false;           // console lines also on stdout
+    // An existing documents folder to play over (kept afterwards), e.g. to start again after a stop.
+    std::optional<std::filesystem::path> documentsDir;
+    bool window = false;                // the window backend on SDL's dummy drivers, instead of headless
     // Files put in the documents folder before anything runs (name -> content), e.g. a saved game.
     std::map<std::string, std::string> documents;
+    engine::DocumentsOptions saveHooks; // kill at a rename, trace the commits
 #ifdef TAMSEL_RESOURCE_DIR
     std::string resourceDir = TAMSEL_RESOURCE_DIR;
 #else
@@ -54,13 +58,24 @@ struct TestGameOptions {
 class TestGame {
 public:
     explicit TestGame(TestGameOptions options = {}) : options_(std::move(options)) {
+        if (options_.documentsDir) {
+            documentsDir_ = *options_.documentsDir; // the caller's folder, kept
+        } else {
+            temp_.emplace("game");
+            documentsDir_ = temp_->path();
+        }
         for (const auto& [name, content] : options_.documents) writeDocument(name, content);
 
         engine::EngineOptions eo;
         eo.resourceDir = options_.resourceDir;
-        eo.documentsDir = documents_.path().string();
+        eo.documentsDir = documentsDir_.string();
         eo.seed = options_.seed;
-        eo.headless = true;
+        eo.headless = !options_.window;
+        if (options_.window) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
+        eo.saveHooks = options_.saveHooks;
         engine_ = engine::makeEngine(eo);
         engine_->console().setEcho(options_.echoConsole);
         engine_->systemInfo().platformName = options_.platformName;
@@ -90,7 +105,7 @@ public:
     MyGlobalVariables& globals() { return context_->myGlobalVariables; }
     DisplayClock& clock() { return *context_->displayClock; }
     engine::Console& console() { return engine_->console(); }
-    const std::filesystem::path& documentsDir() const { return documents_.path(); }
+    const std::filesystem::path& documentsDir() const { return documentsDir_; }
 
     // --- time and input (stage coordinates) ---
     void advance(int64_t ms) { engine_->advanceBy(ms); }
@@ -150,11 +165,11 @@ public:
     // Both wait for the saves the game has queued.
     void writeDocument(const std::string& name, const std::string& content) {
         if (engine_) engine_->documents().waitForWrites();
-        std::ofstream(documents_.path() / name, std::ios::binary) << content;
+        std::ofstream(documentsDir_ / name, std::ios::binary) << content;
     }
     std::optional<std::string> readDocument(const std::string& name) const {
         if (engine_) engine_->documents().waitForWrites();
-        std::ifstream in(documents_.path() / name, std::ios::binary);
+        std::ifstream in(documentsDir_ / name, std::ios::binary);
         if (!in) return std::nullopt;
         std::ostringstream s;
         s << in.rdbuf();
@@ -182,7 +197,8 @@ public:
 
 private:
     TestGameOptions options_;
-    TempFolder documents_{"game"}; // outlives the engine, which may still write into it
+    std::optional<TempFolder> temp_; // the game's own folder, unless the options name one; outlives the engine
+    std::filesystem::path documentsDir_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<GameContext> context_;
     std::unique_ptr<engine::ScriptDriver> driver_;
