@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kRouteDelayMs = 100;
 
-bool flag(GameContext& ctx, const char* name) { return ctx.fileSave->checkVariable(std::string(name)); }
+bool flag(GameContext& ctx, const char* name) { return routerFlag(ctx, name); }
 
 // Starts a chapter chosen by the dispatch itself (bed time, end of the day, the restart of the case).
 std::string playChapter(GameContext& ctx, const char* chapter, int step) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "game/state/myGlobalVariables.h"
@@ -48,6 +50,9 @@ struct GameContext {
 
     // The router's last matched story rule ("37b"; "" when none matched), for the driver's dump.
     std::string lastStoryRule;
+    // Every flag the router's rules, overrides and dispatch have tested (the story tools clear it before a
+    // probe and read it after, so no list of the router's flags is kept by hand).
+    std::set<std::string> routerFlagsTested;
     // How often the router has run (each run writes a checkpoint); tests tell story-rule clock changes by it.
     int routerRuns = 0;
 

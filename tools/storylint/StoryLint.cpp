@@ -113,8 +113,8 @@ LintResult lintStory(const LintOptions& o) {
 
     Starts starts;
     if (o.router) {
-        const auto probed = o.routerOutcomes ? std::vector<RouterOutcome>{} : probeRouter(o.resources.value_or(o.source));
-        starts = gatherStarts(o.routerOutcomes ? *o.routerOutcomes : probed);
+        const auto probed = o.routerOutcomes ? RouterMap{} : probeRouter(o.resources.value_or(o.source));
+        starts = gatherStarts(o.routerOutcomes ? *o.routerOutcomes : probed.outcomes);
         checkStartedChapters(story, starts, f);
         checkRouterRules(story, f);
     }
