@@ -37,31 +37,14 @@ constexpr int kTextFinishedPerLineMs = 500;
 
 } // namespace
 
-ConversationScene::ConversationScene(GameContext& context) : ctx_(context), story_(*context.storyControl) {}
+ConversationScene::ConversationScene(GameContext& context)
+    : ctx_(context), screen_(context), story_(*context.storyControl) {}
 
 ConversationScene::~ConversationScene() {
-    *alive_ = false;
+    screen_.alive.end();
     // Without destroy() the engine is tearing down after the game context has gone; the checklist would
     // reach into that context as it cleans up, so it is let go of without its clean-up.
     if (checklist_) (void)checklist_.release();
-}
-
-std::function<void()> ConversationScene::guarded(std::function<void()> fn) {
-    return [alive = std::weak_ptr<bool>(alive_), fn = std::move(fn)] {
-        auto live = alive.lock();
-        if (live && *live) fn();
-    };
-}
-
-engine::TransitionId ConversationScene::fade(const engine::DisplayObjectPtr& object, double alpha, int timeMs,
-                                             int delayMs, std::function<void()> onComplete) {
-    engine::TransitionParams p;
-    p.alpha = alpha;
-    p.timeMs = timeMs;
-    p.delayMs = delayMs;
-    p.easing = engine::Easing::Linear;
-    if (onComplete) p.onComplete = [done = guarded(std::move(onComplete))](engine::DisplayObject&) { done(); };
-    return ctx_.engine.transitions().to(object, std::move(p));
 }
 
 // --- life cycle ---
@@ -99,16 +82,10 @@ void ConversationScene::exit() {
     tapListener_ = 0;
     // The voice is let go of with the screen, and a pause never outlives the chapter.
     story_.shutDown();
-    auto& timers = ctx_.engine.timers();
-    timers.cancel(revealTimer_);
-    timers.cancel(videoDelay_);
-    for (auto id : holdTimers_) timers.cancel(id);
+    screen_.end();
 }
 
-void ConversationScene::destroy() {
-    checklist_.reset();
-    *alive_ = false;
-}
+void ConversationScene::destroy() { checklist_.reset(); }
 
 void ConversationScene::createDisplay() {
     auto& gfx = ctx_.engine.graphics();
@@ -139,8 +116,7 @@ void ConversationScene::createDisplay() {
     playIcon_->isVisible = false;
     pausedCaption_ = newIcon("xPausedText", 958, 30);
     pausedCaption_->isVisible = false;
-    curtain_ = gfx.newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
-    curtain_->fill = kBlack;
+    curtain_ = screen_.cover(view()); // put in its place among the layers by create()
     curtain_->name = "curtain";
     checklistGroup_ = std::make_shared<engine::Group>();
     popupGroup_ = std::make_shared<engine::Group>();
@@ -181,16 +157,16 @@ void ConversationScene::showSceneImage() {
     if (!next_)
         ctx_.engine.console().print(story_.chapter().file + ": scene " + std::to_string(story_.currentSceneId()) +
                                     ": image id " + std::to_string(id) + " is not in the chapter's image set");
-    ctx_.engine.transitions().cancelFor(curtain_.get());
+    screen_.cancelTweensOf(curtain_.get());
     curtain_->isVisible = true;
-    fade(curtain_, 1, kFadeMs, 0, [this] { onCurtainOpaque(); });
+    screen_.fade(curtain_, 1, kFadeMs, 0, [this] { onCurtainOpaque(); });
     clearLines();
 }
 
 void ConversationScene::onCurtainOpaque() {
     // A picture whose pixels have not come yet is waited for behind the opaque curtain.
     if (next_ && !ctx_.engine.graphics().isReady(*next_)) {
-        ctx_.engine.graphics().whenReady(next_, guarded([this, wait = ++pictureWait_] {
+        ctx_.engine.graphics().whenReady(next_, screen_.alive([this, wait = ++pictureWait_] {
             if (wait == pictureWait_) onCurtainOpaque();
         }));
         return;
@@ -203,7 +179,7 @@ void ConversationScene::onCurtainOpaque() {
         next_->alpha = 1;
         shown_ = next_;
     }
-    fade(curtain_, 0, kFadeMs, 0, [this] { onPictureShown(); });
+    screen_.fade(curtain_, 0, kFadeMs, 0, [this] { onPictureShown(); });
     if (!textFinished_) cancelReveal();
 }
 
@@ -241,22 +217,22 @@ void ConversationScene::reveal() {
         // Empty lines B to E take no time and get no highlight; each line keeps its own times.
         if (i > 0 && lines_[i]->text().empty()) continue;
         const auto& t = kReveal[i];
-        revealFades_.push_back(fade(lines_[i], 1, t.lineTime, t.lineDelay));
-        revealFades_.push_back(fade(shadows_[i], 1, t.shadowTime, t.shadowDelay));
+        revealFades_.push_back(screen_.fade(lines_[i], 1, t.lineTime, t.lineDelay));
+        revealFades_.push_back(screen_.fade(shadows_[i], 1, t.shadowTime, t.shadowDelay));
         if (i == 0) continue;
         ++shownAnswers;
         if (dialogueMode_) {
             auto& h = highlights_[i - 1];
             h->isVisible = true;
             h->alpha = 0;
-            fade(h, kHighlightRest, t.lineTime, t.lineDelay);
+            screen_.fade(h, kHighlightRest, t.lineTime, t.lineDelay);
         }
     }
     const int finishMs = kTextFinishedBaseMs + kTextFinishedPerLineMs * shownAnswers;
-    revealTimer_ = ctx_.engine.timers().performWithDelay(finishMs, guarded([this] {
+    revealTimer_ = screen_.after(finishMs, [this] {
         revealTimer_ = 0;
         textFinished_ = true;
-    }));
+    });
 }
 
 void ConversationScene::clearLines() {
@@ -297,15 +273,15 @@ bool ConversationScene::onHighlightTouch(int answer, const engine::TouchEvent& e
     if (ev.phase == engine::TouchPhase::Began) {
         stopHold(answer);
         transitions.cancelFor(h.get());
-        holdFades_[answer - 1] = fade(h, kHighlightHeld, kHoldMs);
+        holdFades_[answer - 1] = screen_.fade(h, kHighlightHeld, kHoldMs);
         // The answer is chosen when the movement ends; a timer marks that moment exactly.
-        holdTimers_[answer - 1] = ctx_.engine.timers().performWithDelay(kHoldMs, guarded([this, answer] {
+        holdTimers_[answer - 1] = screen_.after(kHoldMs, [this, answer] {
             holdTimers_[answer - 1] = 0;
             chooseAnswer(answer);
-        }));
+        });
     } else if (ev.phase == engine::TouchPhase::Ended || ev.phase == engine::TouchPhase::Cancelled) {
         stopHold(answer);
-        if (h->isVisible) fade(h, kHighlightRest, kHoldMs);
+        if (h->isVisible) screen_.fade(h, kHighlightRest, kHoldMs);
     }
     return true;
 }
@@ -334,7 +310,7 @@ void ConversationScene::interviewQuestions() {
     checklistOpen_ = true;
     auto questions = ctx_.iData->getInterviewQuestions(ctx_.passedData.currentScene.value_or(""));
     checklist_ = std::make_unique<TextBoxCheckList>(ctx_);
-    checklist_->initialize(guarded([this] { onChecklistClosed(); }), checklistGroup_, popupGroup_, questions.list);
+    checklist_->initialize(screen_.alive([this] { onChecklistClosed(); }), checklistGroup_, popupGroup_, questions.list);
 }
 
 void ConversationScene::onChecklistClosed() {
@@ -351,10 +327,10 @@ void ConversationScene::playSceneVideo() { darkenForVideo(); }
 void ConversationScene::darkenForVideo() {
     ++pictureWait_; // no picture comes up after this
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
-    ctx_.engine.transitions().cancelFor(curtain_.get());
+    screen_.cancelTweensOf(curtain_.get());
     curtain_->isVisible = true;
-    if (curtain_->alpha < 1) fade(curtain_, 1, kFadeMs, 0, [this] { playVideo(); });
-    else videoDelay_ = ctx_.engine.timers().performWithDelay(kFadeMs, guarded([this] { playVideo(); }));
+    if (curtain_->alpha < 1) screen_.fade(curtain_, 1, kFadeMs, 0, [this] { playVideo(); });
+    else videoDelay_ = screen_.after(kFadeMs, [this] { playVideo(); });
     clearLines();
 }
 
@@ -362,10 +338,7 @@ void ConversationScene::playVideo() {
     videoDelay_ = 0;
     videoPlaying_ = true;
     ctx_.engine.video().play(story_.getCurrentVideo(),
-                             [this, alive = std::weak_ptr<bool>(alive_)](const engine::VideoEvent& ev) {
-                                 auto live = alive.lock();
-                                 if (live && *live) onVideoEvent(ev);
-                             });
+                             screen_.alive([this](const engine::VideoEvent& ev) { onVideoEvent(ev); }));
 }
 
 void ConversationScene::onVideoEvent(const engine::VideoEvent& event) {
@@ -389,9 +362,9 @@ void ConversationScene::leaveChapter(int kind) {
     }
     ++pictureWait_; // no picture comes up after this
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
-    ctx_.engine.transitions().cancelFor(curtain_.get());
+    screen_.cancelTweensOf(curtain_.get());
     curtain_->isVisible = true;
-    fade(curtain_, 1, kFadeMs, 0, [this] { leave(); });
+    screen_.fade(curtain_, 1, kFadeMs, 0, [this] { leave(); });
     clearLines();
 }
 
@@ -409,8 +382,7 @@ void ConversationScene::onTap() {
 }
 
 void ConversationScene::togglePause() {
-    auto& transitions = ctx_.engine.transitions();
-    for (const auto* icon : {pauseIcon_.get(), playIcon_.get(), pausedCaption_.get()}) transitions.cancelFor(icon);
+    for (const auto* icon : {pauseIcon_.get(), playIcon_.get(), pausedCaption_.get()}) screen_.cancelTweensOf(icon);
     paused_ = !paused_;
     story_.pauseGame();
     if (paused_) {
@@ -418,14 +390,14 @@ void ConversationScene::togglePause() {
         for (const auto& icon : {playIcon_, pausedCaption_}) {
             icon->isVisible = true;
             icon->alpha = 0;
-            fade(icon, 1, kFadeMs, kFadeMs);
+            screen_.fade(icon, 1, kFadeMs, kFadeMs);
         }
     } else {
         playIcon_->isVisible = false;
         pausedCaption_->isVisible = false;
         pauseIcon_->isVisible = true;
         pauseIcon_->alpha = 0;
-        fade(pauseIcon_, 1, kFadeMs, kFadeMs);
+        screen_.fade(pauseIcon_, 1, kFadeMs, kFadeMs);
     }
 }
 

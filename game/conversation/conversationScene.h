@@ -11,14 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/Transitions.h"
 #include "engine/core/EventBus.h"
-#include "engine/core/Timers.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/media/Video.h"
 #include "engine/scene/SceneManager.h"
+#include "game/screen/Screen.h"
 
 namespace tamsel {
 
@@ -91,11 +90,9 @@ private:
     void onChecklistClosed();
 
     engine::DisplayObjectPtr newIcon(const char* frame, double x, double y);
-    engine::TransitionId fade(const engine::DisplayObjectPtr& object, double alpha, int timeMs, int delayMs = 0,
-                              std::function<void()> onComplete = nullptr);
-    std::function<void()> guarded(std::function<void()> fn);
 
     GameContext& ctx_;
+    Screen screen_;
     StoryControl& story_;
     std::map<int, engine::ImagePtr> pictures_;
     engine::DisplayObjectPtr shown_;
@@ -105,7 +102,7 @@ private:
     engine::GroupPtr textGroup_;
     std::array<engine::TextPtr, 5> lines_, shadows_;
     engine::DisplayObjectPtr pauseIcon_, playIcon_, pausedCaption_;
-    engine::RectPtr curtain_;
+    engine::RectPtr curtain_; // the screen's cover: pictures change through black
     engine::GroupPtr checklistGroup_, popupGroup_;
     std::unique_ptr<TextBoxCheckList> checklist_;
 
@@ -124,7 +121,6 @@ private:
     std::array<engine::TimerId, 4> holdTimers_{};
     engine::TimerId videoDelay_ = 0;
     engine::ListenerId tapListener_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace tamsel

@@ -128,6 +128,7 @@ std::string dispatch(GameContext& ctx) {
 std::string route(GameContext& ctx) {
     // The checkpoint comes before any rule, so a Resume replays the rule of the scene that just finished.
     ctx.fileSave->checkpoint(ctx.passedData.toJson());
+    ++ctx.routerRuns;
     ctx.lastStoryRule = applyStoryRules(ctx);
     applyOverrides(ctx);
     const std::string next = dispatch(ctx);

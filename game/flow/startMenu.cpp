@@ -52,9 +52,7 @@ void StartMenu::buildItems() {
     support_ = frame("Support", kOffX, kSlotY[3]);
     for (const auto& b : {resume_, new_, credits_, support_}) buttons_->insert(b);
 
-    cover_ = gfx.newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
-    cover_->fill = {0, 0, 0, 255};
-    cover_->name = "cover";
+    cover_ = screen_.cover(*overlayLayer_);
     supportPage_ = gfx.newImage("UI/Support.jpg", 0, 0);
     supportPage_->isVisible = false;
     supportPage_->alpha = 0;
@@ -62,7 +60,6 @@ void StartMenu::buildItems() {
     okay_ = frame("Okay", 540, 400);
     cancel_ = frame("Cancel", 790, 400);
     for (const auto& d : {eraseMessage_, okay_, cancel_}) d->alpha = 0;
-    overlayLayer_->insert(cover_);
     overlayLayer_->insert(supportPage_);
     for (const auto& d : {eraseMessage_, okay_, cancel_}) overlayLayer_->insert(d);
 
@@ -78,7 +75,7 @@ void StartMenu::buildItems() {
 void StartMenu::create() {
     noSavedGame_ = !ctx_.fileSave->checkVariable(std::string("gameStarted"));
     buildItems();
-    fade(cover_, 0, 500, 500);
+    screen_.ease(cover_, {.alpha = 0, .time = 500, .delay = 500});
     if (noSavedGame_) {
         resume_->alpha = 0;
         slideIn(new_, 1000);
@@ -93,32 +90,18 @@ void StartMenu::create() {
 }
 
 void StartMenu::exit() {
-    *alive_ = false;
-    for (const auto& t : tweens_) ctx_.easeLibrary->cancel(t);
-    tweens_.clear();
+    screen_.end();
     for (const auto& item : pressable_) item->clearTouchListener();
 }
 
 // --- tweens ---
 
 void StartMenu::slideIn(const engine::ImagePtr& button, int delayMs) {
-    tweens_.push_back(ctx_.easeLibrary->to(button, {.x = kRestX, .time = kTimeMs, .delay = double(delayMs), .transition = kSlide}));
+    screen_.ease(button, {.x = kRestX, .time = kTimeMs, .delay = double(delayMs), .transition = kSlide});
 }
 
 void StartMenu::slideOut(const engine::ImagePtr& button, int delayMs) {
-    tweens_.push_back(ctx_.easeLibrary->to(button, {.x = kOffX, .time = kTimeMs, .delay = double(delayMs), .transition = kSlide}));
-}
-
-void StartMenu::fade(const engine::DisplayObjectPtr& object, double alpha, int delayMs, int timeMs,
-                     std::function<void()> onDone) {
-    toolkit::TweenParams p{.alpha = alpha, .time = double(timeMs), .delay = double(delayMs)};
-    if (onDone) p.onComplete = [done = std::move(onDone)](const engine::DisplayObjectPtr&) { done(); };
-    tweens_.push_back(ctx_.easeLibrary->to(object, p));
-}
-
-void StartMenu::cancelTweensOf(const engine::DisplayObject* object) {
-    for (const auto& t : tweens_)
-        if (t->obj.get() == object) ctx_.easeLibrary->cancel(t);
+    screen_.ease(button, {.x = kOffX, .time = kTimeMs, .delay = double(delayMs), .transition = kSlide});
 }
 
 void StartMenu::listen(const engine::DisplayObjectPtr& item, void (StartMenu::*onPress)()) {
@@ -132,28 +115,27 @@ void StartMenu::listen(const engine::DisplayObjectPtr& item, void (StartMenu::*o
 // --- presses ---
 
 void StartMenu::onNew() {
-    if (!menuActive_) return;
-    menuActive_ = false;
+    if (!screen_.input.take()) return;
     slideOut(resume_, 0);
     slideOut(new_, 200);
     slideOut(credits_, 400);
     slideOut(support_, 600);
     if (noSavedGame_) {
-        fade(cover_, 1, 1600, kTimeMs, [this] {
-            ctx_.easeLibrary->cancelAll();
-            startNewGame();
-        });
+        screen_.ease(cover_, {.alpha = 1, .time = kTimeMs, .delay = 1600, .onComplete = [this](auto&) {
+                                  ctx_.easeLibrary->cancelAll();
+                                  startNewGame();
+                              }});
         return;
     }
-    overlay_ = Overlay::Dialog;
-    fade(cover_, 0.75, 600);
-    fade(eraseMessage_, 1, 1000);
-    fade(cancel_, 1, 1300);
-    fade(okay_, 1, 1600);
+    screen_.input.set(kDialog);
+    screen_.ease(cover_, {.alpha = 0.75, .time = kTimeMs, .delay = 600});
+    screen_.ease(eraseMessage_, {.alpha = 1, .time = kTimeMs, .delay = 1000});
+    screen_.ease(cancel_, {.alpha = 1, .time = kTimeMs, .delay = 1300});
+    screen_.ease(okay_, {.alpha = 1, .time = kTimeMs, .delay = 1600});
 }
 
 void StartMenu::onOkay() {
-    if (overlay_ != Overlay::Dialog) return;
+    if (screen_.input.value() != kDialog) return;
     closeDialog([this] {
         ctx_.easeLibrary->cancelAll();
         startNewGame();
@@ -161,77 +143,70 @@ void StartMenu::onOkay() {
 }
 
 void StartMenu::onCancel() {
-    if (overlay_ != Overlay::Dialog) return;
+    if (screen_.input.value() != kDialog) return;
     closeDialog([this] { bringMenuBack(); });
 }
 
 // Cancel's fade is the last to end; a fade-in still under way gives way to the fade-out.
 void StartMenu::closeDialog(std::function<void()> then) {
-    overlay_ = Overlay::DialogClosing;
-    for (const auto& d : {eraseMessage_, okay_, cancel_}) cancelTweensOf(d.get());
-    fade(eraseMessage_, 0, 0, 500);
-    fade(okay_, 0, 300, 700);
-    fade(cancel_, 0, 600, 500, std::move(then));
+    screen_.input.set(kDialogClosing);
+    for (const auto& d : {eraseMessage_, okay_, cancel_}) screen_.cancelTweensOf(d.get());
+    screen_.ease(eraseMessage_, {.alpha = 0, .time = 500});
+    screen_.ease(okay_, {.alpha = 0, .time = 700, .delay = 300});
+    screen_.ease(cancel_, {.alpha = 0, .time = 500, .delay = 600, .onComplete = [then](auto&) { then(); }});
 }
 
 void StartMenu::onResume() {
-    if (!menuActive_) return;
-    menuActive_ = false;
+    if (!screen_.input.take()) return;
     slideOut(new_, 0);
     slideOut(credits_, 200);
     slideOut(support_, 400);
     slideOut(resume_, 1000);
-    fade(cover_, 0, 600, kTimeMs, [this] { resumeGame(); });
+    screen_.ease(cover_, {.alpha = 0, .time = kTimeMs, .delay = 600, .onComplete = [this](auto&) { resumeGame(); }});
 }
 
 void StartMenu::onCredits() {
-    if (!menuActive_) return;
-    menuActive_ = false;
-    overlay_ = Overlay::Credits;
+    if (!screen_.input.take(kCredits)) return;
     slideOut(resume_, 0);
     slideOut(new_, 200);
     slideOut(support_, 400);
-    fade(cover_, 1, 500, kTimeMs, [this] { playCredits(); });
+    screen_.ease(cover_, {.alpha = 1, .time = kTimeMs, .delay = 500, .onComplete = [this](auto&) { playCredits(); }});
 }
 
 void StartMenu::playCredits() {
-    auto alive = alive_;
-    ctx_.engine.video().play(kCreditsVideo, [this, alive](const engine::VideoEvent& ev) {
-        if (!*alive) return;
+    ctx_.engine.video().play(kCreditsVideo, screen_.alive([this](const engine::VideoEvent& ev) {
         if (ev.phase == engine::VideoEvent::Phase::Error) {
             ctx_.engine.alerts().show("Error!", ev.message, {"OK"});
             return;
         }
         bringMenuBack();
-    });
+    }));
 }
 
 void StartMenu::onSupport() {
-    if (!menuActive_) return;
-    menuActive_ = false;
-    overlay_ = Overlay::Support;
+    if (!screen_.input.take(kSupport)) return;
     slideOut(resume_, 0);
     slideOut(new_, 200);
     slideOut(credits_, 400);
     supportPage_->isVisible = true;
-    fade(supportPage_, 1, 400);
+    screen_.ease(supportPage_, {.alpha = 1, .time = kTimeMs, .delay = 400});
 }
 
 void StartMenu::onSupportPage() {
-    if (overlay_ != Overlay::Support) return;
-    overlay_ = Overlay::SupportClosing;
-    cancelTweensOf(supportPage_.get());
-    fade(supportPage_, 0, 400, kTimeMs, [this] { bringMenuBack(); });
+    if (screen_.input.value() != kSupport) return;
+    screen_.input.set(kSupportClosing);
+    screen_.cancelTweensOf(supportPage_.get());
+    screen_.ease(supportPage_,
+                 {.alpha = 0, .time = kTimeMs, .delay = 400, .onComplete = [this](auto&) { bringMenuBack(); }});
 }
 
 void StartMenu::bringMenuBack() {
-    overlay_ = Overlay::None;
     slideIn(resume_, 0);
     slideIn(new_, 200);
     slideIn(credits_, 400);
     slideIn(support_, 400);
-    fade(cover_, 0, 500);
-    menuActive_ = true;
+    screen_.ease(cover_, {.alpha = 0, .time = kTimeMs, .delay = 500});
+    screen_.input.release();
     supportPage_->isVisible = false;
 }
 

@@ -41,6 +41,8 @@ struct GameContext {
 
     // The router's last matched story rule ("37b"; "" when none matched), for the driver's dump.
     std::string lastStoryRule;
+    // How often the router has run (each run writes a checkpoint); tests tell story-rule clock changes by it.
+    int routerRuns = 0;
 
 private:
     void bindServices();

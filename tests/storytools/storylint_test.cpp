@@ -35,8 +35,8 @@ bool has(const Findings& f, const Expected& e) {
 class LintFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        resources_ = new TempResources({"Voice/GoodChapter/1.wav", "Voice/GoodChapter/4.wav", "Voice/GoodChapter/5.wav",
-                                        "Voice/VoiceFiles/1.wav", "Voice/VoiceFiles/2.wav", "Voice/RepeatA/1.wav", "Voice/RepeatA/2.wav", "Voice/RepeatA/3.wav", "Voice/RepeatB/1.wav", "Voice/RepeatB/2.wav", "Voice/RepeatB/3.wav", "Fx/One.jpg", "Fx/Two.jpg"});
+        resources_ = new TempResources({"Voice/GoodChapter/1.ogg", "Voice/GoodChapter/4.ogg", "Voice/GoodChapter/5.ogg",
+                                        "Voice/VoiceFiles/1.ogg", "Voice/VoiceFiles/2.ogg", "Voice/RepeatA/1.ogg", "Voice/RepeatA/2.ogg", "Voice/RepeatA/3.ogg", "Voice/RepeatB/1.ogg", "Voice/RepeatB/2.ogg", "Voice/RepeatB/3.ogg", "Fx/One.jpg", "Fx/Two.jpg"});
         LintOptions o;
         o.source = fixtures("lint");
         o.resources = resources_->root();
@@ -70,9 +70,9 @@ TEST_F(LintFixture, ReportsEachKindOfFault) {
         {"BadIds", "scene 4", "record 1 goes to scene 50, which does not exist"},
         {"ImageOutside", "scene 1", "picture 7 is not in the chapter's image set"},
         {"NoImageSet", "", "has no image set in ConversationData/imageSets.json"},
-        {"VoiceFiles", "scene 1", "should be \"Voice/VoiceFiles/1.wav\""},
+        {"VoiceFiles", "scene 1", "should be \"Voice/VoiceFiles/1.ogg\""},
         {"VoiceFiles", "scene 2", "leaves the resource folder"},
-        {"VoiceFiles", "scene 3", "voice clip Voice/VoiceFiles/3.wav does not exist"},
+        {"VoiceFiles", "scene 3", "voice clip Voice/VoiceFiles/3.ogg does not exist"},
         {"Checklist", "scene 1", "goes to 0, the question checklist, which only the interview chapters have"},
         {"LongLine", "scene 1", "line A is "},
         {"BackChain", "scene 1", "ends at Condition scene 2, which would become current"},

@@ -42,6 +42,8 @@ struct TestGameOptions {
     std::string platformName = "Linux"; // "Android" for that platform's game-service order
     bool echoConsole = false;           // console lines also on stdout
     bool window = false;                // the window backend on SDL's dummy drivers, instead of headless
+    // An existing documents folder to play over (kept afterwards), e.g. to start again after a stop.
+    std::optional<std::filesystem::path> documentsDir;
     // Files put in the documents folder before anything runs (name -> content), e.g. a saved game.
     std::map<std::string, std::string> documents;
 #ifdef TAMSEL_RESOURCE_DIR
@@ -54,9 +56,14 @@ struct TestGameOptions {
 class TestGame {
 public:
     explicit TestGame(TestGameOptions options = {}) : options_(std::move(options)) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamsel-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("TestGame: cannot make a temporary folder");
-        documentsDir_ = pattern;
+        if (options_.documentsDir) {
+            documentsDir_ = *options_.documentsDir;
+            keepDocuments_ = true;
+        } else {
+            std::string pattern = (std::filesystem::temp_directory_path() / "tamsel-test-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) throw std::runtime_error("TestGame: cannot make a temporary folder");
+            documentsDir_ = pattern;
+        }
         for (const auto& [name, content] : options_.documents) writeDocument(name, content);
 
         engine::EngineOptions eo;
@@ -86,7 +93,7 @@ public:
         context_.reset(); // the context lets go of the engine's listeners first
         engine_.reset();
         std::error_code ec;
-        std::filesystem::remove_all(documentsDir_, ec);
+        if (!keepDocuments_) std::filesystem::remove_all(documentsDir_, ec);
     }
 
     TestGame(const TestGame&) = delete;
@@ -192,6 +199,7 @@ public:
 private:
     TestGameOptions options_;
     std::filesystem::path documentsDir_;
+    bool keepDocuments_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<GameContext> context_;
     std::unique_ptr<engine::ScriptDriver> driver_;

@@ -38,7 +38,7 @@ void GameServiceStandIn::loadFile() {
     if (!j.is_array()) {
         // Kept aside rather than overwritten, so nothing recorded is lost.
         engine_.console().print(std::string(kFile) + ": not a list of requests; kept as " + kFile + ".bad");
-        engine_.documents().writeAtomic(std::string(kFile) + ".bad", *text);
+        engine_.documents().commit({{std::string(kFile) + ".bad", *text}});
         return;
     }
     for (const auto& e : j) {
@@ -58,7 +58,8 @@ void GameServiceStandIn::unlockAchievement(const AchievementRequest& request) {
     stored_.push_back(request);
     nlohmann::json list = nlohmann::json::array();
     for (const auto& r : stored_) list.push_back({{"identifier", r.identifier}, {"percentComplete", r.percentComplete}});
-    engine_.documents().writeAtomic(kFile, list.dump(2) + "\n");
+    // Queued for the documents' writer thread, as the saves are: an unlock inside a story step costs no fsync.
+    engine_.documents().commit({{kFile, list.dump(2) + "\n"}});
     if (request.showsCompletionBanner && request.percentComplete >= 100) showBanner(request.identifier);
 }
 

@@ -12,6 +12,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
@@ -57,6 +58,7 @@ private:
     void handle(const SDL_Event& e);
     void openRenderer(const std::string& choice);
     void fitStage();
+    SDL_Texture* stageTarget();
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -75,6 +77,10 @@ private:
     bool complete_ = true;
     bool dirty_ = true; // something not in the display list changed (a picture came, the window was resized)
     uint64_t lastSignature_ = 0;
+    // SDL's software renderer scales every copy on its own: there, a scaled window gets the stage drawn at
+    // 1280 x 720 into this texture and scaled in one copy (null while the window is the stage's size).
+    SDL_Texture* stageTarget_ = nullptr;
+    bool noStageTarget_ = false; // the renderer cannot make one: draw straight to the window
 };
 
 } // namespace engine
