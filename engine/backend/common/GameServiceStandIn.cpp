@@ -40,7 +40,7 @@ void GameServiceStandIn::loadFile() {
     if (!read.ok() || !j.is_array()) {
         // Kept aside rather than overwritten, so nothing recorded is lost.
         engine_.console().print(std::string(kFile) + ": not a list of requests; kept as " + kFile + ".bad");
-        engine_.documents().writeAtomic(std::string(kFile) + ".bad", *text);
+        engine_.documents().commit({{std::string(kFile) + ".bad", *text}});
         return;
     }
     for (const auto& e : j) {
@@ -60,7 +60,9 @@ void GameServiceStandIn::unlockAchievement(const AchievementRequest& request) {
     stored_.push_back(request);
     nlohmann::json list = nlohmann::json::array();
     for (const auto& r : stored_) list.push_back({{"identifier", r.identifier}, {"percentComplete", r.percentComplete}});
-    engine_.documents().writeAtomic(kFile, writeJson(list, 2) + "\n");
+    // Queued for the documents' writer thread, as the saves are: an unlock inside a story step costs no fsync.
+    engine_.documents().commit({{kFile, writeJson(list, 2) + "
+"}});
     if (request.showsCompletionBanner && request.percentComplete >= 100)
         queueBanner(request.title.empty() ? request.identifier : request.title);
 }
