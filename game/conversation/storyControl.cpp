@@ -189,6 +189,7 @@ void StoryControl::startVoice(const SceneRecord& scene) {
     if (voice_) {
         const uint64_t serial = ++voiceSerial_;
         engine::PlayOptions options;
+        options.group = engine::AudioGroup::Voices;
         options.onComplete = [this, alive = std::weak_ptr<bool>(alive_), serial](const engine::AudioCompletion& c) {
             auto live = alive.lock();
             // A stopped voice also reports; only the end of the current voice completes the scene.

@@ -122,7 +122,7 @@ private:
     void checkVoice(const SceneRecord& s, const std::string& at) {
         if (!s.voiceFile) return problem(at, "has no voiceFile");
         const std::string& v = *s.voiceFile;
-        const std::string expected = "Voice/" + c_.name + "/" + str(s.id) + ".wav";
+        const std::string expected = "Voice/" + c_.name + "/" + str(s.id) + ".ogg";
         if (!isConfinedPath(v)) return problem(at, "voiceFile \"" + v + "\" leaves the resource folder");
         if (v != expected) problem(at, "voiceFile \"" + v + "\" should be \"" + expected + "\"");
         if (check_.resources && !fs::exists(*check_.resources / v))
