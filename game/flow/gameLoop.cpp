@@ -129,7 +129,8 @@ std::string route(GameContext& ctx) {
     ctx.fileSave->checkpoint(ctx.passedData.toJson());
     ++ctx.routerRuns;
     ctx.lastStoryRule = applyStoryRules(ctx);
-    applyOverrides(ctx);
+    ctx.lastOverride = applyOverrides(ctx);
+    ctx.lastDispatch = ctx.passedData.nextSceneType.value_or("");
     const std::string next = dispatch(ctx);
     ctx.engine.scenes().gotoScene(next);
     return next;

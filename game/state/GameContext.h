@@ -55,6 +55,10 @@ struct GameContext {
     std::set<std::string> routerFlagsTested;
     // How often the router has run (each run writes a checkpoint); tests tell story-rule clock changes by it.
     int routerRuns = 0;
+    // Of the router's last run: the override applied (1 or 2; 0 for none) and the `nextSceneType` it
+    // dispatched on ("" when absent), so story checks can tell every way the router can go.
+    int lastOverride = 0;
+    std::string lastDispatch;
 
 private:
     void bindServices();
