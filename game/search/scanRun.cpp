@@ -256,7 +256,7 @@ void B3scanATest::succeed() {
     ctx_.passedData.searchData = found;
     const int minutes = estimateText_.minutesToAdvance;
     stopEverything();
-    if (ctx_.myGlobalVariables.adjustTime) ctx_.myGlobalVariables.adjustTime(minutes);
+    ctx_.myGlobalVariables.adjustTime(minutes);
     ctx_.engine.scenes().gotoScene(names::kSearchScanResults, {engine::SceneTransition::Effect::CrossFade, 500});
 }
 

@@ -9,6 +9,7 @@
 #include "tools/storylint/RepeatedLines.h"
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
+#include "tools/storylint/SearchChecks.h"
 #include "tools/storylint/StoryContract.h"
 #include "tools/storylint/StoryGuide.h"
 #include "tools/storylint/TextMeter.h"
@@ -104,9 +105,12 @@ LintResult lintStory(const LintOptions& o) {
     result.widthsMeasured = meter != nullptr;
 
     Starts starts;
+    std::vector<RouterOutcome> probed;
+    const std::vector<RouterOutcome>* outcomes = nullptr;
     if (o.router) {
-        const auto probed = o.routerOutcomes ? std::vector<RouterOutcome>{} : probeRouter(o.resources.value_or(o.source));
-        starts = gatherStarts(o.routerOutcomes ? *o.routerOutcomes : probed);
+        if (!o.routerOutcomes) probed = probeRouter(o.resources.value_or(o.source));
+        outcomes = o.routerOutcomes ? o.routerOutcomes : &probed;
+        starts = gatherStarts(*outcomes);
         checkStartedChapters(story, starts, f);
         checkRouterRules(story, f);
     }
@@ -132,6 +136,12 @@ LintResult lintStory(const LintOptions& o) {
     }
     if (guide) compareGuide(*guide, story, starts.steps, f);
     checkRepeatedLines(story, guide ? guide->catchPhrases : std::set<std::string>{}, f);
+    if (o.searches) {
+        SearchCheck search;
+        search.fonts = meter ? meter->fonts() : nullptr;
+        search.outcomes = outcomes;
+        checkSearchResults(gameSearchResults(), search, f);
+    }
     return result;
 }
 
