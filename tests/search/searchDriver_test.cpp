@@ -1,7 +1,7 @@
 // The search through the headless driver, with the screenshot scripts kept beside these tests: from the case
 // screen a run on Moore is sped up and reaches its results with the clock advanced and the bonuses granted;
-// a heavier run overheats and reaches the help desk's chapter with the search list unchanged. The pictures
-// go to build/screenshots/search/.
+// a heavier run overheats and reaches the help desk's chapter with the search list unchanged; the Kyler
+// tutorial allows the quick social search, then the full one. The pictures go to build/screenshots/search/.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -79,6 +79,23 @@ TEST(SearchDriver, AnOverheatedRunReachesTheHelpDeskAndSavesNothing) {
     expectPictures({"scan_ready.png", "scan_help.png", "scan_node_open.png", "scan_meter_full.png",
                     "scan_run_level6.png"});
     EXPECT_TRUE(std::filesystem::exists(outDir() / "scan_overheat_helpdesk.png"));
+}
+
+TEST(SearchDriver, TheKylerTutorialRunsTheQuickSocialSearchAndThenAllowsTheFullOne) {
+    TestGame game;
+    std::string out;
+    ASSERT_EQ(game.runScript(script("kyler_screenshots.txt"), &out), 0) << out;
+    EXPECT_EQ(game.readDocument("mySearchSaveData.txt").value_or(""), "Kylerq6\n");
+    auto d = game.dump();
+    ASSERT_EQ(d["scene"], "B3scanATest");
+    bool doneSlice = false, fullSlice = false;
+    for (const auto& o : d["objects"]) {
+        const std::string name = o.value("name", "");
+        doneSlice = doneSlice || name == "quickDoneb6";
+        fullSlice = fullSlice || name == "fullb6";
+    }
+    EXPECT_TRUE(doneSlice && fullSlice) << "the quick social slice shows done, the full one can be chosen";
+    expectPictures({"kyler_tutorial.png", "kyler_quick_chosen.png", "kyler_results.png", "kyler_quick_done.png"});
 }
 
 } // namespace

@@ -39,6 +39,7 @@ struct TestGameOptions {
     bool startUp = true;             // run start-up, which ends by going to "startMenu"
     bool sendApplicationStart = true; // then the platform's start event, as the program entry does
     uint64_t seed = 1;
+    bool headless = true; // false: the window backend (SDL's dummy drivers in tests); its sounds play in real time
     std::string platformName = "Linux"; // "Android" for that platform's game-service order
     bool echoConsole = false;           // console lines also on stdout
     // Files put in the documents folder before anything runs (name -> content), e.g. a saved game.
@@ -62,7 +63,7 @@ public:
         eo.resourceDir = options_.resourceDir;
         eo.documentsDir = documentsDir_.string();
         eo.seed = options_.seed;
-        eo.headless = true;
+        eo.headless = options_.headless;
         engine_ = engine::makeEngine(eo);
         engine_->console().setEcho(options_.echoConsole);
         engine_->systemInfo().platformName = options_.platformName;
