@@ -58,7 +58,7 @@ TEST(SearchDriver, ARunSpedUpOnceReachesItsResultsWithTheClockAdvanced) {
     for (const auto& o : d["objects"])
         bankHeader = bankHeader || (o.contains("text") && o["text"] == "Scan Results:  Quick Financial Check");
     EXPECT_TRUE(bankHeader) << "page 2 shows the bank result";
-    expectPictures({"scan_two_chosen.png", "scan_run.png", "results_page1.png", "results_page2.png"});
+    expectPictures({"scan_two_chosen.png", "scan_intro.png", "scan_run.png", "results_page1.png", "results_page2.png"});
 
     // Exit grants both bonuses and the router resumes the case.
     ASSERT_EQ(game.runScript("touch-named Exit\nuntil-scene PDACaseView 3000\n", &out), 0) << out;
