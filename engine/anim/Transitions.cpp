@@ -8,47 +8,14 @@ namespace engine {
 
 namespace {
 
-using EaseFn = double (*)(double);
-
-double linear(double t) { return t; }
-double inQuad(double t) { return t * t; }
-double outQuad(double t) { return t * (2 - t); }
-double inOutQuad(double t) { return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t; }
-double outExpo(double t) { return t >= 1 ? 1 : 1 - std::pow(2.0, -10 * t); }
-double inExpo(double t) { return t <= 0 ? 0 : std::pow(2.0, 10 * (t - 1)); }
-double inOutExpo(double t) {
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
-    return t < 0.5 ? std::pow(2.0, 20 * t - 10) / 2 : (2 - std::pow(2.0, -20 * t + 10)) / 2;
-}
-
-constexpr std::array<EaseFn, 7> kEasings = {linear, inQuad, outQuad, inOutQuad, outExpo, inExpo, inOutExpo};
-
-// The tweenable properties, each a member of DisplayObject and its slot in the params.
-struct Property {
-    double DisplayObject::*field;
-    std::optional<double> TransitionParams::*param;
+// Where each row of the property table (kTweenProperties) is asked for in the params.
+using TP = TransitionParams;
+constexpr std::array<std::optional<double> TP::*, kTweenProperties.size()> kParams = {
+    &TP::x, &TP::y, &TP::width, &TP::height, &TP::xScale, &TP::yScale, &TP::alpha, &TP::rotation,
+    &TP::maskX, &TP::maskY, &TP::maskScaleX, &TP::maskScaleY, &TP::maskRotation,
 };
-constexpr std::array<Property, 8> kProperties = {{
-    {&DisplayObject::x, &TransitionParams::x},
-    {&DisplayObject::y, &TransitionParams::y},
-    {&DisplayObject::alpha, &TransitionParams::alpha},
-    {&DisplayObject::xScale, &TransitionParams::xScale},
-    {&DisplayObject::yScale, &TransitionParams::yScale},
-    {&DisplayObject::rotation, &TransitionParams::rotation},
-    {&DisplayObject::width, &TransitionParams::width},
-    {&DisplayObject::height, &TransitionParams::height},
-}};
 
 } // namespace
-
-double ease(Easing easing, double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    auto i = static_cast<size_t>(easing);
-    double v = i < kEasings.size() ? kEasings[i](t) : t;
-    if (t >= 1) return 1; // every curve ends exactly on its end value
-    return v;
-}
 
 struct Transitions::Running {
     TransitionId id;
@@ -58,8 +25,8 @@ struct Transitions::Running {
     bool started = false;
     bool done = false;
     // Per property: set, start, end.
-    std::array<bool, kProperties.size()> active{};
-    std::array<double, kProperties.size()> from{}, to{};
+    std::array<bool, kTweenProperties.size()> active{};
+    std::array<double, kTweenProperties.size()> from{}, to{};
     // For from(): end values fixed at the call, start values given.
     bool reverse = false;
 };
@@ -81,14 +48,13 @@ TransitionId Transitions::from(const DisplayObjectPtr& object, TransitionParams 
     r->id = next_++;
     r->object = object;
     r->reverse = true;
-    for (size_t i = 0; i < kProperties.size(); ++i) {
-        const auto& p = kProperties[i];
-        const auto& v = params.*(p.param);
+    for (size_t i = 0; i < kTweenProperties.size(); ++i) {
+        const auto& v = params.*kParams[i];
         if (!v) continue;
-        double current = (*object).*(p.field);
+        double& field = (*object).*kTweenProperties[i].field;
         r->active[i] = true;
-        r->to[i] = current;
-        (*object).*(p.field) = params.delta ? current + *v : *v;
+        r->to[i] = field;
+        field = params.delta ? field + *v : *v;
     }
     r->startAt = now_ + std::max(0, params.delayMs);
     r->params = std::move(params);
@@ -132,12 +98,11 @@ void Transitions::advance(int64_t nowMs) {
         if (nowMs < r->startAt) continue;
         if (!r->started) {
             r->started = true;
-            for (size_t i = 0; i < kProperties.size(); ++i) {
-                const auto& p = kProperties[i];
-                const auto& v = r->params.*(p.param);
+            for (size_t i = 0; i < kTweenProperties.size(); ++i) {
+                const auto& v = r->params.*kParams[i];
                 if (!v) continue;
                 r->active[i] = true;
-                r->from[i] = (*obj).*(p.field);
+                r->from[i] = (*obj).*kTweenProperties[i].field;
                 if (!r->reverse) r->to[i] = r->params.delta ? r->from[i] + *v : *v;
             }
         }
@@ -145,9 +110,9 @@ void Transitions::advance(int64_t nowMs) {
                              ? static_cast<double>(nowMs - r->startAt) / static_cast<double>(r->params.timeMs)
                              : 1.0;
         const double k = ease(r->params.easing, t);
-        for (size_t i = 0; i < kProperties.size(); ++i) {
+        for (size_t i = 0; i < kTweenProperties.size(); ++i) {
             if (!r->active[i]) continue;
-            (*obj).*(kProperties[i].field) = t >= 1 ? r->to[i] : r->from[i] + (r->to[i] - r->from[i]) * k;
+            (*obj).*(kTweenProperties[i].field) = t >= 1 ? r->to[i] : r->from[i] + (r->to[i] - r->from[i]) * k;
         }
         if (t >= 1) {
             r->done = true;

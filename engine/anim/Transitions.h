@@ -8,16 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/EaseCore.h"
 #include "engine/display/DisplayObject.h"
 
 namespace engine {
 
 using TransitionId = uint64_t; // 0 is never a transition
 
-enum class Easing { Linear, InQuad, OutQuad, InOutQuad, OutExpo, InExpo, InOutExpo };
-
 struct TransitionParams {
     std::optional<double> x, y, alpha, xScale, yScale, rotation, width, height;
+    std::optional<double> maskX, maskY, maskScaleX, maskScaleY, maskRotation;
     int timeMs = 500;
     int delayMs = 0;
     Easing easing = Easing::Linear;
@@ -47,7 +47,5 @@ private:
     TransitionId next_ = 1;
     int64_t now_ = 0;
 };
-
-double ease(Easing easing, double t); // 0..1 -> 0..1
 
 } // namespace engine

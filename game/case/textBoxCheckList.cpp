@@ -60,11 +60,10 @@ const char* initialTick(const InterviewQuestion& q) {
 
 } // namespace
 
-TextBoxCheckList::TextBoxCheckList(GameContext& context)
-    : ctx_(context), alive_(std::make_shared<bool>(true)) {}
+TextBoxCheckList::TextBoxCheckList(GameContext& context) : ctx_(context), screen_(context) {}
 
 TextBoxCheckList::~TextBoxCheckList() {
-    *alive_ = false;
+    screen_.alive.end();
     popup_.reset();
     clearDisplay();
 }
@@ -76,7 +75,7 @@ void TextBoxCheckList::initialize(std::function<void()> onClose, const engine::G
     popup_.reset();
     clearDisplay();
     requiredFirstLock_ = false;
-    inputState_ = 0;
+    screen_.input.release();
     pendingRow_ = 0;
     onClose_ = std::move(onClose);
     group_ = group;
@@ -98,7 +97,7 @@ void TextBoxCheckList::initialize(std::function<void()> onClose, const engine::G
     // Modal: touches between the rows must not reach the screen below.
     backdrop_->setTouchListener([](const engine::TouchEvent&) { return true; });
     group_->insert(backdrop_);
-    fade(backdrop_, 0.85, 1000, 0);
+    screen_.fade(backdrop_, 0.85, 1000);
 
     const double top = topLine(questions_.size());
     drawHeading(top);
@@ -134,7 +133,7 @@ void TextBoxCheckList::drawHeading(double top) {
     for (const engine::DisplayObjectPtr& item : {engine::DisplayObjectPtr(headingBox_), engine::DisplayObjectPtr(headingText_)}) {
         item->alpha = 0;
         group_->insert(item);
-        fade(item, 1, 1000, 500);
+        screen_.fade(item, 1, 1000, 500);
     }
 }
 
@@ -169,7 +168,7 @@ void TextBoxCheckList::drawRow(int row, double top) {
     for (auto [item, time] : {std::pair<engine::DisplayObjectPtr, int>{r.box, 200}, {r.text, 500}, {r.tick, 400}}) {
         item->alpha = 0;
         group_->insert(item);
-        fade(item, 1, time, delay);
+        screen_.fade(item, 1, time, delay);
     }
     rows_.push_back(r);
 }
@@ -188,7 +187,7 @@ void TextBoxCheckList::drawBack(double y, int delayMs) {
     for (auto [item, time] : {std::pair<engine::DisplayObjectPtr, int>{backBox_, 200}, {backText_, 500}}) {
         item->alpha = 0;
         group_->insert(item);
-        fade(item, 1, time, delayMs);
+        screen_.fade(item, 1, time, delayMs);
     }
 }
 
@@ -222,9 +221,8 @@ void TextBoxCheckList::uncheckOtherBoxes(int row) {
 }
 
 bool TextBoxCheckList::onRowTouch(int row, const engine::TouchEvent& ev) {
-    if (ev.phase != engine::TouchPhase::Began || inputState_ != 0 || requiredFirstLock_ || !open_) return true;
+    if (ev.phase != engine::TouchPhase::Began || requiredFirstLock_ || !open_ || !screen_.input.take()) return true;
     ctx_.engine.audio().play(ctx_.myGlobalVariables.beep4);
-    inputState_ = 1;
     pendingRow_ = row;
     rows_[row - 1].box->fill = kHighlight;
     InterviewQuestion& q = questions_[row - 1];
@@ -243,7 +241,7 @@ bool TextBoxCheckList::onRowTouch(int row, const engine::TouchEvent& ev) {
         return true;
     }
     pendingRow_ = 0;
-    inputState_ = 0;
+    screen_.input.release();
     return true;
 }
 
@@ -253,7 +251,7 @@ void TextBoxCheckList::openPopup(int row) {
     if (!entry) {
         ctx_.engine.console().print("textBoxCheckList: no unlock entry for locked question " + q.id);
         pendingRow_ = 0;
-        inputState_ = 0;
+        screen_.input.release();
         return;
     }
     if (!popup_) popup_ = std::make_unique<TextPopupGoto>(ctx_);
@@ -265,7 +263,7 @@ void TextBoxCheckList::openPopup(int row) {
 void TextBoxCheckList::onPopupCancelled() {
     if (pendingRow_ > 0) rows_[pendingRow_ - 1].box->fill = kCancelledRow;
     pendingRow_ = 0;
-    inputState_ = 0;
+    screen_.input.release();
 }
 
 void TextBoxCheckList::onPopupConfirmed() {
@@ -278,13 +276,12 @@ void TextBoxCheckList::onPopupConfirmed() {
         uncheckOtherBoxes(row);
     }
     pendingRow_ = 0;
-    inputState_ = 0;
+    screen_.input.release();
 }
 
 bool TextBoxCheckList::onBackTouch(const engine::TouchEvent& ev) {
-    if (ev.phase != engine::TouchPhase::Began || inputState_ != 0 || !open_) return true;
+    if (ev.phase != engine::TouchPhase::Began || !open_ || !screen_.input.take()) return true;
     ctx_.engine.audio().play(ctx_.myGlobalVariables.beep5);
-    inputState_ = 1;
     writeSelectFlags();
     fadeOutAndClose();
     return true;
@@ -306,21 +303,21 @@ void TextBoxCheckList::writeSelectFlags() {
     else ctx_.fileSave->saveData(std::string(kNoSelectFlag));
 }
 
+// Each fade-out replaces a fade-in still under way.
 void TextBoxCheckList::fadeOutAndClose() {
-    fade(headingBox_, 0, 500, 0);
-    fade(headingText_, 0, 500, 0);
+    screen_.tween(headingBox_, {.alpha = 0, .time = 500, .replace = true});
+    screen_.tween(headingText_, {.alpha = 0, .time = 500, .replace = true});
     int delay = 0;
     for (const Row& r : rows_) {
-        fade(r.tick, 0, 200, delay);
-        fade(r.box, 0, 200, delay);
-        fade(r.text, 0, 300, delay);
+        screen_.tween(r.tick, {.alpha = 0, .time = 200, .delay = delay, .replace = true});
+        screen_.tween(r.box, {.alpha = 0, .time = 200, .delay = delay, .replace = true});
+        screen_.tween(r.text, {.alpha = 0, .time = 300, .delay = delay, .replace = true});
         delay += 50;
     }
-    fade(backBox_, 0, 200, delay);
-    fade(backText_, 0, 300, delay);
-    fade(backdrop_, 0, 1000, delay, [this, alive = std::weak_ptr<bool>(alive_)](engine::DisplayObject&) {
-        if (alive.lock()) finishClose();
-    });
+    screen_.tween(backBox_, {.alpha = 0, .time = 200, .delay = delay, .replace = true});
+    screen_.tween(backText_, {.alpha = 0, .time = 300, .delay = delay, .replace = true});
+    screen_.tween(backdrop_, {.alpha = 0, .time = 1000, .delay = delay, .replace = true,
+                              .onComplete = [this] { finishClose(); }});
 }
 
 void TextBoxCheckList::finishClose() {
@@ -332,22 +329,8 @@ void TextBoxCheckList::finishClose() {
     if (onClose) onClose(); // last: the hook may open the checklist again
 }
 
-void TextBoxCheckList::fade(const engine::DisplayObjectPtr& object, double alpha, int timeMs, int delayMs,
-                            std::function<void(engine::DisplayObject&)> onComplete) {
-    auto& transitions = ctx_.engine.transitions();
-    transitions.cancelFor(object.get()); // a fade-out replaces a fade-in still under way
-    engine::TransitionParams p;
-    p.alpha = alpha;
-    p.timeMs = timeMs;
-    p.delayMs = delayMs;
-    p.easing = engine::Easing::Linear;
-    p.onComplete = std::move(onComplete);
-    transitions_.push_back(transitions.to(object, std::move(p)));
-}
-
 void TextBoxCheckList::clearDisplay() {
-    for (auto id : transitions_) ctx_.engine.transitions().cancel(id);
-    transitions_.clear();
+    screen_.stop();
     std::vector<engine::DisplayObjectPtr> items{backdrop_, headingBox_, headingText_, backBox_, backText_};
     for (const Row& r : rows_) items.insert(items.end(), {r.box, r.text, r.tick});
     for (auto& item : items)

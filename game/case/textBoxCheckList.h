@@ -14,8 +14,8 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
-#include "engine/anim/Transitions.h"
 #include "game/case/caseRecords.h"
+#include "game/screen/Screen.h"
 
 namespace tamsel {
 
@@ -46,7 +46,7 @@ public:
 
     // What the checklist holds, for its owner and for tests.
     bool isOpen() const { return open_; }
-    int inputState() const { return inputState_; }
+    int inputState() const { return screen_.input.value(); }
     bool requiredFirstLock() const { return requiredFirstLock_; }
     int pendingRow() const { return pendingRow_; }
     const std::vector<InterviewQuestion>& questions() const { return questions_; }
@@ -73,18 +73,16 @@ private:
     void finishClose();
     void repaint(int row);
     void setTick(int row, const char* sequence);
-    void fade(const engine::DisplayObjectPtr& object, double alpha, int timeMs, int delayMs,
-              std::function<void(engine::DisplayObject&)> onComplete = nullptr);
     void clearDisplay();
 
     GameContext& ctx_;
+    Screen screen_;
     std::function<void()> onClose_;
     engine::GroupPtr group_;
     engine::GroupPtr popupGroup_;
     std::string heading_;
     std::vector<InterviewQuestion> questions_;
     bool open_ = false;
-    int inputState_ = 0;
     bool requiredFirstLock_ = false;
     int pendingRow_ = 0;
 
@@ -94,9 +92,7 @@ private:
     std::vector<Row> rows_;
     engine::RoundedRectPtr backBox_;
     engine::TextPtr backText_;
-    std::vector<engine::TransitionId> transitions_;
     std::unique_ptr<TextPopupGoto> popup_;
-    std::shared_ptr<bool> alive_;
 };
 
 } // namespace tamsel

@@ -28,21 +28,7 @@ constexpr const char* kFlareImage = "GotoImages/unLockFlare.png";
 constexpr const char* kSpinFrame = "circleSpin";
 const engine::Color kBorder{200, 200, 200, 255};
 
-engine::TransitionParams fadeTo(double alpha, int timeMs) {
-    engine::TransitionParams p;
-    p.alpha = alpha;
-    p.timeMs = timeMs;
-    return p;
-}
-
-engine::TransitionParams spinTo(int timeMs) {
-    engine::TransitionParams p;
-    p.rotation = 4000;
-    p.xScale = 1.2;
-    p.yScale = 1.2;
-    p.timeMs = timeMs;
-    return p;
-}
+Tween spinTo(int time) { return {.xScale = 1.2, .yScale = 1.2, .rotation = 4000, .time = time}; }
 
 } // namespace
 
@@ -59,10 +45,10 @@ const UnlockEntry* findUnlockEntry(const std::string& questionId) {
     return nullptr;
 }
 
-TextPopupGoto::TextPopupGoto(GameContext& context) : ctx_(context), alive_(std::make_shared<bool>(true)) {}
+TextPopupGoto::TextPopupGoto(GameContext& context) : ctx_(context), screen_(context) {}
 
 TextPopupGoto::~TextPopupGoto() {
-    *alive_ = false;
+    screen_.alive.end();
     clearItems();
 }
 
@@ -81,18 +67,15 @@ void TextPopupGoto::initialize(const std::string& message, const std::string& /*
         (scene ? scene->view() : ctx_.engine.stage().root()).insert(group_);
     }
     open_ = true;
-    inputState_ = 1;
+    screen_.input.set(InputState::kBusy);
 
     group_->x = 128;
     group_->y = -300;
     group_->alpha = 0;
     build(message, imageFile);
-    engine::TransitionParams slide = fadeTo(1, 500);
-    slide.y = 0;
-    slide.onComplete = [this, alive = std::weak_ptr<bool>(alive_)](engine::DisplayObject&) {
-        if (alive.lock() && open_ && inputState_ == 1) inputState_ = 0;
-    };
-    tween(group_, slide);
+    screen_.tween(group_, {.alpha = 1, .y = 0, .time = 500, .onComplete = [this] {
+                               if (open_ && screen_.input.value() == InputState::kBusy) screen_.input.release();
+                           }});
     buildAnimationItems();
 }
 
@@ -142,7 +125,7 @@ void TextPopupGoto::buildAnimationItems() {
 
     engine::Group* screen = group_->parent();
     // Held so that closing late can still take the items off a screen that is being torn down.
-    screen_ = screen ? std::static_pointer_cast<engine::Group>(screen->shared_from_this()) : nullptr;
+    host_ = screen ? std::static_pointer_cast<engine::Group>(screen->shared_from_this()) : nullptr;
     size_t at = 0;
     if (screen) {
         const auto& siblings = screen->children();
@@ -158,22 +141,16 @@ void TextPopupGoto::buildAnimationItems() {
 }
 
 bool TextPopupGoto::onCancelTouch(const engine::TouchEvent& ev) {
-    if (ev.phase != engine::TouchPhase::Began || inputState_ != 0) return true;
+    if (ev.phase != engine::TouchPhase::Began || !screen_.input.take()) return true;
     ctx_.engine.audio().play(ctx_.myGlobalVariables.beep4);
-    inputState_ = 1;
-    engine::TransitionParams out = fadeTo(0, 300);
-    out.onComplete = [this, alive = std::weak_ptr<bool>(alive_)](engine::DisplayObject&) {
-        if (alive.lock()) close(Outcome::Cancelled);
-    };
-    tween(group_, out);
+    screen_.fade(group_, 0, 300, 0, [this] { close(Outcome::Cancelled); });
     return true;
 }
 
 bool TextPopupGoto::onConfirmTouch(const engine::TouchEvent& ev) {
-    if (ev.phase != engine::TouchPhase::Began || inputState_ != 0) return true;
+    if (ev.phase != engine::TouchPhase::Began || !screen_.input.take(kResearching)) return true;
     ctx_.engine.audio().play(ctx_.myGlobalVariables.beep5);
     ctx_.fileSave->saveData(unlockFlag_);
-    inputState_ = 2;
     runConfirmStep(0);
     return true;
 }
@@ -190,35 +167,31 @@ struct ConfirmStep {
 void TextPopupGoto::runConfirmStep(int step) {
     static const ConfirmStep kSteps[] = {
         {0, [](TextPopupGoto& p) {
-             p.tween(p.spinLarge_, fadeTo(1, 500));
-             p.tween(p.spinLarge_, spinTo(5000));
+             p.screen_.fade(p.spinLarge_, 1, 500);
+             p.screen_.tween(p.spinLarge_, spinTo(5000));
          }},
         {500, [](TextPopupGoto& p) { p.clockStep(); }},
         {1000, [](TextPopupGoto& p) {
              p.playWhoosh();
-             p.tween(p.spinSmall_, fadeTo(1, 500));
-             p.tween(p.spinSmall_, spinTo(5000));
-             p.tween(p.flare_, fadeTo(0.1, 400));
+             p.screen_.fade(p.spinSmall_, 1, 500);
+             p.screen_.tween(p.spinSmall_, spinTo(5000));
+             p.screen_.fade(p.flare_, 0.1, 400);
          }},
-        {2300, [](TextPopupGoto& p) { p.tween(p.flare_, fadeTo(0.4, 200)); }},
+        {2300, [](TextPopupGoto& p) { p.screen_.fade(p.flare_, 0.4, 200); }},
         {2500, [](TextPopupGoto& p) { p.clockStep(); }},
-        {2600, [](TextPopupGoto& p) { p.tween(p.flare_, fadeTo(0.3, 200)); }},
+        {2600, [](TextPopupGoto& p) { p.screen_.fade(p.flare_, 0.3, 200); }},
         {4500, [](TextPopupGoto& p) {
              p.clockStep();
-             p.tween(p.spinLarge_, fadeTo(0, 500));
+             p.screen_.fade(p.spinLarge_, 0, 500);
          }},
         {5500, [](TextPopupGoto& p) {
-             p.tween(p.spinSmall_, fadeTo(0, 500));
-             p.tween(p.flare_, fadeTo(1, 400));
+             p.screen_.fade(p.spinSmall_, 0, 500);
+             p.screen_.fade(p.flare_, 1, 400);
          }},
         {6000, [](TextPopupGoto& p) {
              p.clockStep();
-             p.tween(p.flare_, fadeTo(0, 300));
-             engine::TransitionParams out = fadeTo(0, 300);
-             out.onComplete = [&p, alive = std::weak_ptr<bool>(p.alive_)](engine::DisplayObject&) {
-                 if (alive.lock()) p.close(Outcome::Confirmed);
-             };
-             p.tween(p.group_, out);
+             p.screen_.fade(p.flare_, 0, 300);
+             p.screen_.fade(p.group_, 0, 300, 0, [&p] { p.close(Outcome::Confirmed); });
          }},
     };
     constexpr int count = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
@@ -229,10 +202,9 @@ void TextPopupGoto::runConfirmStep(int step) {
     }
     // Called once at the touch: run the first step now and schedule the rest from this moment.
     for (int i = 1; i < count; ++i)
-        timers_.push_back(ctx_.engine.timers().performWithDelay(
-            kSteps[i].atMs, [this, i, alive = std::weak_ptr<bool>(alive_)]() {
-                if (alive.lock() && open_ && inputState_ == 2) runConfirmStep(i);
-            }));
+        screen_.after(kSteps[i].atMs, [this, i] {
+            if (open_ && screen_.input.value() == kResearching) runConfirmStep(i);
+        });
     kSteps[0].run(*this);
 }
 
@@ -245,24 +217,21 @@ void TextPopupGoto::playWhoosh() {
     auto& audio = ctx_.engine.audio();
     whoosh_ = audio.loadSound(kWhooshSound);
     engine::PlayOptions options;
-    options.onComplete = [this, alive = std::weak_ptr<bool>(alive_)](const engine::AudioCompletion&) {
-        if (alive.lock() && whoosh_) ctx_.engine.audio().release(whoosh_);
-    };
+    options.onComplete = screen_.alive([this](const engine::AudioCompletion&) {
+        if (whoosh_) ctx_.engine.audio().release(whoosh_);
+    });
     audio.play(whoosh_, options);
 }
 
 void TextPopupGoto::close(Outcome outcome) {
     clearItems();
-    inputState_ = 0;
+    screen_.input.release();
     auto callback = outcome == Outcome::Cancelled ? onCancel_ : onConfirm_;
     if (callback) callback();
 }
 
 void TextPopupGoto::clearItems() {
-    for (auto id : timers_) ctx_.engine.timers().cancel(id);
-    for (auto id : transitions_) ctx_.engine.transitions().cancel(id);
-    timers_.clear();
-    transitions_.clear();
+    screen_.stop();
     for (auto& o : items_) o->removeSelf();
     items_.clear();
     spinLarge_.reset();
@@ -270,15 +239,8 @@ void TextPopupGoto::clearItems() {
     flare_.reset();
     if (whoosh_) ctx_.engine.audio().release(whoosh_);
     if (ownGroup_ && group_) group_->removeSelf();
-    screen_.reset();
+    host_.reset();
     open_ = false;
-}
-
-engine::TransitionId TextPopupGoto::tween(const engine::DisplayObjectPtr& object, engine::TransitionParams params) {
-    params.easing = engine::Easing::Linear;
-    auto id = ctx_.engine.transitions().to(object, std::move(params));
-    transitions_.push_back(id);
-    return id;
 }
 
 engine::RoundedRectPtr TextPopupGoto::makeButton(double x, double y, engine::Color fill) {

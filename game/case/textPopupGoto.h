@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Transitions.h"
-#include "engine/core/Timers.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/media/Audio.h"
+#include "game/screen/Screen.h"
 
 namespace tamsel {
 
@@ -49,10 +48,11 @@ public:
                     const engine::GroupPtr& group, const std::string& unlockFlag);
 
     bool isOpen() const { return open_; }
-    int inputState() const { return inputState_; }
+    int inputState() const { return screen_.input.value(); }
 
 private:
     enum class Outcome { Cancelled, Confirmed };
+    static constexpr int kResearching = 2; // the input state while the research animation runs
 
     void build(const std::string& message, const std::string& imageFile);
     void buildAnimationItems();
@@ -63,25 +63,21 @@ private:
     void playWhoosh();
     void close(Outcome outcome);
     void clearItems();
-    engine::TransitionId tween(const engine::DisplayObjectPtr& object, engine::TransitionParams params);
     engine::RoundedRectPtr makeButton(double x, double y, engine::Color fill);
     engine::TextPtr makeText(const std::string& text, double x, double y, int size, double wrap);
 
     GameContext& ctx_;
+    Screen screen_;
     std::function<void()> onCancel_, onConfirm_;
     std::string unlockFlag_;
     engine::GroupPtr group_;
-    engine::GroupPtr screen_;
+    engine::GroupPtr host_; // the screen the popup lies on
     bool ownGroup_ = false;
     bool open_ = false;
-    int inputState_ = 0;
 
     std::vector<engine::DisplayObjectPtr> items_; // everything the popup drew, for closing
     engine::ImagePtr spinLarge_, spinSmall_, flare_;
     engine::SoundHandle whoosh_;
-    std::vector<engine::TimerId> timers_;
-    std::vector<engine::TransitionId> transitions_;
-    std::shared_ptr<bool> alive_;
 };
 
 } // namespace tamsel

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "game/state/GameContext.h"
-#include "game/flow/standInScenes.h"
 #include "game/flow/startMenu.h"
 #include "game/flow/storyRules.h"
 #include "game/save/fileSave.h"
@@ -128,6 +127,7 @@ std::string dispatch(GameContext& ctx) {
 std::string route(GameContext& ctx) {
     // The checkpoint comes before any rule, so a Resume replays the rule of the scene that just finished.
     ctx.fileSave->checkpoint(ctx.passedData.toJson());
+    ++ctx.routerRuns;
     ctx.lastStoryRule = applyStoryRules(ctx);
     applyOverrides(ctx);
     const std::string next = dispatch(ctx);
@@ -157,7 +157,6 @@ void registerRouterScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
     scenes.registerScene(names::kGameLoop, [&ctx] { return std::make_unique<GameLoop>(ctx); });
     scenes.registerScene(names::kStartMenu, [&ctx] { return std::make_unique<StartMenu>(ctx); });
-    registerStandInScenes(ctx);
 }
 
 } // namespace tamsel

@@ -17,8 +17,18 @@ constexpr double kSlotY[4] = {170, 310, 450, 590};
 constexpr int kTimeMs = 700;
 constexpr const char* kSlide = "inOutBack";
 constexpr const char* kCreditsVideo = "Ending/CreditsEnd.mp4";
+// The settings button, in the lower right corner clear of the column; it fades in with the last button.
+constexpr double kSettingsX = 1010, kSettingsY = 626, kSettingsW = 230, kSettingsH = 64;
+const engine::Color kButtonFill{23, 52, 92, 255};
+const engine::Color kButtonAccent{47, 214, 245, 255};
 
 } // namespace
+
+StartMenu::StartMenu(GameContext& context) : ctx_(context), screen_(context), settings_(context) {}
+
+StartMenu::~StartMenu() {
+    if (keyListener_) ctx_.engine.removeKeyListener(keyListener_);
+}
 
 engine::ImagePtr StartMenu::frame(const char* name, double x, double y) {
     const auto& descriptor = ctx_.sheets->get("UI.startMenu");
@@ -52,9 +62,7 @@ void StartMenu::buildItems() {
     support_ = frame("Support", kOffX, kSlotY[3]);
     for (const auto& b : {resume_, new_, credits_, support_}) buttons_->insert(b);
 
-    cover_ = gfx.newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
-    cover_->fill = {0, 0, 0, 255};
-    cover_->name = "cover";
+    cover_ = screen_.cover(*overlayLayer_);
     supportPage_ = gfx.newImage("UI/Support.jpg", 0, 0);
     supportPage_->isVisible = false;
     supportPage_->alpha = 0;
@@ -62,7 +70,6 @@ void StartMenu::buildItems() {
     okay_ = frame("Okay", 540, 400);
     cancel_ = frame("Cancel", 790, 400);
     for (const auto& d : {eraseMessage_, okay_, cancel_}) d->alpha = 0;
-    overlayLayer_->insert(cover_);
     overlayLayer_->insert(supportPage_);
     for (const auto& d : {eraseMessage_, okay_, cancel_}) overlayLayer_->insert(d);
 
@@ -73,12 +80,37 @@ void StartMenu::buildItems() {
     listen(okay_, &StartMenu::onOkay);
     listen(cancel_, &StartMenu::onCancel);
     listen(supportPage_, &StartMenu::onSupportPage);
+    buildSettingsButton();
+    focus_ = std::make_unique<KeyFocus>(ctx_.engine, *overlayLayer_);
+}
+
+void StartMenu::buildSettingsButton() {
+    auto& gfx = ctx_.engine.graphics();
+    settingsButton_ = gfx.newRoundedRect(kSettingsX, kSettingsY, kSettingsW, kSettingsH, 16);
+    settingsButton_->fill = kButtonFill;
+    settingsButton_->stroke = kButtonAccent;
+    settingsButton_->strokeWidth = 3;
+    settingsButton_->name = "Settings";
+    engine::TextOptions t;
+    t.text = "Settings";
+    t.fontSize = 30;
+    t.bold = true;
+    t.color = {242, 246, 250, 255};
+    settingsLabel_ = gfx.newText(t);
+    settingsLabel_->name = "Settings label";
+    settingsLabel_->x = kSettingsX + (kSettingsW - settingsLabel_->width) / 2;
+    settingsLabel_->y = kSettingsY + (kSettingsH - settingsLabel_->height) / 2;
+    for (const auto& o : std::initializer_list<engine::DisplayObjectPtr>{settingsButton_, settingsLabel_}) {
+        o->alpha = 0;
+        buttons_->insert(o);
+    }
+    listen(settingsButton_, &StartMenu::onSettings);
 }
 
 void StartMenu::create() {
     noSavedGame_ = !ctx_.fileSave->checkVariable(std::string("gameStarted"));
     buildItems();
-    fade(cover_, 0, 500, 500);
+    screen_.ease(cover_, {.alpha = 0, .time = 500, .delay = 500});
     if (noSavedGame_) {
         resume_->alpha = 0;
         slideIn(new_, 1000);
@@ -90,35 +122,27 @@ void StartMenu::create() {
         slideIn(credits_, 1600);
         slideIn(support_, 1900);
     }
+    const int last = noSavedGame_ ? 1600 : 1900;
+    for (const auto& o : std::initializer_list<engine::DisplayObjectPtr>{settingsButton_, settingsLabel_})
+        screen_.fade(o, 1, kTimeMs, last);
+    keyListener_ = ctx_.engine.addKeyListener([this](const engine::KeyEvent& e) { return onKey(e); });
 }
 
 void StartMenu::exit() {
-    *alive_ = false;
-    for (const auto& t : tweens_) ctx_.easeLibrary->cancel(t);
-    tweens_.clear();
+    if (keyListener_) ctx_.engine.removeKeyListener(keyListener_);
+    keyListener_ = 0;
+    screen_.end();
     for (const auto& item : pressable_) item->clearTouchListener();
 }
 
 // --- tweens ---
 
 void StartMenu::slideIn(const engine::ImagePtr& button, int delayMs) {
-    tweens_.push_back(ctx_.easeLibrary->to(button, {.x = kRestX, .time = kTimeMs, .delay = double(delayMs), .transition = kSlide}));
+    screen_.ease(button, {.x = kRestX, .time = kTimeMs, .delay = double(delayMs), .transition = kSlide});
 }
 
 void StartMenu::slideOut(const engine::ImagePtr& button, int delayMs) {
-    tweens_.push_back(ctx_.easeLibrary->to(button, {.x = kOffX, .time = kTimeMs, .delay = double(delayMs), .transition = kSlide}));
-}
-
-void StartMenu::fade(const engine::DisplayObjectPtr& object, double alpha, int delayMs, int timeMs,
-                     std::function<void()> onDone) {
-    toolkit::TweenParams p{.alpha = alpha, .time = double(timeMs), .delay = double(delayMs)};
-    if (onDone) p.onComplete = [done = std::move(onDone)](const engine::DisplayObjectPtr&) { done(); };
-    tweens_.push_back(ctx_.easeLibrary->to(object, p));
-}
-
-void StartMenu::cancelTweensOf(const engine::DisplayObject* object) {
-    for (const auto& t : tweens_)
-        if (t->obj.get() == object) ctx_.easeLibrary->cancel(t);
+    screen_.ease(button, {.x = kOffX, .time = kTimeMs, .delay = double(delayMs), .transition = kSlide});
 }
 
 void StartMenu::listen(const engine::DisplayObjectPtr& item, void (StartMenu::*onPress)()) {
@@ -132,28 +156,27 @@ void StartMenu::listen(const engine::DisplayObjectPtr& item, void (StartMenu::*o
 // --- presses ---
 
 void StartMenu::onNew() {
-    if (!menuActive_) return;
-    menuActive_ = false;
+    if (!screen_.input.take()) return;
     slideOut(resume_, 0);
     slideOut(new_, 200);
     slideOut(credits_, 400);
     slideOut(support_, 600);
     if (noSavedGame_) {
-        fade(cover_, 1, 1600, kTimeMs, [this] {
-            ctx_.easeLibrary->cancelAll();
-            startNewGame();
-        });
+        screen_.ease(cover_, {.alpha = 1, .time = kTimeMs, .delay = 1600, .onComplete = [this](auto&) {
+                                  ctx_.easeLibrary->cancelAll();
+                                  startNewGame();
+                              }});
         return;
     }
-    overlay_ = Overlay::Dialog;
-    fade(cover_, 0.75, 600);
-    fade(eraseMessage_, 1, 1000);
-    fade(cancel_, 1, 1300);
-    fade(okay_, 1, 1600);
+    screen_.input.set(kDialog);
+    screen_.ease(cover_, {.alpha = 0.75, .time = kTimeMs, .delay = 600});
+    screen_.ease(eraseMessage_, {.alpha = 1, .time = kTimeMs, .delay = 1000});
+    screen_.ease(cancel_, {.alpha = 1, .time = kTimeMs, .delay = 1300});
+    screen_.ease(okay_, {.alpha = 1, .time = kTimeMs, .delay = 1600});
 }
 
 void StartMenu::onOkay() {
-    if (overlay_ != Overlay::Dialog) return;
+    if (screen_.input.value() != kDialog) return;
     closeDialog([this] {
         ctx_.easeLibrary->cancelAll();
         startNewGame();
@@ -161,77 +184,104 @@ void StartMenu::onOkay() {
 }
 
 void StartMenu::onCancel() {
-    if (overlay_ != Overlay::Dialog) return;
+    if (screen_.input.value() != kDialog) return;
     closeDialog([this] { bringMenuBack(); });
 }
 
 // Cancel's fade is the last to end; a fade-in still under way gives way to the fade-out.
 void StartMenu::closeDialog(std::function<void()> then) {
-    overlay_ = Overlay::DialogClosing;
-    for (const auto& d : {eraseMessage_, okay_, cancel_}) cancelTweensOf(d.get());
-    fade(eraseMessage_, 0, 0, 500);
-    fade(okay_, 0, 300, 700);
-    fade(cancel_, 0, 600, 500, std::move(then));
+    screen_.input.set(kDialogClosing);
+    for (const auto& d : {eraseMessage_, okay_, cancel_}) screen_.cancelTweensOf(d.get());
+    screen_.ease(eraseMessage_, {.alpha = 0, .time = 500});
+    screen_.ease(okay_, {.alpha = 0, .time = 700, .delay = 300});
+    screen_.ease(cancel_, {.alpha = 0, .time = 500, .delay = 600, .onComplete = [then](auto&) { then(); }});
 }
 
 void StartMenu::onResume() {
-    if (!menuActive_) return;
-    menuActive_ = false;
+    if (!screen_.input.take()) return;
     slideOut(new_, 0);
     slideOut(credits_, 200);
     slideOut(support_, 400);
     slideOut(resume_, 1000);
-    fade(cover_, 0, 600, kTimeMs, [this] { resumeGame(); });
+    screen_.ease(cover_, {.alpha = 0, .time = kTimeMs, .delay = 600, .onComplete = [this](auto&) { resumeGame(); }});
 }
 
 void StartMenu::onCredits() {
-    if (!menuActive_) return;
-    menuActive_ = false;
-    overlay_ = Overlay::Credits;
+    if (!screen_.input.take(kCredits)) return;
     slideOut(resume_, 0);
     slideOut(new_, 200);
     slideOut(support_, 400);
-    fade(cover_, 1, 500, kTimeMs, [this] { playCredits(); });
+    screen_.ease(cover_, {.alpha = 1, .time = kTimeMs, .delay = 500, .onComplete = [this](auto&) { playCredits(); }});
 }
 
 void StartMenu::playCredits() {
-    auto alive = alive_;
-    ctx_.engine.video().play(kCreditsVideo, [this, alive](const engine::VideoEvent& ev) {
-        if (!*alive) return;
+    ctx_.engine.video().play(kCreditsVideo, screen_.alive([this](const engine::VideoEvent& ev) {
         if (ev.phase == engine::VideoEvent::Phase::Error) {
             ctx_.engine.alerts().show("Error!", ev.message, {"OK"});
             return;
         }
         bringMenuBack();
-    });
+    }));
 }
 
 void StartMenu::onSupport() {
-    if (!menuActive_) return;
-    menuActive_ = false;
-    overlay_ = Overlay::Support;
+    if (!screen_.input.take(kSupport)) return;
     slideOut(resume_, 0);
     slideOut(new_, 200);
     slideOut(credits_, 400);
     supportPage_->isVisible = true;
-    fade(supportPage_, 1, 400);
+    screen_.ease(supportPage_, {.alpha = 1, .time = kTimeMs, .delay = 400});
 }
 
 void StartMenu::onSupportPage() {
-    if (overlay_ != Overlay::Support) return;
-    overlay_ = Overlay::SupportClosing;
-    cancelTweensOf(supportPage_.get());
-    fade(supportPage_, 0, 400, kTimeMs, [this] { bringMenuBack(); });
+    if (screen_.input.value() != kSupport) return;
+    screen_.input.set(kSupportClosing);
+    screen_.cancelTweensOf(supportPage_.get());
+    screen_.ease(supportPage_,
+                 {.alpha = 0, .time = kTimeMs, .delay = 400, .onComplete = [this](auto&) { bringMenuBack(); }});
+}
+
+// The settings lie over the menu; the menu stays where it is and is active again when they close.
+void StartMenu::onSettings() {
+    if (settingsButton_->alpha <= 0 || !screen_.input.take(kSettings)) return;
+    focus_->clear();
+    settings_.open(overlayLayer_, [this] { screen_.input.release(); });
+}
+
+// Arrows move over the buttons on screen, Enter or Space presses the focused one; on the support page
+// either key turns it back, as a touch would.
+bool StartMenu::onKey(const engine::KeyEvent& e) {
+    if (!e.down) return false;
+    if (screen_.input.value() == kSupport) {
+        if (e.key == engine::Key::Activate || e.key == engine::Key::Back) onSupportPage();
+        return true;
+    }
+    auto controls = KeyFocus::touchableIn(view());
+    switch (e.key) {
+    case engine::Key::Up:
+    case engine::Key::Left: focus_->move(controls, -1); break;
+    case engine::Key::Down:
+    case engine::Key::Right: focus_->move(controls, 1); break;
+    case engine::Key::Activate:
+        if (auto focused = focus_->current(controls)) {
+            KeyFocus::press(*focused, true);
+            KeyFocus::press(*focused, false);
+        } else {
+            focus_->move(controls, 1);
+        }
+        break;
+    default: return false;
+    }
+    return true;
 }
 
 void StartMenu::bringMenuBack() {
-    overlay_ = Overlay::None;
     slideIn(resume_, 0);
     slideIn(new_, 200);
     slideIn(credits_, 400);
     slideIn(support_, 400);
-    fade(cover_, 0, 500);
-    menuActive_ = true;
+    screen_.ease(cover_, {.alpha = 0, .time = kTimeMs, .delay = 500});
+    screen_.input.release();
     supportPage_->isVisible = false;
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Timers.h"
 #include "engine/display/Image.h"
-#include "engine/display/Shapes.h"
 #include "engine/scene/SceneManager.h"
-#include "game/toolkit/easeLibrary.h"
+#include "game/screen/KeyFocus.h"
+#include "game/screen/Screen.h"
+#include "game/settings/settingsScreen.h"
 
 namespace tamsel {
 
@@ -18,24 +18,25 @@ struct GameContext;
 
 class StartMenu : public engine::Scene {
 public:
-    explicit StartMenu(GameContext& context) : ctx_(context) {}
+    explicit StartMenu(GameContext& context);
+    ~StartMenu() override;
     void create() override;
     void exit() override;
 
     // The two values of the menu's state, for tests.
-    bool menuActive() const { return menuActive_; }
+    bool menuActive() const { return screen_.input.isFree(); }
     bool noSavedGame() const { return noSavedGame_; }
+    const SettingsScreen& settings() const { return settings_; }
+    const KeyFocus* keyFocus() const { return focus_.get(); }
 
 private:
-    enum class Overlay { None, Dialog, DialogClosing, Support, SupportClosing, Credits };
+    // Input states beyond free (the menu is active) and busy: what covers the menu.
+    enum Overlay { kDialog = 2, kDialogClosing, kSupport, kSupportClosing, kCredits, kSettings };
 
     void buildItems();
     engine::ImagePtr frame(const char* name, double x, double y);
     void slideIn(const engine::ImagePtr& button, int delayMs);
     void slideOut(const engine::ImagePtr& button, int delayMs);
-    void fade(const engine::DisplayObjectPtr& object, double alpha, int delayMs, int timeMs = 700,
-              std::function<void()> onDone = nullptr);
-    void cancelTweensOf(const engine::DisplayObject* object);
     void listen(const engine::DisplayObjectPtr& item, void (StartMenu::*onPress)());
 
     void onNew();
@@ -45,6 +46,9 @@ private:
     void onOkay();
     void onCancel();
     void onSupportPage();
+    void onSettings();
+    void buildSettingsButton();
+    bool onKey(const engine::KeyEvent& event);
     void closeDialog(std::function<void()> then);
     void playCredits();
     void bringMenuBack();
@@ -52,20 +56,21 @@ private:
     void resumeGame();
 
     GameContext& ctx_;
-    bool menuActive_ = true;
+    Screen screen_;
     bool noSavedGame_ = true;
-    Overlay overlay_ = Overlay::None;
 
     engine::GroupPtr background_, buttons_, overlayLayer_;
     engine::ImagePtr resume_, new_, credits_, support_;
     engine::ImagePtr eraseMessage_, okay_, cancel_;
     engine::ImagePtr supportPage_;
-    engine::RectPtr cover_;
+    engine::RoundedRectPtr settingsButton_; // drawn in the buttons' look: the art has no frame for it
+    engine::TextPtr settingsLabel_;
+    SettingsScreen settings_;
+    std::unique_ptr<KeyFocus> focus_;
+    engine::ListenerId keyListener_ = 0;
+    engine::RectPtr cover_; // the screen's cover, in the overlay layer under the dialog
     engine::ImageSheetPtr sheet_;
     std::vector<engine::DisplayObjectPtr> pressable_;
-    std::vector<toolkit::TweenPtr> tweens_;
-    std::vector<engine::TimerId> timers_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace tamsel

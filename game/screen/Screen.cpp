@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/display/Graphics.h"
 #include "game/state/GameContext.h"
+#include "game/toolkit/easeLibrary.h"
 
 namespace tamsel {
 
@@ -34,7 +35,19 @@ engine::TimerId Screen::after(int delayMs, std::function<void()> fn) {
     return id;
 }
 
-void Screen::cancelTweensOf(const engine::DisplayObject* object) { ctx_.engine.transitions().cancelFor(object); }
+toolkit::TweenPtr Screen::ease(const engine::DisplayObjectPtr& object, toolkit::TweenParams params) {
+    if (params.onComplete) params.onComplete = alive(std::move(params.onComplete));
+    auto tween = ctx_.easeLibrary->to(object, params);
+    std::erase_if(eases_, [](const toolkit::TweenPtr& t) { return !t->running; });
+    eases_.push_back(tween);
+    return tween;
+}
+
+void Screen::cancelTweensOf(const engine::DisplayObject* object) {
+    ctx_.engine.transitions().cancelFor(object);
+    for (const auto& t : eases_)
+        if (t->obj.get() == object) ctx_.easeLibrary->cancel(t);
+}
 
 const engine::RectPtr& Screen::cover(engine::Group& layer) {
     if (!cover_) {
@@ -72,9 +85,15 @@ void Screen::leaveTo(engine::Group& layer, const std::string& scene, int delay) 
 
 void Screen::end() {
     alive.end();
+    stop();
+}
+
+void Screen::stop() {
     auto& transitions = ctx_.engine.transitions();
     for (auto id : tweens_) transitions.cancel(id);
     tweens_.clear();
+    for (const auto& t : eases_) ctx_.easeLibrary->cancel(t);
+    eases_.clear();
     for (auto id : timers_) ctx_.engine.timers().cancel(id);
     timers_.clear();
 }

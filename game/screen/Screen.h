@@ -6,7 +6,8 @@
 //  - the black cover: screens arrive from black (the cover fades out over 500 ms before input is taken) and
 //    leave into black (the cover fades in over 500 ms, then the next scene).
 // A screen owns one `Screen` (composition, so the overlays that are not scenes use it too) and calls
-// `end()` from its exit.
+// `end()` from its exit. Screens that tween through the game's own `easeLibrary` use `ease`, which is
+// remembered and guarded the same way.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include "engine/anim/Transitions.h"
 #include "engine/core/Timers.h"
 #include "engine/display/Shapes.h"
+#include "game/toolkit/easeLibrary.h"
 
 namespace tamsel {
 
@@ -94,6 +96,9 @@ public:
     }
     // A timer whose call is guarded and cancelled when the screen ends.
     engine::TimerId after(int delayMs, std::function<void()> fn);
+    // A tween of the game's own library (named curves, `delta`, ...); its completion is guarded.
+    toolkit::TweenPtr ease(const engine::DisplayObjectPtr& object, toolkit::TweenParams params);
+    // Every tween of `object`, of either kind.
     void cancelTweensOf(const engine::DisplayObject* object);
 
     // The opaque black cover over the whole stage, on top of `layer` (made on first use).
@@ -105,6 +110,8 @@ public:
     // Departure to a scene by name.
     void leaveTo(engine::Group& layer, const std::string& scene, int delay = 0);
 
+    // Stops the tweens and timers the screen started; it stays alive (an overlay that may open again).
+    void stop();
     // The end of the screen (from its exit): late callbacks do nothing, its tweens and timers stop.
     void end();
 
@@ -115,6 +122,7 @@ private:
     GameContext& ctx_;
     engine::RectPtr cover_;
     std::vector<engine::TransitionId> tweens_;
+    std::vector<toolkit::TweenPtr> eases_;
     std::vector<engine::TimerId> timers_;
 };
 

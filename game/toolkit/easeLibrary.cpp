@@ -7,32 +7,33 @@
 namespace tamsel::toolkit {
 namespace {
 
-// One row per animated property: where the caller's value, the tween's start/end/change and the object's
-// field live. Rows are taken in this order everywhere.
+// Per row of the engine's property table (engine::kTweenProperties, whose order is taken everywhere): where
+// the caller's value and the tween's start, end and change live. The object's field is the table's.
 struct PropertyRow {
     std::optional<double> TweenParams::*param;
     double Tween::*start;
     double Tween::*end;
     double Tween::*change;
-    double engine::DisplayObject::*target;
 };
 
-using DO = engine::DisplayObject;
-constexpr std::array<PropertyRow, 13> kProperties = {{
-    {&TweenParams::x, &Tween::x, &Tween::endX, &Tween::dX, &DO::x},
-    {&TweenParams::y, &Tween::y, &Tween::endY, &Tween::dY, &DO::y},
-    {&TweenParams::width, &Tween::width, &Tween::endWidth, &Tween::dWidth, &DO::width},
-    {&TweenParams::height, &Tween::height, &Tween::endHeight, &Tween::dHeight, &DO::height},
-    {&TweenParams::xScale, &Tween::xScale, &Tween::endxS, &Tween::dxS, &DO::xScale},
-    {&TweenParams::yScale, &Tween::yScale, &Tween::endyS, &Tween::dyS, &DO::yScale},
-    {&TweenParams::alpha, &Tween::alpha, &Tween::endAlpha, &Tween::dA, &DO::alpha},
-    {&TweenParams::rotation, &Tween::rotation, &Tween::endRot, &Tween::dRot, &DO::rotation},
-    {&TweenParams::maskX, &Tween::maskX, &Tween::endmX, &Tween::dmX, &DO::maskX},
-    {&TweenParams::maskY, &Tween::maskY, &Tween::endmY, &Tween::dmY, &DO::maskY},
-    {&TweenParams::maskScaleX, &Tween::maskScaleX, &Tween::endmxS, &Tween::dmxS, &DO::maskScaleX},
-    {&TweenParams::maskScaleY, &Tween::maskScaleY, &Tween::endmyS, &Tween::dmyS, &DO::maskScaleY},
-    {&TweenParams::maskRotation, &Tween::maskRotation, &Tween::endmRot, &Tween::dmRot, &DO::maskRotation},
+constexpr std::array<PropertyRow, engine::kTweenProperties.size()> kProperties = {{
+    {&TweenParams::x, &Tween::x, &Tween::endX, &Tween::dX},
+    {&TweenParams::y, &Tween::y, &Tween::endY, &Tween::dY},
+    {&TweenParams::width, &Tween::width, &Tween::endWidth, &Tween::dWidth},
+    {&TweenParams::height, &Tween::height, &Tween::endHeight, &Tween::dHeight},
+    {&TweenParams::xScale, &Tween::xScale, &Tween::endxS, &Tween::dxS},
+    {&TweenParams::yScale, &Tween::yScale, &Tween::endyS, &Tween::dyS},
+    {&TweenParams::alpha, &Tween::alpha, &Tween::endAlpha, &Tween::dA},
+    {&TweenParams::rotation, &Tween::rotation, &Tween::endRot, &Tween::dRot},
+    {&TweenParams::maskX, &Tween::maskX, &Tween::endmX, &Tween::dmX},
+    {&TweenParams::maskY, &Tween::maskY, &Tween::endmY, &Tween::dmY},
+    {&TweenParams::maskScaleX, &Tween::maskScaleX, &Tween::endmxS, &Tween::dmxS},
+    {&TweenParams::maskScaleY, &Tween::maskScaleY, &Tween::endmyS, &Tween::dmyS},
+    {&TweenParams::maskRotation, &Tween::maskRotation, &Tween::endmRot, &Tween::dmRot},
 }};
+
+using DO = engine::DisplayObject;
+double DO::*targetOf(size_t row) { return engine::kTweenProperties[row].field; }
 
 constexpr const char* kMissingWarning = "Transition Warning: Object Missing. Cancelling transition.";
 
@@ -61,7 +62,7 @@ TweenPtr EaseLibrary::to(const engine::DisplayObjectPtr& obj, const TweenParams&
             const PropertyRow& p = kProperties[row];
             const std::optional<double>& value = params.*p.param;
             if (!value) continue;
-            const double start = (*obj).*p.target;
+            const double start = (*obj).*targetOf(row);
             (*tween).*p.start = start;
             (*tween).*p.change = params.delta ? *value : *value - start;
             (*tween).*p.end = params.delta ? start + *value : *value;
@@ -84,10 +85,11 @@ TweenPtr EaseLibrary::to(const engine::DisplayObjectPtr& obj, const TweenParams&
 TweenPtr EaseLibrary::from(const engine::DisplayObjectPtr& obj, const TweenParams& params) {
     TweenParams back = params;
     if (obj) {
-        for (const PropertyRow& p : kProperties) {
+        for (size_t row = 0; row < kProperties.size(); ++row) {
+            const PropertyRow& p = kProperties[row];
             const std::optional<double>& value = params.*p.param;
             if (!value) continue;
-            double& field = (*obj).*p.target;
+            double& field = (*obj).*targetOf(row);
             const double original = field;
             field = params.delta ? field + *value : *value;
             back.*p.param = params.delta ? -*value : original;
@@ -188,7 +190,7 @@ void EaseLibrary::advanceOne(Tween& tween, int64_t frameMs) {
             for (size_t row = 0; row < kProperties.size(); ++row) {
                 if (!isNamed(tween, row)) continue;
                 const PropertyRow& p = kProperties[row];
-                obj.*p.target = tween.transition(elapsed, tween.*p.start, tween.*p.change, tween.time);
+                obj.*targetOf(row) = tween.transition(elapsed, tween.*p.start, tween.*p.change, tween.time);
             }
         }
     }
@@ -199,7 +201,7 @@ void EaseLibrary::advanceOne(Tween& tween, int64_t frameMs) {
 void EaseLibrary::finish(Tween& tween) {
     DO& obj = *tween.obj;
     for (size_t row = 0; row < kProperties.size(); ++row)
-        if (isNamed(tween, row)) obj.*kProperties[row].target = tween.*kProperties[row].end;
+        if (isNamed(tween, row)) obj.*targetOf(row) = tween.*kProperties[row].end;
     // Hold the object: a callback may drop the last other reference to it.
     const engine::DisplayObjectPtr held = tween.obj;
     if (tween.onFrac) {

@@ -13,26 +13,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/EaseCore.h"
 #include "engine/display/DisplayObject.h"
 
 namespace engine { class Engine; }
 
 namespace tamsel::toolkit {
 
-// An easing curve: value at elapsed time t for start b, change c and duration d (0 <= t <= d, d > 0).
-using EaseFunction = double (*)(double t, double b, double c, double d);
-
-struct EaseCurve {
-    std::string_view name; // the `transition` key, e.g. "inOutBack"
-    EaseFunction fn;
-};
-
-// All 31 curves by name.
-const std::array<EaseCurve, 31>& easeCurves();
-// The curve of that exact name, or nullptr.
-EaseFunction findEase(std::string_view name);
-// The curve of that name; absent or unknown names give linear.
-EaseFunction easeOrLinear(std::string_view name);
+// The curves live in the engine's easing core; a curve's name is the `transition` key, e.g. "inOutBack".
+using engine::EaseCurve;
+using engine::EaseFunction;
+using engine::easeCurves;
+using engine::easeOrLinear;
+using engine::findEase;
 
 // Callbacks are given the animated object.
 using TweenCallback = std::function<void(const engine::DisplayObjectPtr& obj)>;

@@ -16,14 +16,12 @@ constexpr int kClockFontSize = 24;
 
 } // namespace
 
-DisplayClock::DisplayClock(GameContext& context) : ctx_(context) {}
+DisplayClock::DisplayClock(GameContext& context) : ctx_(context), screen_(context) {}
 
 DisplayClock::~DisplayClock() {
     for (auto id : listeners_) ctx_.engine.events().removeEventListener(id);
-    if (group_) {
-        for (const auto& o : items()) ctx_.engine.transitions().cancelFor(o.get());
-        group_->removeSelf();
-    }
+    screen_.end();
+    if (group_) group_->removeSelf();
 }
 
 void DisplayClock::startUp() {
@@ -127,7 +125,7 @@ std::string DisplayClock::clockText() {
     int day = d.day.value_or(1);
     if (day < 1 || day > 7) {
         // No name exists outside the week; show the weekday the number falls on rather than a broken text.
-        int shown = ((day - 1) % 7 + 7) % 7 + 1;
+        int shown = weekdayOf(day);
         ctx_.engine.console().print("displayClock: day " + std::to_string(day) + " is outside 1..7; shown as " +
                                     dayName(shown));
         day = shown;
@@ -135,33 +133,23 @@ std::string DisplayClock::clockText() {
     return formatClock(day, *d.time24Hour, d.minutes.value_or(0));
 }
 
-void DisplayClock::fade(const engine::DisplayObjectPtr& object, double alpha, int delayMs, int timeMs) {
-    // A new fade replaces the one running, so a late shadow fade-in cannot outlast a hide.
-    auto& tr = ctx_.engine.transitions();
-    tr.cancelFor(object.get());
-    engine::TransitionParams p;
-    p.alpha = alpha;
-    p.delayMs = delayMs;
-    p.timeMs = timeMs;
-    tr.to(object, p);
-}
-
+// Each fade replaces the one running, so a late shadow fade-in cannot outlast a hide.
 void DisplayClock::unHideClock() {
     shown_ = true;
     if (!group_) return;
-    fade(icon_, 1, 0, 100);
-    fade(text_, 1, 0, 100);
-    fade(iconShadow_, 1, 60, 40);
-    fade(textShadow_, 1, 60, 40);
+    screen_.tween(icon_, {.alpha = 1, .time = 100, .replace = true});
+    screen_.tween(text_, {.alpha = 1, .time = 100, .replace = true});
+    screen_.tween(iconShadow_, {.alpha = 1, .time = 40, .delay = 60, .replace = true});
+    screen_.tween(textShadow_, {.alpha = 1, .time = 40, .delay = 60, .replace = true});
 }
 
 void DisplayClock::hideClock() {
     shown_ = false;
     if (!group_) return;
-    fade(icon_, 0, 0, 100);
-    fade(text_, 0, 0, 100);
-    fade(iconShadow_, 0, 0, 40);
-    fade(textShadow_, 0, 0, 40);
+    screen_.tween(icon_, {.alpha = 0, .time = 100, .replace = true});
+    screen_.tween(text_, {.alpha = 0, .time = 100, .replace = true});
+    screen_.tween(iconShadow_, {.alpha = 0, .time = 40, .replace = true});
+    screen_.tween(textShadow_, {.alpha = 0, .time = 40, .replace = true});
 }
 
 void DisplayClock::showInMode(int mode) {

@@ -10,6 +10,7 @@
 #include "engine/core/EventBus.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
+#include "game/screen/Screen.h"
 #include "game/state/gameTime.h"
 
 namespace tamsel {
@@ -56,11 +57,11 @@ public:
 
 private:
     void showInMode(int mode); // what "updateClockPDA" / "updateClockEvent" do
-    void fade(const engine::DisplayObjectPtr& object, double alpha, int delayMs, int timeMs);
     void place();
     std::array<engine::DisplayObjectPtr, 4> items() const; // drawing order: each shadow under its copy
 
     GameContext& ctx_;
+    Screen screen_; // the overlay's fades
     engine::GroupPtr group_;
     engine::ImagePtr icon_, iconShadow_;
     engine::TextPtr text_, textShadow_;

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -20,10 +19,8 @@ namespace {
 class SearchWindow : public ::testing::Test {
 protected:
     static TestGameOptions windowOptions() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         TestGameOptions o;
-        o.headless = false;
+        o.window = true;
         return o;
     }
 

@@ -39,11 +39,14 @@ struct TestGameOptions {
     bool startUp = true;             // run start-up, which ends by going to "startMenu"
     bool sendApplicationStart = true; // then the platform's start event, as the program entry does
     uint64_t seed = 1;
-    bool headless = true; // false: the window backend (SDL's dummy drivers in tests); its sounds play in real time
     std::string platformName = "Linux"; // "Android" for that platform's game-service order
     bool echoConsole = false;           // console lines also on stdout
+    // An existing documents folder to play over (kept afterwards), e.g. to start again after a stop.
+    std::optional<std::filesystem::path> documentsDir;
+    bool window = false;                // the window backend on SDL's dummy drivers, instead of headless
     // Files put in the documents folder before anything runs (name -> content), e.g. a saved game.
     std::map<std::string, std::string> documents;
+    engine::DocumentsOptions saveHooks; // kill at a rename, trace the commits
 #ifdef TAMSEL_RESOURCE_DIR
     std::string resourceDir = TAMSEL_RESOURCE_DIR;
 #else
@@ -54,16 +57,26 @@ struct TestGameOptions {
 class TestGame {
 public:
     explicit TestGame(TestGameOptions options = {}) : options_(std::move(options)) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamsel-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("TestGame: cannot make a temporary folder");
-        documentsDir_ = pattern;
+        if (options_.documentsDir) {
+            documentsDir_ = *options_.documentsDir;
+            keepDocuments_ = true;
+        } else {
+            std::string pattern = (std::filesystem::temp_directory_path() / "tamsel-test-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) throw std::runtime_error("TestGame: cannot make a temporary folder");
+            documentsDir_ = pattern;
+        }
         for (const auto& [name, content] : options_.documents) writeDocument(name, content);
 
         engine::EngineOptions eo;
         eo.resourceDir = options_.resourceDir;
         eo.documentsDir = documentsDir_.string();
         eo.seed = options_.seed;
-        eo.headless = options_.headless;
+        eo.headless = !options_.window;
+        if (options_.window) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
+        eo.saveHooks = options_.saveHooks;
         engine_ = engine::makeEngine(eo);
         engine_->console().setEcho(options_.echoConsole);
         engine_->systemInfo().platformName = options_.platformName;
@@ -82,7 +95,7 @@ public:
         context_.reset(); // the context lets go of the engine's listeners first
         engine_.reset();
         std::error_code ec;
-        std::filesystem::remove_all(documentsDir_, ec);
+        if (!keepDocuments_) std::filesystem::remove_all(documentsDir_, ec);
     }
 
     TestGame(const TestGame&) = delete;
@@ -188,6 +201,7 @@ public:
 private:
     TestGameOptions options_;
     std::filesystem::path documentsDir_;
+    bool keepDocuments_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<GameContext> context_;
     std::unique_ptr<engine::ScriptDriver> driver_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     bool lastFrameComplete() const override { return complete_; }
     bool screenshot(Group& root, const std::string& pngPath) override;
     int run() override;
+    void setWindowMode(const WindowMode& mode) override;
+    WindowMode windowMode() const override;
 
     // The renderer in use ("software", "opengl", ...), for the log and tests.
     const std::string& rendererName() const { return rendererName_; }
@@ -57,6 +60,9 @@ private:
     void handle(const SDL_Event& e);
     void openRenderer(const std::string& choice);
     void fitStage();
+    void tiltByMouse(int x, int y, bool feed);
+    void applyMode(const WindowMode& mode);
+    void reportWindow(); // tells the engine when the window's mode changed since it last heard
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -70,11 +76,15 @@ private:
     std::unique_ptr<SoftwareCanvas> canvas_;
     std::vector<std::shared_ptr<Texture>> toUpload_;
     bool mouseDown_ = false;
+    std::optional<std::pair<int, int>> lastMouse_; // for the mouse tilt
     bool focused_ = true;
     bool drew_ = false;
     bool complete_ = true;
     bool dirty_ = true; // something not in the display list changed (a picture came, the window was resized)
     uint64_t lastSignature_ = 0;
+    WindowMode windowed_;  // the size of the window when it is not full screen
+    bool fullScreen_ = false;
+    WindowMode reported_;
 };
 
 } // namespace engine

@@ -1,12 +1,13 @@
 // The 31 easing curves in their classic closed forms, each f(t, b, c, d) -> value. Expo curves return exact
 // end points; elastic amplitude is the (signed) change with a quarter-period phase, so equal start and end
 // values stay constant instead of dividing by zero.
+#include "engine/anim/EaseCore.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "game/toolkit/easeLibrary.h"
-
-namespace tamsel::toolkit {
+namespace engine {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -158,7 +159,7 @@ double inOutBounce(double t, double b, double c, double d) {
     return outBounce(t * 2 - d, 0, c, d) * 0.5 + c * 0.5 + b;
 }
 
-constexpr std::array<EaseCurve, 31> kCurves = {{
+constexpr std::array<EaseCurve, kEaseCurveCount> kCurves = {{
     {"linear", linear},
     {"inQuad", inQuad},       {"outQuad", outQuad},       {"inOutQuad", inOutQuad},
     {"inCubic", inCubic},     {"outCubic", outCubic},     {"inOutCubic", inOutCubic},
@@ -172,9 +173,27 @@ constexpr std::array<EaseCurve, 31> kCurves = {{
     {"inBounce", inBounce},   {"outBounce", outBounce},   {"inOutBounce", inOutBounce},
 }};
 
+// The engine's own names are rows of the table.
+constexpr bool named(Easing e, std::string_view name) { return kCurves[static_cast<size_t>(e)].name == name; }
+static_assert(named(Easing::Linear, "linear") && named(Easing::InQuad, "inQuad") && named(Easing::OutQuad, "outQuad") &&
+              named(Easing::InOutQuad, "inOutQuad") && named(Easing::InExpo, "inExpo") &&
+              named(Easing::OutExpo, "outExpo") && named(Easing::InOutExpo, "inOutExpo") &&
+              named(Easing::InOutBack, "inOutBack"));
+
 } // namespace
 
-const std::array<EaseCurve, 31>& easeCurves() { return kCurves; }
+const std::array<EaseCurve, kEaseCurveCount>& easeCurves() { return kCurves; }
+
+EaseFunction curveOf(Easing easing) {
+    const auto row = static_cast<size_t>(easing);
+    return row < kCurves.size() ? kCurves[row].fn : linear;
+}
+
+double ease(Easing easing, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    if (t >= 1) return 1; // every curve ends exactly on its end value
+    return curveOf(easing)(t, 0, 1, 1);
+}
 
 EaseFunction findEase(std::string_view name) {
     for (const auto& curve : kCurves)
@@ -187,4 +206,4 @@ EaseFunction easeOrLinear(std::string_view name) {
     return fn ? fn : linear;
 }
 
-} // namespace tamsel::toolkit
+} // namespace engine

@@ -7,14 +7,14 @@
 #include <set>
 #include <string>
 
-#include "game/toolkit/easeLibrary.h"
+#include "engine/anim/EaseCore.h"
 
 namespace {
 
-using tamsel::toolkit::easeCurves;
-using tamsel::toolkit::easeOrLinear;
-using tamsel::toolkit::EaseFunction;
-using tamsel::toolkit::findEase;
+using engine::easeCurves;
+using engine::easeOrLinear;
+using engine::EaseFunction;
+using engine::findEase;
 
 struct CurveCase {
     const char* name;
@@ -123,6 +123,27 @@ TEST(EaseCurves, UnknownOrEmptyNamesFallBackToLinear) {
     for (const char* name : {"", "InOutBack", "inoutback", "bounce", "linear "}) {
         EXPECT_EQ(findEase(name), nullptr) << name;
         EXPECT_DOUBLE_EQ(easeOrLinear(name)(30, 10, 20, 120), 15) << name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The platform's transitions take their curves from the same table as the game's library, by row.
+TEST(EaseCore, TheEnginesEasingsAreTheNamedCurvesNormalised) {
+    const std::pair<engine::Easing, const char*> named[] = {
+        {engine::Easing::Linear, "linear"},   {engine::Easing::InQuad, "inQuad"},
+        {engine::Easing::OutQuad, "outQuad"}, {engine::Easing::InOutQuad, "inOutQuad"},
+        {engine::Easing::InExpo, "inExpo"},   {engine::Easing::OutExpo, "outExpo"},
+        {engine::Easing::InOutExpo, "inOutExpo"}, {engine::Easing::InOutBack, "inOutBack"},
+    };
+    for (const auto& [easing, name] : named) {
+        const engine::EaseFunction curve = engine::findEase(name);
+        ASSERT_NE(curve, nullptr) << name;
+        for (double u : {0.0, 0.1, 0.25, 0.5, 0.8, 0.99}) EXPECT_EQ(engine::ease(easing, u), curve(u, 0, 1, 1)) << name;
+        EXPECT_EQ(engine::ease(easing, 1), 1) << name;
+        EXPECT_EQ(engine::ease(easing, 2), 1) << name << " past the end";
     }
 }
 
