@@ -8,10 +8,12 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/core/makeEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/io/Json.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/FileCommit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/DocumentsWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/Sprite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/anim/EaseCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/anim/Transitions.cpp

@@ -76,6 +76,7 @@ struct EngineOptions {
     DocumentsOptions saveHooks; // test hooks of the save commits (kill at a rename, trace)
     std::string frameStatsFile; // when set, every frame's timing is written there
     std::string renderer;       // window: "auto" (default), "software", "hardware" or an SDL driver name
+    bool mouseTilt = false;     // window: mouse movements stand in for a gyroscope's readings
 };
 
 class Backend; // window or headless; see engine/backend

@@ -10,6 +10,8 @@ namespace {
 double msBetween(FrameStats::Clock::time_point a, FrameStats::Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
+// Read while the program is being loaded, before main: "since start" counts the whole start-up.
+const FrameStats::Clock::time_point processStart = FrameStats::Clock::now();
 } // namespace
 
 double percentile(std::vector<double> values, double p) {
@@ -20,7 +22,7 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(index, values.size() - 1)];
 }
 
-FrameStats::FrameStats() : start_(Clock::now()), lastFrameEnd_(start_) {}
+FrameStats::FrameStats() : start_(processStart), lastFrameEnd_(start_) {}
 
 bool FrameStats::writeTo(const std::string& path, bool flushEachFrame) {
     file_.open(path, std::ios::trunc);

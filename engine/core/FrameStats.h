@@ -33,7 +33,7 @@ public:
     void frameDone(int64_t clockMs, const std::string& scene, bool drawn, bool complete);
     // Max and 99th percentile since the last call (or since the start).
     FrameSummary takeSummary();
-    // Milliseconds since the engine's clock started counting (its construction).
+    // Milliseconds since the program started (the first frame's gap counts the start-up too).
     double sinceStartMs() const;
 
 private:

@@ -34,9 +34,25 @@ struct ImageSheet {
 };
 using ImageSheetPtr = std::shared_ptr<ImageSheet>;
 
+// The opt-in hit test by drawn pixels: with `above` set (0..254), a point counts only where the pixel drawn
+// there is more opaque than it; pictures whose boxes overlap (slices of one ring) can then be told apart.
+struct OpacityHit {
+    int above = -1; // -1: the whole box takes touches (the default)
+    bool enabled() const { return above >= 0; }
+};
+
+// Opacity (0..255) of the frame's pixel under a point of the object's logical box (0 where nothing is drawn:
+// outside the kept pixels of a trimmed frame, outside the texture, or no texture at all).
+int frameOpacityAt(const DisplayObject& object, const TexturePtr& texture, const FrameRect& frame, double localX,
+                   double localY);
+
 class Image : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Image; }
+    bool hitTest(double sx, double sy) const override;
+    OpacityHit opacityHit;        // see hitByOpacity
+    // Opts in to be touched only where the drawn pixel's opacity is above `above` (0..254).
+    void hitByOpacity(int above);
     TexturePtr texture;           // null for a missing file: nothing is drawn
     FrameRect source;             // the part of the texture drawn (whole texture for files)
     ImageSheetPtr sheet;          // set for sheet frames

@@ -26,6 +26,9 @@ struct SpriteEvent {
 class Sprite : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Sprite; }
+    bool hitTest(double sx, double sy) const override; // the frame shown now, see OpacityHit
+    OpacityHit opacityHit;
+    void hitByOpacity(int above); // as Image::hitByOpacity, for every frame it shows
 
     ImageSheetPtr sheet;
     std::vector<SpriteSequence> sequences;

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/display/Affine.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 
@@ -63,6 +65,19 @@ const DisplayObject* findTopmost(const Group& g, const std::string& name) {
         if (k.name == name || displayName(k) == name) return &k;
     }
     return nullptr;
+}
+
+// Where touch-named touches: the middle of what is painted. A trimmed sheet frame keeps the logical box of
+// its whole source picture, so pictures that share one centre are told apart by their kept pixels.
+Point aimPoint(const DisplayObject& o) {
+    if (o.kind() == DisplayObject::Kind::Image) {
+        const auto& image = static_cast<const Image&>(o);
+        if (image.source.trimmed && image.source.width > 0 && image.source.height > 0)
+            return stageTransform(o).apply(image.source.sourceX + image.source.width / 2.0,
+                                           image.source.sourceY + image.source.height / 2.0);
+    }
+    const Bounds b = o.stageBounds();
+    return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
 void collect(const Group& g, double alpha, nlohmann::json& out) {
@@ -180,9 +195,9 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
              const std::string name = joined(a);
              const DisplayObject* o = findTopmost(engine_.stage().root(), name);
              if (!o) return "no visible object named \"" + name + "\"";
-             Bounds b = o->stageBounds();
-             engine_.touchBegan(b.x + b.width / 2, b.y + b.height / 2);
-             engine_.touchEnded(b.x + b.width / 2, b.y + b.height / 2);
+             const Point at = aimPoint(*o);
+             engine_.touchBegan(at.x, at.y);
+             engine_.touchEnded(at.x, at.y);
              return "";
          }},
         {"key",
@@ -254,7 +269,7 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
         {"dump",
          [&](const std::vector<std::string>& a) {
              auto e = need(a, 0, "no arguments");
-             if (e.empty()) out << dump().dump() << std::endl;
+             if (e.empty()) out << writeJson(dump()) << std::endl; // a flag need not be valid UTF-8
              return e;
          }},
         {"frame-stats",

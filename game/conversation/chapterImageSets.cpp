@@ -4,6 +4,7 @@
 #include "game/state/GameContext.h"
 #include "game/conversation/storyControl.h"
 #include "game/save/fileSave.h"
+#include "engine/io/Json.h"
 
 namespace tamsel {
 
@@ -29,9 +30,12 @@ std::string fileOf(const nlohmann::json& entry) { return textOf(entry, "file"); 
 ChapterImageSets::ChapterImageSets(const engine::ResourceFolder& resources, engine::Console& console)
     : console_(console) {
     auto text = resources.exists(kTableFile) ? resources.readText(kTableFile) : std::nullopt;
-    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!json.is_object()) {
-        console_.print(std::string(kTableFile) + ": the image-set table cannot be read; chapters show no pictures");
+    const engine::JsonRead read = text ? engine::readJson(*text) : engine::JsonRead{};
+    const nlohmann::json& json = read.value;
+    if (!read.ok() || !json.is_object()) {
+        const std::string why = read.tooDeep() ? " (it " + engine::describeJsonFailure(read) + ")" : "";
+        console_.print(std::string(kTableFile) + ": the image-set table cannot be read" + why +
+                       "; chapters show no pictures");
         return;
     }
     loaded_ = true;

@@ -15,6 +15,7 @@ class FileSave;
 class Achievements;
 class DisplayClock;
 class IData;
+class InvestigateManager;
 class StoryControl;
 namespace toolkit {
 class EaseLibrary;
@@ -39,6 +40,7 @@ struct GameContext {
     std::unique_ptr<DisplayClock> displayClock;
     std::unique_ptr<IData> iData;
     std::unique_ptr<StoryControl> storyControl;
+    std::unique_ptr<InvestigateManager> investigateManager;
 
     // The player's settings, read at start-up; whoever changes one saves them.
     Settings settings;

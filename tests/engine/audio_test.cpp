@@ -1,4 +1,5 @@
 // Headless audio: a clip ends after its real length on the virtual clock; stopping notifies later.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "engine/backend/common/ClipLength.h"
+#include "engine/backend/common/SoundData.h"
+#include "engine/backend/sdl/MixerAudio.h"
 
 using namespace engine;
 
@@ -154,3 +158,69 @@ TEST_F(AudioTest, MissingOrBrokenFilesGiveNullHandlesAndPlayNothing) {
 }
 
 } // namespace
+
+// The mixer itself on SDL's dummy audio driver: music is opened as a stream, not decoded whole, and plays
+// on the one music channel; a second stream replaces the first with a "stopped" notice.
+class MixerTest : public AudioTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioTest::SetUp();
+        enginetest::writeFile(resources / "Music" / "other.ogg", ogg(1500));
+        ASSERT_TRUE(MixerAudio::open(*eng));
+        mixer = std::make_unique<MixerAudio>(*eng);
+    }
+    void TearDown() override {
+        mixer.reset();
+        AudioTest::TearDown();
+    }
+    std::unique_ptr<MixerAudio> mixer;
+};
+
+TEST_F(MixerTest, MusicIsStreamedOnItsOwnChannelAndASecondTrackReplacesTheFirst) {
+    auto theme = mixer->loadStream("Music/theme.ogg");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->chunk, nullptr) << "not decoded whole";
+    EXPECT_NEAR(mixer->durationMs(theme), 2500, 30);
+    std::vector<bool> ends;
+    const int first = mixer->play(theme, {-1, [&](const AudioCompletion& c) { ends.push_back(c.completed); }});
+    EXPECT_EQ(first, MixerAudio::kMusicChannel);
+    auto beep = mixer->loadSound("Sounds/beep.wav");
+    const int sound = mixer->play(beep, {});
+    EXPECT_NE(sound, first) << "sounds keep their own channels";
+    auto other = mixer->loadStream("Music/other.ogg");
+    const int second = mixer->play(other, {-1, nullptr});
+    EXPECT_EQ(second, MixerAudio::kMusicChannel);
+    mixer->update(0);
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    auto playing = mixer->playing();
+    ASSERT_EQ(playing.size(), 2u);
+    EXPECT_EQ(playing.back().path, "Music/other.ogg");
+    EXPECT_TRUE(playing.back().looping);
+    mixer->stop(second);
+    mixer->update(0);
+    EXPECT_FALSE(mixer->isPlaying(second));
+    EXPECT_TRUE(mixer->isPlaying(sound));
+}
+
+TEST_F(MixerTest, AnOggClipLoadsAsASoundDecodedWhole) {
+    auto voice = mixer->loadSound("Music/other.ogg"); // voices may come as OGG Vorbis
+    ASSERT_TRUE(voice);
+    EXPECT_NE(voice->chunk, nullptr);
+    EXPECT_EQ(voice->music, nullptr);
+    EXPECT_NEAR(mixer->durationMs(voice), 1500, 30);
+    const int channel = mixer->play(voice, {});
+    EXPECT_GT(channel, 0);
+    EXPECT_NE(channel, MixerAudio::kMusicChannel);
+}
+
+TEST_F(AudioTest, ClipLengthIsKeptButFollowsAChangedFile) {
+    const auto file = resources / "Sounds" / "grow.wav";
+    enginetest::writeFile(file, enginetest::wav(300));
+    EXPECT_EQ(clipLengthMs(file), 300);
+    EXPECT_EQ(clipLengthMs(file), 300);
+    enginetest::writeFile(file, enginetest::wav(900)); // another size: read again
+    EXPECT_EQ(clipLengthMs(file), 900);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(clipLengthMs(file));
+}

@@ -2,6 +2,7 @@
 // closing as exit then quit.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "EngineFixture.h"
@@ -139,6 +140,104 @@ TEST_F(WindowTest, KeysAndControllerButtonsBecomeTheGamesKeys) {
     eng->step(10);
     EXPECT_EQ(heard, (std::vector<std::string>{"activate+", "activate-", "pause+", "down+", "activate+", "back+",
                                                "pause+", "up-"}));
+}
+
+// Resizing and full screen, through SDL's own window and key events: the stage stays 1280 x 720, scaled
+// to fit and centred, and a click lands on the stage point under it.
+TEST_F(WindowTest, ResizeAndFullScreenRescaleTheLetterBoxedStage) {
+    auto* wb = dynamic_cast<WindowBackend*>(&eng->backend());
+    ASSERT_NE(wb, nullptr);
+    ASSERT_NE(wb->renderer(), nullptr);
+    double touchedX = -1, touchedY = -1;
+    auto r = eng->graphics().newRect(0, 0, 1280, 720);
+    r->setTouchListener([&](const TouchEvent& e) {
+        touchedX = e.x, touchedY = e.y;
+        return true;
+    });
+    eng->stage().sceneLayer().insert(r);
+    auto fitted = [&](int w, int h) {
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(wb->renderer(), &sx, &sy);
+        SDL_Rect vp;
+        SDL_RenderGetViewport(wb->renderer(), &vp);
+        const double scale = std::min(w / 1280.0, h / 720.0);
+        EXPECT_NEAR(sx, scale, 0.01) << w << "x" << h;
+        EXPECT_NEAR(sy, scale, 0.01) << w << "x" << h;
+        EXPECT_NEAR(vp.x, (w - 1280 * scale) / 2 / scale, 1) << w << "x" << h;
+        EXPECT_NEAR(vp.y, (h - 720 * scale) / 2 / scale, 1) << w << "x" << h;
+    };
+    SDL_SetWindowSize(wb->window(), 1920, 1200);
+    eng->step(10);
+    EXPECT_TRUE(wb->drewLastFrame());
+    fitted(1920, 1200);
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.windowID = SDL_GetWindowID(wb->window());
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.state = SDL_PRESSED;
+    down.button.x = 960, down.button.y = 600; // the middle of the window
+    SDL_PushEvent(&down);
+    eng->step(20);
+    EXPECT_NEAR(touchedX, 640, 1);
+    EXPECT_NEAR(touchedY, 360, 1);
+
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.windowID = SDL_GetWindowID(wb->window());
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&f11);
+    eng->step(100);
+    eng->step(200);
+    if (SDL_GetWindowFlags(wb->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(wb->renderer(), &w, &h);
+        fitted(w, h);
+    } else {
+        ADD_FAILURE() << "F11 did not make the window full screen";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, MouseTiltIsOffByDefaultAndFeedsTheGyroscopeWhenAskedFor) {
+    std::vector<std::pair<double, double>> readings;
+    eng->gyroscope().addListener([&](double x, double y) { readings.push_back({x, y}); });
+    EXPECT_FALSE(eng->gyroscope().isAvailable());
+    mouse(SDL_MOUSEMOTION, 640, 360);
+    mouse(SDL_MOUSEMOTION, 700, 300);
+    eng->step(10);
+    EXPECT_TRUE(readings.empty());
+
+    eng.reset();
+    EngineOptions o;
+    o.headless = false;
+    o.resourceDir = (root / "res").string();
+    o.documentsDir = (root / "doc").string();
+    o.mouseTilt = true;
+    eng = makeEngine(o);
+    eng->console().setEcho(false);
+    eng->gyroscope().addListener([&](double x, double y) { readings.push_back({x, y}); });
+    EXPECT_TRUE(eng->gyroscope().isAvailable());
+    auto motion = [&](int x, int y, bool held) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x, e.motion.y = y, e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+        push(e);
+    };
+    motion(640, 360, false); // the first position only sets where the mouse is
+    motion(1280, 360, false); // middle to the right edge
+    mouse(SDL_MOUSEBUTTONDOWN, 1280, 360);
+    motion(640, 720, true); // a drag is a touch
+    mouse(SDL_MOUSEBUTTONUP, 640, 720);
+    motion(640, 360, false);
+    eng->step(10);
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_DOUBLE_EQ(readings[0].first, 50);
+    EXPECT_DOUBLE_EQ(readings[0].second, 0);
+    EXPECT_DOUBLE_EQ(readings[1].first, 0);
+    EXPECT_DOUBLE_EQ(readings[1].second, -360 * 50.0 / 640);
 }
 
 } // namespace

@@ -43,8 +43,10 @@ struct TestGameOptions {
     bool echoConsole = false;           // console lines also on stdout
     // An existing documents folder to play over (kept afterwards), e.g. to start again after a stop.
     std::optional<std::filesystem::path> documentsDir;
+    bool window = false;                // the window backend on SDL's dummy drivers, instead of headless
     // Files put in the documents folder before anything runs (name -> content), e.g. a saved game.
     std::map<std::string, std::string> documents;
+    engine::DocumentsOptions saveHooks; // kill at a rename, trace the commits
 #ifdef TAMSEL_RESOURCE_DIR
     std::string resourceDir = TAMSEL_RESOURCE_DIR;
 #else
@@ -69,7 +71,12 @@ public:
         eo.resourceDir = options_.resourceDir;
         eo.documentsDir = documentsDir_.string();
         eo.seed = options_.seed;
-        eo.headless = true;
+        eo.headless = !options_.window;
+        if (options_.window) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
+        eo.saveHooks = options_.saveHooks;
         engine_ = engine::makeEngine(eo);
         engine_->console().setEcho(options_.echoConsole);
         engine_->systemInfo().platformName = options_.platformName;

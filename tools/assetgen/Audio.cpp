@@ -152,6 +152,32 @@ void normalise(PcmClip& clip, float peak) {
     for (float& s : clip.samples) s *= peak / m;
 }
 
+double rmsDb(const PcmClip& clip, float gateDb) {
+    const size_t frame = size_t(std::max(1, clip.rate / 50)) * size_t(std::max(1, clip.channels));
+    double sum = 0;
+    size_t count = 0;
+    for (size_t at = 0; at < clip.samples.size(); at += frame) {
+        size_t end = std::min(clip.samples.size(), at + frame);
+        double e = 0;
+        for (size_t i = at; i < end; ++i) e += double(clip.samples[i]) * clip.samples[i];
+        double level = 10 * std::log10(e / double(end - at) + 1e-30);
+        if (level < gateDb) continue;
+        sum += e;
+        count += end - at;
+    }
+    return count ? 10 * std::log10(sum / double(count) + 1e-30) : -200.0;
+}
+
+void levelTo(PcmClip& clip, float targetDb, float peakLimit, float gateDb) {
+    double now = rmsDb(clip, gateDb);
+    if (now <= -199) return;
+    float m = 0;
+    for (float s : clip.samples) m = std::max(m, std::fabs(s));
+    float k = float(std::pow(10.0, (targetDb - now) / 20.0));
+    if (m * k > peakLimit) k = peakLimit / m;
+    for (float& s : clip.samples) s *= k;
+}
+
 void edgeFades(PcmClip& clip, float seconds) {
     size_t n = size_t(seconds * clip.rate) * clip.channels;
     size_t total = clip.samples.size();

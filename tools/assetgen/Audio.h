@@ -82,6 +82,18 @@ inline float midiHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) 
 
 // Scales the clip so its loudest sample reaches `peak`.
 void normalise(PcmClip& clip, float peak = 0.89f);
+
+// The mix, set in the files since the game plays everything at full volume: voices clearly above the
+// music, effects in between by their peaks. Levels are RMS in dB below full scale.
+constexpr float kVoiceRmsDb = -16.0f;  // over the spoken parts of a clip (silence below -50 dB left out)
+constexpr float kMusicRmsDb = -28.0f;  // over the whole loop: 12 dB under the voices
+constexpr float kEffectPeak = 0.5f;    // -6 dB peaks for the short effects
+constexpr float kSpeechGateDb = -50.0f;
+
+// RMS level in dB of the 20 ms frames louder than `gateDb` (all frames by default); -200 for silence.
+double rmsDb(const PcmClip& clip, float gateDb = -200.0f);
+// Scales the clip to the given RMS level (measured with the gate), never letting a peak pass `peakLimit`.
+void levelTo(PcmClip& clip, float targetDb, float peakLimit, float gateDb = -200.0f);
 // Short fades at both ends so a one-shot sound never clicks.
 void edgeFades(PcmClip& clip, float seconds = 0.004f);
 

@@ -259,6 +259,22 @@ void addInvestigationViews(Run& run) {
     }
 }
 
+// A small file per picture holding its entry: rewritten only when the entry changes, so editing one
+// picture's description redoes that picture alone.
+fs::path entryStamp(const fs::path& out, const std::string& file, const std::string& text) {
+    fs::path stamp = out / ".stamps" / (file + ".json");
+    std::error_code ec;
+    {
+        std::ifstream in(stamp, std::ios::binary);
+        std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.good() || !old.empty())
+            if (old == text) return stamp;
+    }
+    fs::create_directories(stamp.parent_path(), ec);
+    std::ofstream(stamp, std::ios::binary | std::ios::trunc) << text;
+    return stamp;
+}
+
 void addPicture(Run& run, const fs::path& sets, std::set<std::string>& seen, const nlohmann::json& entry,
                 const std::string& where) {
     if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string()) {
@@ -272,11 +288,24 @@ void addPicture(Run& run, const fs::path& sets, std::set<std::string>& seen, con
         return;
     }
     if (!seen.insert(file).second) return;
-    std::string shows = entry.contains("shows") && entry["shows"].is_string() ? entry["shows"].get<std::string>() : "";
     fs::path out = *p;
-    run.add({out, {sets}, [out, file, shows](std::string& err) {
-                 bool ok = savePicture(drawChapterPicture(file, shows), out);
-                 if (!ok) err = "cannot write picture";
+    fs::path stamp = entryStamp(run.options().out, file, entry.dump());
+    auto e = std::make_shared<nlohmann::json>(entry);
+    run.add({out, {stamp}, [out, e, where, stamp](std::string& err) {
+                 Canvas c;
+                 std::vector<std::string> problems;
+                 bool ok = drawChapterPicture(*e, c, problems, err) && savePicture(c, out);
+                 if (!problems.empty()) {
+                     // The picture is still written; the slips in its description are reported, and again on
+                     // the next run, since the stamp goes.
+                     std::error_code ec;
+                     fs::remove(stamp, ec);
+                     std::string all;
+                     for (const auto& pr : problems) all += (all.empty() ? "" : "; ") + pr;
+                     err = "imageSets.json " + where + ": " + all;
+                     return false;
+                 }
+                 if (!ok && err.empty()) err = "cannot write picture";
                  return ok;
              }});
 }

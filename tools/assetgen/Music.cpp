@@ -58,7 +58,7 @@ public:
             c.samples[2 * i] = std::tanh(l_[i]);
             c.samples[2 * i + 1] = std::tanh(r_[i]);
         }
-        normalise(c, 0.8f);
+        levelTo(c, kMusicRmsDb, 0.8f);
         return c;
     }
 

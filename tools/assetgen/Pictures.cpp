@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tools/assetgen/PictureSpec.h"
 #include "tools/assetgen/Scenery.h"
 #include "tools/assetgen/Widgets.h"
 
@@ -19,19 +20,6 @@ void calmBottom(Canvas& c, float from = 400) {
         float t = std::clamp((y - from) / (720 - from), 0.0f, 1.0f);
         return rgb(0x000000, 0.2f + 0.55f * t);
     });
-}
-
-void caption(Canvas& c, const std::string& text, float x, float y, float maxW) {
-    if (text.empty()) return;
-    TextStyle ts{17, Face::Sans, rgb(0xE8EEF4)};
-    auto lines = wrapText(text, ts, int(maxW - 24));
-    if (lines.size() > 2) lines.resize(2);
-    float w = 0;
-    for (auto& l : lines) w = std::max(w, float(measureText(l, ts).w));
-    float h = 10 + lines.size() * 22.0f;
-    c.fillRoundRect(x, y, w + 24, h, 8, rgb(0x050B16, 0.7f));
-    c.fillRect(x, y + 4, 3, h - 8, palette::cyan);
-    for (size_t i = 0; i < lines.size(); ++i) drawText(c, x + 12, y + 5 + i * 22.0f, lines[i], ts);
 }
 
 std::string stemOf(const std::string& file) {
@@ -91,9 +79,18 @@ Canvas drawChapterPicture(const std::string& file, const std::string& shows) {
     if (styleFor(file, shows).setting == Setting::Black) return Canvas(1280, 720, rgb(0x000000));
     Canvas c = composeScene(file, shows);
     calmBottom(c);
-    // Clear of the pause icon at the top-left corner and of the paused caption centred at x 958.
-    caption(c, shows.empty() ? spacedWords(stemOf(file)) : shows, 60, 14, 700);
     return c;
+}
+
+bool drawChapterPicture(const nlohmann::json& entry, Canvas& out, std::vector<std::string>& problems,
+                        std::string& error) {
+    if (hasPictureSpec(entry)) return drawPictureSpec(readPictureSpec(entry, problems), out, error);
+    std::string file = entry.is_object() ? entry.value("file", "") : "";
+    std::string shows = entry.is_object() && entry.contains("shows") && entry["shows"].is_string()
+                            ? entry["shows"].get<std::string>()
+                            : "";
+    out = drawChapterPicture(file, shows);
+    return true;
 }
 
 Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
@@ -123,7 +120,6 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
         if (!s.label.empty())
             drawLabel(c, cx - 90, s.y1 + 2, 180, 20, s.label, TextStyle{14, Face::SansBold, palette::white}, 1);
     }
-    caption(c, spacedWords(stemOf(file)), 1280 - 300, 14, 290);
     return c;
 }
 
@@ -316,7 +312,6 @@ Canvas wallBarrels() {
         c.fillRect(cx - 50, 470, 100, 8, rgb(0x2A4A2A));
         c.fillRect(cx - 50, 530, 100, 8, rgb(0x2A4A2A));
     }
-    caption(c, "Shoot the three wires", 16, 14, 400);
     return c;
 }
 
@@ -325,7 +320,6 @@ Canvas wallyShoot() {
     // Wally hides behind Holly; only a sliver of his head shows at the top.
     paintFigure(c, "wally", 562, 150, 1.0f, false);
     paintFigure(c, "holly", 560, 250, 1.2f, false);
-    caption(c, "Wally holds Holly", 16, 14, 400);
     return c;
 }
 
@@ -335,7 +329,6 @@ Canvas barrelShoot() {
     c.fillRoundRect(176, 440, 44, 70, 8, rgb(0xC03020));
     c.fillRect(176, 460, 44, 5, rgb(0x801810));
     c.fillRect(176, 488, 44, 5, rgb(0x801810));
-    caption(c, "A goon by the barrels", 900, 14, 360);
     return c;
 }
 

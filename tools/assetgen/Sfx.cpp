@@ -7,11 +7,12 @@ namespace {
 
 // Renders `seconds` of mono sound from a generator called with the time of each sample.
 template <class F>
+// `peak` is each effect's loudness against the others (0.85 a full effect); the mix scales it to kEffectPeak.
 PcmClip render(float seconds, F&& f, float peak = 0.85f) {
     PcmClip c;
     c.samples.resize(size_t(seconds * kRate));
     for (size_t i = 0; i < c.samples.size(); ++i) c.samples[i] = f(float(i) / kRate);
-    normalise(c, peak);
+    normalise(c, peak * (kEffectPeak / 0.85f));
     edgeFades(c);
     return c;
 }

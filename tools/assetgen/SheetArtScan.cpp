@@ -11,15 +11,22 @@ using tamsel::toolkit::FrameSpec;
 using namespace palette;
 constexpr float kPi = 3.14159265358979f;
 
-// A ring sector between two radii and two angles (degrees, clockwise from +x), with its label inside.
+// A ring sector between two radii and two angles (degrees, clockwise from +x). Labels stay upright and short
+// so they fit the band wherever the slice sits; the cancel slice carries a cross instead of a word.
 void sector(Canvas& c, float cx, float cy, float r0, float r1, float a0, float a1, Rgba col,
             const std::string& label) {
     float mid = (r0 + r1) / 2, th = r1 - r0;
     c.arc(cx, cy, mid, th, a0 + 4, a1 - 4, withAlpha(navyDeep, 0.9f));
-    c.arc(cx, cy, mid, th - 6, a0 + 4, a1 - 4, withAlpha(col, 0.85f));
+    c.arc(cx, cy, mid, th - 6, a0 + 4, a1 - 4, withAlpha(col, 0.9f));
+    c.arc(cx, cy, r1 - 5, 1.5f, a0 + 7, a1 - 7, withAlpha(white, 0.45f));
     float am = (a0 + a1) / 2 * kPi / 180;
-    drawLabel(c, cx + mid * std::cos(am) - 40, cy + mid * std::sin(am) - 11, 80, 22, label,
-              TextStyle{15, Face::SansBold, navyDeep});
+    float lx = cx + mid * std::cos(am), ly = cy + mid * std::sin(am);
+    if (label == "X") {
+        c.line(lx - 9, ly - 9, lx + 9, ly + 9, 4, navyDeep);
+        c.line(lx - 9, ly + 9, lx + 9, ly - 9, 4, navyDeep);
+        return;
+    }
+    drawTextCentred(c, lx, ly, label, TextStyle{13, Face::SansBold, navyDeep});
 }
 
 const float kQuick[2] = {228, 312}, kFull[2] = {-42, 42}, kCancel[2] = {100, 168};
@@ -125,11 +132,11 @@ void paintScanFrame(Canvas& c, const FrameSpec& f) {
     if (n.rfind("BaseCircle_", 0) == 0) nodeCircle(c, k / 9.0f);
     else if (n.rfind("CenterStartButton_", 0) == 0) startButton(c, f, k / 9.0f);
     else if (n.rfind("DifficultyRange_", 0) == 0) gauge(c, k);
-    else if (n == "QuickSlice") sector(c, 128, 128, 56, 100, kQuick[0], kQuick[1], cyan, "QUICK");
-    else if (n == "FullSlice") sector(c, 128, 128, 56, 100, kFull[0], kFull[1], amber, "FULL");
-    else if (n == "CancelSlice") sector(c, 128, 128, 56, 100, kCancel[0], kCancel[1], red, "CANCEL");
-    else if (n == "xQuickSlice") sector(c, 128, 128, 56, 100, kQuick[0], kQuick[1], grey, "DONE");
-    else if (n == "xFullSlice") sector(c, 128, 128, 56, 100, kFull[0], kFull[1], grey, "DONE");
+    else if (n == "QuickSlice") sector(c, 128, 128, 54, 106, kQuick[0], kQuick[1], cyan, "QUICK");
+    else if (n == "FullSlice") sector(c, 128, 128, 54, 106, kFull[0], kFull[1], amber, "FULL");
+    else if (n == "CancelSlice") sector(c, 128, 128, 54, 106, kCancel[0], kCancel[1], red, "X");
+    else if (n == "xQuickSlice") sector(c, 128, 128, 54, 106, kQuick[0], kQuick[1], grey, "DONE");
+    else if (n == "xFullSlice") sector(c, 128, 128, 54, 106, kFull[0], kFull[1], grey, "DONE");
     else if (n == "xFinishedSlice") {
         c.arc(128, 128, 50, 8, 250, 290, green);
         c.fillCircle(128, 78, 8, green);
@@ -137,13 +144,17 @@ void paintScanFrame(Canvas& c, const FrameSpec& f) {
         tagIcon(c, n);
     } else if (n == "CircleRotateA") loadRing(c);
     else if (n == "Exit") centredButton(c, 150, 54, "EXIT", red);
-    else if (n == "xHelp") centredButton(c, 120, 54, "HELP", cyan);
+    // Placed at x 158, half of it would lie under the stage frame: its pixels sit 45 to the right.
+    else if (n == "xHelp") drawButton(c, c.width() / 2.0f - 15, c.height() / 2.0f - 27, 120, 54, "HELP", cyan);
     else if (n == "Pause") centredButton(c, 150, 54, "PAUSE", amber);
     else if (n == "LeftArrow" || n == "RightArrow") {
-        float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
-        c.fillCircle(cx, cy, 34, withAlpha(navyDeep, 0.85f));
-        c.ring(cx, cy, 34, 3, cyan);
-        drawArrow(c, cx - 20, cy - 18, 40, 36, n == "LeftArrow" ? -1 : 1, cyan);
+        // The results page places the arrows by their pictures' centres inside its text; the drawn arrows sit
+        // below that, beside their "PREVIOUS" and "NEXT" labels.
+        const bool left = n == "LeftArrow";
+        float cx = c.width() / 2.0f + (left ? -5.0f : 32.0f), cy = c.height() / 2.0f + 79;
+        c.fillCircle(cx, cy, 24, withAlpha(navyDeep, 0.85f));
+        c.ring(cx, cy, 24, 3, cyan);
+        drawArrow(c, cx - 13, cy - 12, 26, 24, left ? -1 : 1, cyan);
     } else if (n.rfind("Tab", 0) == 0) {
         std::string who = n.substr(3);
         for (auto& ch : who) ch = char(std::toupper(static_cast<unsigned char>(ch)));

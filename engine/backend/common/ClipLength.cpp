@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -51,7 +54,7 @@ std::optional<int64_t> oggLength(const std::filesystem::path& file) {
 
 } // namespace
 
-std::optional<int64_t> clipLengthMs(const std::filesystem::path& file) {
+static std::optional<int64_t> readClipLength(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     char magic[4] = {};
@@ -61,6 +64,36 @@ std::optional<int64_t> clipLengthMs(const std::filesystem::path& file) {
     if (std::memcmp(magic, "RIFF", 4) == 0) return wavLength(in);
     if (std::memcmp(magic, "OggS", 4) == 0) return oggLength(file);
     return std::nullopt;
+}
+
+} // namespace engine
+
+namespace engine {
+
+// Lengths by path, kept while the file keeps its size and time: reading an OGG's length opens and walks
+// the stream, far dearer than asking the file system.
+std::optional<int64_t> clipLengthMs(const std::filesystem::path& file) {
+    struct Known {
+        uintmax_t size;
+        std::filesystem::file_time_type time;
+        std::optional<int64_t> length;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Known> known;
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return std::nullopt;
+    const auto time = std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = known.find(file.string()); it != known.end() && it->second.size == size && it->second.time == time)
+            return it->second.length;
+    }
+    auto length = readClipLength(file);
+    std::lock_guard lock(mutex);
+    known[file.string()] = Known{size, time, length};
+    return length;
 }
 
 } // namespace engine

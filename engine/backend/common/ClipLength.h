@@ -1,5 +1,5 @@
 // Reads how long a sound file plays, without an audio device: WAV from its header, OGG Vorbis through
-// libvorbisfile. Nothing for files it cannot read.
+// libvorbisfile. Nothing for files it cannot read. Answers are kept by path while the file is unchanged.
 #pragma once
 
 #include <cstdint>

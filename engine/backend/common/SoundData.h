@@ -6,6 +6,7 @@
 #include <vector>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -13,8 +14,9 @@ struct SoundData {
     std::string path;       // resource path
     int64_t lengthMs = 0;   // one pass
     bool stream = false;    // loaded as a stream (music)
-    Mix_Chunk* chunk = nullptr; // window backend only; freed by it
-    std::vector<uint8_t> pcm;   // the samples of a clip made in memory (the chunk points into them)
+    Mix_Chunk* chunk = nullptr;   // window backend only, a sound decoded whole; freed by it
+    _Mix_Music* music = nullptr;  // window backend only, a stream decoded as it plays; freed by it
+    std::vector<uint8_t> pcm;     // the samples of a clip made in memory (the chunk points into them)
 };
 
 } // namespace engine

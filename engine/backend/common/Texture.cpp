@@ -41,6 +41,39 @@ Texture::Texture(SDL_Surface* surface, std::string path)
     }
 }
 
+void Texture::takeAlphaLocked() {
+    if (!surface_ || !alpha_.empty()) return;
+    const bool lock = SDL_MUSTLOCK(surface_);
+    if (lock && SDL_LockSurface(surface_) != 0) return;
+    alpha_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                            static_cast<size_t>(y) * surface_->pitch);
+        for (int x = 0; x < width_; ++x) alpha_[static_cast<size_t>(y) * width_ + x] = static_cast<uint8_t>(row[x] >> 24);
+    }
+    if (lock) SDL_UnlockSurface(surface_);
+}
+
+void Texture::keepAlpha() {
+    std::lock_guard guard(mutex_);
+    keepAlpha_ = true;
+    if (state_ == State::Decoded) takeAlphaLocked();
+}
+
+int Texture::alphaAt(int x, int y) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    {
+        std::lock_guard guard(mutex_);
+        keepAlpha_ = true;
+        if (alpha_.empty() && state_ == State::Decoded) takeAlphaLocked();
+        if (!alpha_.empty()) return alpha_[static_cast<size_t>(y) * width_ + x];
+    }
+    if (!decode()) return 0;
+    std::lock_guard guard(mutex_);
+    takeAlphaLocked();
+    return alpha_.empty() ? 0 : alpha_[static_cast<size_t>(y) * width_ + x];
+}
+
 Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -64,6 +97,7 @@ bool Texture::decode() {
     surface_ = s;
     error_ = error;
     state_ = s ? State::Decoded : State::Failed;
+    if (keepAlpha_) takeAlphaLocked();
     lock.unlock();
     decoded_.notify_all();
     return s != nullptr;

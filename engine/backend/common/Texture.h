@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -28,6 +29,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& path() const { return path_; }
+    // Opacity 0..255 of one pixel; 0 outside the picture. Read from the kept opacities (see keepAlpha); a
+    // picture without them is decoded here first, once.
+    int alphaAt(int x, int y);
+    // Keeps the pixels' opacities (one byte a pixel) past dropPixels, for hit tests by drawn pixels; they are
+    // taken now when the pixels are at hand, else by the next decode (the loader's workers in the window).
+    void keepAlpha();
     uint64_t serial() const { return serial_; } // unique for the run, never reused
 
     // Decodes the file unless the pixels are there (or decoding failed); waits when another thread is at
@@ -60,6 +67,10 @@ private:
     uint64_t serial_;
     bool opaque_ = false;
     std::atomic<bool> ready_{false};
+    bool keepAlpha_ = false;
+    std::vector<uint8_t> alpha_; // kept opacities, row by row; empty until taken
+
+    void takeAlphaLocked(); // mutex_ held, pixels at hand
 };
 
 } // namespace engine

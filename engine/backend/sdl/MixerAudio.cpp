@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/backend/common/ClipLength.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -21,13 +22,14 @@ MixerAudio::MixerAudio(Engine& engine) : engine_(engine) {}
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     voices_.clear();
     notices_.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
 
-SoundHandle MixerAudio::load(const std::string& resourcePath, bool stream) {
+SoundHandle MixerAudio::load(const std::string& resourcePath) {
     auto file = engine_.resources().resolve(resourcePath);
     if (!file) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
@@ -45,14 +47,45 @@ SoundHandle MixerAudio::load(const std::string& resourcePath, bool stream) {
         delete d;
     });
     s->path = resourcePath;
-    s->stream = stream;
     s->chunk = chunk;
     s->lengthMs = bytesPerSecond > 0 ? int64_t(chunk->alen) * 1000 / bytesPerSecond : 0;
     return s;
 }
 
-SoundHandle MixerAudio::loadSound(const std::string& resourcePath) { return load(resourcePath, false); }
-SoundHandle MixerAudio::loadStream(const std::string& resourcePath) { return load(resourcePath, true); }
+SoundHandle MixerAudio::open(const std::string& resourcePath) {
+    auto file = engine_.resources().resolve(resourcePath);
+    if (!file) return nullptr;
+    Mix_Music* music = Mix_LoadMUS(file->c_str());
+    if (!music) {
+        engine_.console().print("sound unreadable: " + resourcePath + " (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    SoundHandle s(new SoundData, [](SoundData* d) {
+        if (d->music) Mix_FreeMusic(d->music);
+        delete d;
+    });
+    s->path = resourcePath;
+    s->stream = true;
+    s->music = music;
+    const double seconds = Mix_MusicDuration(music);
+    if (seconds > 0) s->lengthMs = static_cast<int64_t>(seconds * 1000 + 0.5);
+    else s->lengthMs = clipLengthMs(*file).value_or(0);
+    return s;
+}
+
+SoundHandle MixerAudio::loadSound(const std::string& resourcePath) { return load(resourcePath); }
+SoundHandle MixerAudio::loadStream(const std::string& resourcePath) { return open(resourcePath); }
+
+int MixerAudio::playMusic(const SoundHandle& sound, PlayOptions options) {
+    finish(kMusicChannel, false); // the mixer has one music channel: a new stream replaces the one playing
+    if (Mix_PlayMusic(sound->music, options.loops < 0 ? -1 : options.loops + 1) != 0) {
+        engine_.console().print("audio: cannot play " + sound->path + " (" + Mix_GetError() + ")");
+        return 0;
+    }
+    if (paused_) Mix_PauseMusic();
+    voices_[kMusicChannel] = Voice{sound, std::move(options)};
+    return kMusicChannel;
+}
 
 SoundHandle MixerAudio::loadPcm(const std::string& name, std::vector<int16_t> samples, int rate, int channels) {
     if (rate <= 0 || channels <= 0 || samples.empty()) return nullptr;
@@ -94,6 +127,7 @@ int mixerVolume(int percent) { return percent * MIX_MAX_VOLUME / 100; }
 } // namespace
 
 int MixerAudio::play(const SoundHandle& sound, PlayOptions options) {
+    if (sound && sound->music) return playMusic(sound, std::move(options));
     if (!sound || !sound->chunk) return 0;
     // The channel is found first and set to its group's volume before a sample of the clip is heard.
     const int free = Mix_GroupAvailable(-1);
@@ -128,18 +162,21 @@ void MixerAudio::stop(int channel) {
         which.push_back(channel);
     for (int c : which) {
         finish(c, false); // noticed from the loop, never from inside stop()
-        Mix_HaltChannel(c - 1);
+        if (c == kMusicChannel) Mix_HaltMusic();
+        else Mix_HaltChannel(c - 1);
     }
 }
 
 void MixerAudio::pauseAll() {
     paused_ = true;
     Mix_Pause(-1);
+    Mix_PauseMusic();
 }
 
 void MixerAudio::resumeAll() {
     paused_ = false;
     Mix_Resume(-1);
+    Mix_ResumeMusic();
 }
 
 void MixerAudio::release(SoundHandle& sound) {
@@ -170,7 +207,7 @@ std::vector<PlayingInfo> MixerAudio::playing() const {
 void MixerAudio::update(int64_t nowMs) {
     std::vector<int> ended;
     for (const auto& [c, v] : voices_)
-        if (!Mix_Playing(c - 1)) ended.push_back(c);
+        if (c == kMusicChannel ? !Mix_PlayingMusic() : !Mix_Playing(c - 1)) ended.push_back(c);
     for (int c : ended) finish(c, true);
     auto batch = std::move(notices_);
     notices_.clear();

@@ -1,6 +1,8 @@
-// Audio through SDL_mixer: sounds and streams alike are decoded into chunks and played on mixer channels.
-// Ends are found by asking the mixer from the engine loop, so nothing of ours ever runs on the audio
-// thread and every completion arrives on the main thread, in update().
+// Audio through SDL_mixer: sounds are decoded whole into chunks and played on mixer channels; a stream
+// (music) is opened, not decoded, and the mixer decodes it as it plays on its one music channel (number
+// kMusicChannel; a second stream replaces the first). Ends are found by asking the mixer from the engine
+// loop, so nothing of ours ever runs on the audio thread and every completion arrives on the main thread,
+// in update().
 #pragma once
 
 #include <deque>
@@ -16,6 +18,7 @@ class Engine;
 class MixerAudio : public Audio {
 public:
     static constexpr int kChannels = 32;
+    static constexpr int kMusicChannel = kChannels + 1;
     // Opens the device; false (with a console line) when there is none.
     static bool open(Engine& engine);
     explicit MixerAudio(Engine& engine);
@@ -41,7 +44,9 @@ private:
         SoundHandle sound;
         PlayOptions options;
     };
-    SoundHandle load(const std::string& resourcePath, bool stream);
+    SoundHandle load(const std::string& resourcePath);
+    SoundHandle open(const std::string& resourcePath);
+    int playMusic(const SoundHandle& sound, PlayOptions options);
     void finish(int channel, bool completed);
     Engine& engine_;
     std::map<int, Voice> voices_;

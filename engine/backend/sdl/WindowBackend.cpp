@@ -81,6 +81,15 @@ void WindowBackend::attach(Engine& engine) {
 #endif
     alerts_ = std::make_unique<WindowAlerts>(engine, window_);
     gameService_ = std::make_unique<GameServiceStandIn>(engine);
+    if (engine.options().mouseTilt) engine.gyroscope().setAvailable(true);
+}
+
+// Without a gyroscope, the mouse's travel across the stage stands in for the device's turning: from the
+// middle to an edge adds up to readings of 50. A drag is a touch, not a tilt.
+void WindowBackend::tiltByMouse(int x, int y, bool feed) {
+    constexpr double kRate = 50.0 / (kStageWidth / 2);
+    if (lastMouse_ && feed) engine_->gyroscope().feed((x - lastMouse_->first) * kRate, (y - lastMouse_->second) * kRate);
+    lastMouse_ = {x, y};
 }
 
 // The stage letter-boxed into whatever the window now measures; mouse positions follow (SDL maps them).
@@ -188,6 +197,7 @@ void WindowBackend::handle(const SDL_Event& e) {
         break;
     case SDL_MOUSEMOTION:
         if (mouseDown_) engine_->touchMoved(e.motion.x, e.motion.y);
+        if (engine_->options().mouseTilt) tiltByMouse(e.motion.x, e.motion.y, !mouseDown_);
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ private:
     void handle(const SDL_Event& e);
     void openRenderer(const std::string& choice);
     void fitStage();
+    void tiltByMouse(int x, int y, bool feed);
     void applyMode(const WindowMode& mode);
     void reportWindow(); // tells the engine when the window's mode changed since it last heard
     Engine* engine_ = nullptr;
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<SoftwareCanvas> canvas_;
     std::vector<std::shared_ptr<Texture>> toUpload_;
     bool mouseDown_ = false;
+    std::optional<std::pair<int, int>> lastMouse_; // for the mouse tilt
     bool focused_ = true;
     bool drew_ = false;
     bool complete_ = true;

@@ -1,0 +1,42 @@
+// People drawn as vector figures: each person with a face, hair and clothes of their own, six expressions
+// (and closed eyes for sleep or death) and the poses the chapters need. A figure is drawn around the centre
+// of its head; scale 1 is a head about 100 pixels tall, a half figure filling the frame to the waist.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/Svg.h"
+
+namespace assetgen {
+
+struct FigureSpec {
+    std::string who;                    // "Tamsel", "Kyler", ... or an extra: "guard", "nurse", ...
+    std::string pose = "standing";
+    std::string expression = "neutral";
+    float x = 640, y = 250;             // head centre on the stage
+    float scale = 1;
+    int facing = 0;                     // -1 turned to the left, 1 to the right, 0 to the front
+    bool back = false;                  // seen from behind (no face)
+    std::string holding;                // an item in the hand(s): "mug", "phone", "gun", ...
+    bool sunglasses = false;
+    bool goggles = false;               // clear shooting glasses
+};
+
+// The names the data may use (lower case).
+const std::vector<std::string>& figurePeople();
+const std::vector<std::string>& figurePoses();
+const std::vector<std::string>& figureExpressions();
+bool isFigurePerson(const std::string& who);
+bool isFigurePose(const std::string& pose);
+bool isFigureExpression(const std::string& expression);
+// Poses in which a person is down (lying or slumped): the only ones allowed for the dead.
+bool isDownPose(const std::string& pose);
+
+// Appends the figure to the document; unknown names draw nothing.
+void drawFigure(svg::Doc& doc, const FigureSpec& spec);
+
+// Lower case, spaces and punctuation dropped: "Eric Evans" -> "ericevans".
+std::string personKey(const std::string& name);
+
+} // namespace assetgen
