@@ -80,13 +80,16 @@ Point aimPoint(const DisplayObject& o) {
     return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
-void collect(const Group& g, double alpha, nlohmann::json& out) {
+// `touchable` marks what takes a touch itself or inside a group that does, so players and scripts can
+// find a way forward on any screen.
+void collect(const Group& g, double alpha, bool inTouchable, nlohmann::json& out) {
     for (const auto& child : g.children()) {
         const DisplayObject& k = *child;
         const double a = alpha * k.alpha;
         if (!k.isVisible || a <= 0) continue;
+        const bool touchable = inTouchable || k.hasTouchListener();
         if (k.kind() == DisplayObject::Kind::Group) {
-            collect(static_cast<const Group&>(k), a, out);
+            collect(static_cast<const Group&>(k), a, touchable, out);
             continue;
         }
         Bounds b = k.stageBounds();
@@ -102,6 +105,7 @@ void collect(const Group& g, double alpha, nlohmann::json& out) {
         o["width"] = rounded(b.width, 0.01);
         o["height"] = rounded(b.height, 0.01);
         o["alpha"] = rounded(a, 0.001);
+        if (touchable) o["touchable"] = true;
         out.push_back(std::move(o));
     }
 }
@@ -119,7 +123,7 @@ nlohmann::json ScriptDriver::dump() const {
     d["time"] = engine_.nowMs();
     d["scene"] = engine_.scenes().currentSceneName();
     nlohmann::json objects = nlohmann::json::array();
-    collect(engine_.stage().root(), 1.0, objects);
+    collect(engine_.stage().root(), 1.0, false, objects);
     d["objects"] = std::move(objects);
     nlohmann::json sounds = nlohmann::json::array();
     for (const auto& p : engine_.audio().playing())

@@ -83,6 +83,16 @@ std::string at(const json& o, double dx = 0) {
 
 // Plays from New Game with seeded answers, touching through the stand-in screens, and returns what it did
 // as a driver script.
+// One of the objects on the stage that take a touch, drawn by the seeded pick; nullptr when none does.
+const json* anyTouchable(const json& d, std::mt19937& pick) {
+    std::vector<const json*> all;
+    for (const auto& obj : d["objects"])
+        if (obj.value("touchable", false) && obj["x"].get<double>() >= 0 && obj["y"].get<double>() >= 0 &&
+            obj["x"].get<double>() < 1280 && obj["y"].get<double>() < 720)
+            all.push_back(&obj);
+    return all.empty() ? nullptr : all[pick() % all.size()];
+}
+
 std::string recordPlaythrough() {
     testing::TestGameOptions o;
     o.seed = kSeed;
@@ -120,6 +130,13 @@ std::string recordPlaythrough() {
             const size_t visit = visits[where]++;
             if (visit == 0) first[where] = pick();
             run("hold " + at(*answers[(first[where] + visit) % answers.size()]) + " 1100");
+        } else if (const json* any = anyTouchable(d, pick)) {
+            run("touch " + at(*any)); // the case screens, the map, searches, investigations
+            run("wait 400");
+        } else if (d["scene"] != "conversationScene" && pick() % 2) {
+            // Screens that take touches on the whole stage (the crime scenes, the range)
+            run("touch " + std::to_string(pick() % 1280) + " " + std::to_string(pick() % 720));
+            run("wait 250");
         } else {
             run("wait 250");
         }

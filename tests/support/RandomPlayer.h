@@ -48,9 +48,11 @@ public:
         return result_;
     }
 
-    // Console lines normal play prints; anything else is a fault or bad data.
+    // Console lines normal play prints; anything else is a fault or bad data. The tween library's own
+    // warning is normal: a tween outlives its object when a screen leaves in the middle of it.
     static bool knownLine(const std::string& line) {
-        static const std::regex known(R"(^(adding\.\.\..*|systemEvent \w+|renderer: .*|video: [^ ]+)$)");
+        static const std::regex known(
+            R"(^(adding\.\.\..*|systemEvent \w+|renderer: .*|video: [^ ]+|Transition Warning: Object Missing\. Cancelling transition\.)$)");
         return std::regex_match(line, known);
     }
 
