@@ -206,8 +206,17 @@ bool ConversationScene::onKey(const engine::KeyEvent& e) {
         return true;
     }
     if (checklistOpen_) {
-        auto controls = KeyFocus::touchableIn(*popupGroup_);
-        if (controls.empty()) controls = KeyFocus::touchableIn(*checklistGroup_);
+        const auto popup = KeyFocus::touchableIn(*popupGroup_);
+        const auto controls = popup.empty() ? KeyFocus::touchableIn(*checklistGroup_) : popup;
+        // Back (B) presses the way out: the popup's Cancel, left of Confirm, or the list's Back, below the rows.
+        if (e.key == Key::Back) {
+            if (e.down && !controls.empty()) {
+                auto& out = popup.empty() ? *controls.back() : *controls.front();
+                KeyFocus::press(out, true);
+                KeyFocus::press(out, false);
+            }
+            return true;
+        }
         return focusKey(controls, e);
     }
     if (paused_ && (e.key != Key::Activate || focus_->current({settingsButton_}))) return focusKey({settingsButton_}, e);
