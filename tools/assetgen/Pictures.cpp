@@ -1,10 +1,12 @@
 #include "tools/assetgen/Pictures.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "tools/assetgen/FindArt.h"
 #include "tools/assetgen/PictureSpec.h"
 #include "tools/assetgen/Scenery.h"
+#include "tools/assetgen/ViewScenes.h"
 #include "tools/assetgen/Widgets.h"
 
 namespace assetgen {
@@ -96,12 +98,21 @@ bool drawChapterPicture(const nlohmann::json& entry, Canvas& out, std::vector<st
 
 Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
     Canvas c(1280, 720, rgb(0x000000));
-    SceneStyle style = styleFor(file, "");
-    if (auto place = viewSetting(file)) style.setting = *place;
-    Rng rng(seedOf(file));
-    std::string k = lower(file);
-    paintSetting(c, style, rng, k);
-    if (has(k, "tamselreading")) paintFigure(c, "tamsel", 1080, 240, 1.2f, false);
+    std::string error;
+    if (auto scene = viewScene(file)) {
+        // What a hot spot draws itself (the ladder, a door) is not drawn a second time as a prop.
+        std::erase_if(scene->props, [&](const auto& p) {
+            return std::any_of(spots.begin(), spots.end(), [&](const HotSpot& s) { return s.art == p.kind; });
+        });
+        if (!drawPictureSpec(*scene, c, error, false)) c = Canvas(1280, 720, rgb(0x000000));
+    } else {
+        SceneStyle style = styleFor(file, "");
+        if (auto place = viewSetting(file)) style.setting = *place;
+        Rng rng(seedOf(file));
+        std::string k = lower(file);
+        paintSetting(c, style, rng, k);
+        if (has(k, "tamselreading")) paintFigure(c, "tamsel", 1080, 240, 1.2f, false);
+    }
     drawCloseUp(c, file);
     for (const auto& s : spots) {
         float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
