@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/investigate/investigateManager.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
@@ -173,6 +174,8 @@ private:
 
     std::string signature() const {
         std::string s = game_->sceneName() + "|" + game_->data().toJson().dump();
+        // A walk through a crime scene changes its view, though past the visit's hour the clock stands still.
+        if (game_->sceneName() == "investigateScene") s += "|view " + std::to_string(game_->ctx().investigateManager->currentView());
         for (const auto& f : game_->save().flags()) s += "|" + f;
         std::vector<std::string> names;
         for (const auto* o : touchables()) names.push_back(o->name + "@" + std::to_string(int(o->alpha * 10)));
