@@ -295,6 +295,8 @@ const std::map<std::string, Draw>& drawings() {
                  c.fillCircle(a.cx(), y, a.w() * 0.16f, top ? rgb(0xFFB040) : rgb(0x404850));
              }
          }},
+        // The place's own picture already shows the thing (the hotel's reception desk): nothing is added.
+        {"plain", [](Canvas&, const Area&) {}},
         {"frontDesk",
          [](Canvas& c, const Area& a) {
              c.fillRect(a.x0, a.y0 + a.h() * 0.3f, a.w(), a.h() * 0.7f, rgb(0x5A3A20));
