@@ -54,7 +54,7 @@ TEST(TrapThroughTheDriver, TheServiceLiftsFilmPlaysItsLengthThenTheRouterTakesTh
     std::string out;
     ASSERT_EQ(game.runScript(body.substr(0, body.find("# The service lift")), &out), 0) << out;
     const int64_t touchedAt = game.engine().nowMs();
-    ASSERT_EQ(game.runScript("touch 900 370\ndump\n", &out), 0) << out;
+    ASSERT_EQ(game.runScript("touch 340 370\ndump\n", &out), 0) << out;
     ASSERT_EQ(dumpsOf(out).back()["video"], kTrapFilm) << "the trap springs at once";
     int64_t leftAt = -1;
     for (int i = 0; i < 600 && leftAt < 0; ++i) {
