@@ -37,6 +37,17 @@ public:
     RandomPlayer(uint64_t seed, std::filesystem::path documents) : seed_(seed), rng_(seed), documents_(std::move(documents)) {
         std::filesystem::create_directories(documents_);
         start();
+        // A random player seldom passes the training, so two seeds in three begin further on, through the
+        // chapters the router continues from: the first case after a passed training, or the second case.
+        static const char* const kStarts[] = {"", "flag +TrainPassed\nchapter TrainingFinish 1\n",
+                                              "chapter NewCaseCoffeeShop 1\n"};
+        if (const std::string begin = kStarts[seed_ % 3]; !begin.empty()) {
+            game_->advance(2500); // the menu slides in
+            std::string out;
+            if (game_->runScript(begin, &out) != 0) fail("cannot begin at: " + begin + out);
+            lastClock_ = clockMinutes();
+            signature_ = signature();
+        }
     }
 
     RandomPlayResult play(int steps) {
@@ -76,7 +87,10 @@ private:
         // Odds per thousand: most steps touch or wait; a stop and a new start is rare enough to let stories move.
         const int roll = std::uniform_int_distribution<int>(0, 999)(rng_);
         const int64_t before = now();
-        if (roll < 380) tapSomething(0);
+        // Where nothing on the stage takes a touch, the screen takes taps on its picture (crime scenes,
+        // the range): most steps then tap somewhere.
+        if (touchables().empty() && roll < 700) tapAnywhere();
+        else if (roll < 380) tapSomething(0);
         else if (roll < 520) tapSomething(std::uniform_int_distribution<int>(1000, 1700)(rng_));
         else if (roll < 700) tapAnywhere();
         else if (roll < 970) game_->advance(std::uniform_int_distribution<int>(100, 4000)(rng_));
@@ -84,7 +98,9 @@ private:
             game_->engine().sendSystemEvent(engine::SystemEventType::ApplicationSuspend);
             game_->advance(500);
             game_->engine().sendSystemEvent(engine::SystemEventType::ApplicationResume);
-        } else restart();
+        } else if (game_->ctx().routerRuns > 0 || result_.restarts > 0) {
+            restart(); // not before the first checkpoint, which would lose where the player began
+        }
         result_.virtualMs += now() - before;
         note();
     }
@@ -191,7 +207,14 @@ private:
 
     void fail(const std::string& what) {
         result_.failure = "seed " + std::to_string(seed_) + ", step " + std::to_string(result_.steps) + " (" +
-                          game_->sceneName() + "): " + what;
+                          game_->sceneName() + "): " + what + "\n  touchable:" + touchableNames() +
+                          "\n  record: " + game_->data().toJson().dump();
+    }
+
+    std::string touchableNames() const {
+        std::string out;
+        for (const auto* o : touchables()) out += " " + (o->name.empty() ? std::string("?") : o->name);
+        return out.empty() ? " none" : out;
     }
 
     uint64_t seed_;
