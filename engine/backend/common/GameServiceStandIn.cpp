@@ -61,8 +61,7 @@ void GameServiceStandIn::unlockAchievement(const AchievementRequest& request) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& r : stored_) list.push_back({{"identifier", r.identifier}, {"percentComplete", r.percentComplete}});
     // Queued for the documents' writer thread, as the saves are: an unlock inside a story step costs no fsync.
-    engine_.documents().commit({{kFile, writeJson(list, 2) + "
-"}});
+    engine_.documents().commit({{kFile, writeJson(list, 2) + "\n"}});
     if (request.showsCompletionBanner && request.percentComplete >= 100)
         queueBanner(request.title.empty() ? request.identifier : request.title);
 }
