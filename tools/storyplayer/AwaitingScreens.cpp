@@ -1,0 +1,97 @@
+// What no route can reach while these screens are stand-ins (each stand-in leaves one fixed way). Remove
+// an entry as soon as its screen lands: the story player then reaches it, and a reached entry fails the check.
+#include "tools/storyplayer/Coverage.h"
+
+namespace storyplayer {
+
+const std::map<std::string, std::string>& awaitingScreens() {
+    static const std::map<std::string, std::string> table = {
+        // the real investigation scene (its finds, misses and end videos)
+        {"rule 3", "investigateScene"},
+        {"rule 6", "investigateScene"},
+        {"achievement trainingExtraFinds", "investigateScene"},
+        // the real case screen and search run (a search that overheats)
+        {"rule 11", "PDACaseView and B3scanATest"},
+        {"rule 12", "PDACaseView and B3scanATest"},
+        {"chapter HelpDeskNew", "PDACaseView and B3scanATest"},
+        // the real evidence review (its waiting steps start calls)
+        {"rule 41", "evidenceCaseReview"},
+        {"dispatch evidenceCaseReview", "evidenceCaseReview"},
+        {"chapter CallJonathanScotch", "evidenceCaseReview"},
+        // the real city map (trips to the interviews and the places of the case)
+        {"rule 16", "displayMap"},
+        {"chapter TamselHomeAssignmentB", "displayMap"},
+        {"rule 17", "displayMap"},
+        {"rule 18", "displayMap"},
+        {"rule 19", "displayMap"},
+        {"chapter WilliamsConversation", "displayMap"},
+        {"chapter PostWilliamsKylerCall", "displayMap"},
+        {"chapter HAClinicWilliams", "displayMap"},
+        {"dispatch warehouseMap", "displayMap"},
+        {"chapter AtFBIDay", "displayMap"},
+        {"rule 35", "displayMap"},
+        {"rule 36", "displayMap"},
+        {"rule 37a", "displayMap"},
+        {"rule 37b", "displayMap"},
+        {"rule 37c", "displayMap"},
+        {"rule 37d", "displayMap"},
+        {"rule 38", "displayMap"},
+        {"rule 39", "displayMap"},
+        {"rule 40a", "displayMap"},
+        {"rule 40b", "displayMap"},
+        {"rule 40c", "displayMap"},
+        {"rule 40d", "displayMap"},
+        {"chapter MooreConversation", "displayMap"},
+        {"chapter HollyConversation", "displayMap"},
+        {"chapter KylerRomp", "displayMap"},
+        {"chapter KylerHollyWarning", "displayMap"},
+        {"chapter MooreHollyConversation", "displayMap"},
+        {"chapter KylerCafeSexWithMoore", "displayMap"},
+        {"achievement hollyFriend", "displayMap"},
+        {"achievement mooreFriend", "displayMap"},
+        {"achievement kylerFriend", "displayMap"},
+        {"achievement mooreFriendAgain", "displayMap"},
+        {"achievement yoga", "displayMap"},
+        {"achievement workout", "displayMap"},
+        {"rule 42", "displayMap"},
+        {"override 1", "displayMap"},
+        {"chapter KylerCallWilliamsFree", "displayMap"},
+        // the real case screen (interviews that solve the second case, working late)
+        {"rule 21", "PDACaseView"},
+        {"dispatch EndGame", "PDACaseView"},
+        {"rule 23", "PDACaseView"},
+        {"rule 24", "PDACaseView"},
+        {"rule 25", "PDACaseView"},
+        {"rule 26", "PDACaseView"},
+        {"rule 27", "PDACaseView"},
+        {"rule 28", "PDACaseView"},
+        {"rule 29", "PDACaseView"},
+        {"rule 30", "PDACaseView"},
+        {"rule 31", "PDACaseView"},
+        {"rule 32", "PDACaseView"},
+        {"rule 33", "PDACaseView"},
+        {"rule 47", "PDACaseView"},
+        {"rule 48", "PDACaseView"},
+        {"rule 49c", "PDACaseView"},
+        {"override 2", "PDACaseView"},
+        {"chapter KylerGotoHollyCall", "PDACaseView"},
+        {"chapter MooreDead", "PDACaseView"},
+        {"chapter WallyShower", "PDACaseView"},
+        {"chapter WarehouseEricIntro", "PDACaseView"},
+        {"chapter WarehouseHollyKilled", "PDACaseView"},
+        {"chapter WarehouseHollyLives", "PDACaseView"},
+        {"chapter ShootGoon", "PDACaseView"},
+        {"chapter TamselShootsBarrel", "PDACaseView"},
+        {"chapter ForkLiftRunIn", "PDACaseView"},
+        {"chapter WrapUp", "PDACaseView"},
+        {"chapter KylerNoEricCM", "PDACaseView"},
+        {"chapter SleepTamselHome", "PDACaseView"},
+        {"chapter SleepTamselOffice", "PDACaseView"},
+        {"achievement gameFinished", "PDACaseView"},
+        {"achievement hollySaved", "PDACaseView"},
+        {"achievement ericSteps", "PDACaseView"},
+    };
+    return table;
+}
+
+} // namespace storyplayer
