@@ -120,7 +120,11 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
         if (drawFindArt(c, s.art, s.x0, s.y0, s.x1, s.y1)) {
             // A way back is a small sign in the area's lower left corner: its label goes under the sign.
             const bool back = s.art == "arrowBack" || s.art == "closeUpBack";
-            const float lx = back ? s.x0 + 47 : cx, ly = std::min(back ? s.y1 - 6 : s.y1 + 2, 698.0f);
+            // A way on is an arrow in the middle of its area: its label goes just under the arrow.
+            const bool way = !back && s.art.rfind("arrow", 0) == 0;
+            const float arrowBottom = cy + std::min(std::min(w, h) * 0.55f, 90.0f) * 0.5f + 6;
+            const float lx = back ? s.x0 + 47 : cx;
+            const float ly = std::min(back ? s.y1 - 6 : way ? arrowBottom : s.y1 + 2, 698.0f);
             const std::string label = s.label.empty() && s.kind == HotSpot::Exit ? "EXIT" : s.label;
             if (!label.empty())
                 drawLabel(c, lx - 90, ly, 180, 20, label,
