@@ -8,6 +8,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/core/makeEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/io/Json.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/FileCommit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/DocumentsWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display/DisplayObject.cpp
@@ -16,6 +17,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/display/Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/anim/EaseCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/anim/Transitions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/Audio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device/Device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/Texture.cpp

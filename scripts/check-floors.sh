@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # Floor of each game/ folder, lowest first. Folders on one floor do not include each other.
 declare -A floor=(
-  [toolkit]=1 [state]=2 [save]=3 [screen]=3 [case]=4 [travel]=5
+  [toolkit]=1 [state]=2 [save]=3 [screen]=3 [case]=4 [settings]=4 [travel]=5
   [search]=6 [investigate]=6 [conversation]=7 [flow]=8)
 
 status=0

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 class Engine;
@@ -36,10 +38,16 @@ public:
     // everything visible on it had its pixels.
     virtual bool drewLastFrame() const { return false; }
     virtual bool lastFrameComplete() const { return true; }
+    // The window's mode. Headless keeps the mode asked for, so a game's settings read back what they set.
+    virtual void setWindowMode(const WindowMode& mode) { mode_ = mode; }
+    virtual WindowMode windowMode() const { return mode_; }
     // Renders the stage in software and writes a PNG.
     virtual bool screenshot(Group& root, const std::string& pngPath) = 0;
     // Window: runs the real-time loop until quit; headless backends never run one.
     virtual int run() { return 0; }
+
+private:
+    WindowMode mode_;
 };
 
 } // namespace engine

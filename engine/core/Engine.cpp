@@ -53,6 +53,7 @@ struct Engine::Listeners {
     ListenerList<std::function<void(SystemEventType)>> system;
     ListenerList<std::function<void(double, double)>> tap;
     ListenerList<std::function<bool(const KeyEvent&)>> key;
+    ListenerList<std::function<void(const WindowMode&)>> window;
     // The touch in progress: who took its first contact, or none (then its end is a screen-wide tap).
     std::weak_ptr<DisplayObject> owner;
     bool taken = false;
@@ -95,6 +96,16 @@ ListenerId Engine::addTapListener(std::function<void(double, double)> fn) { retu
 void Engine::removeTapListener(ListenerId id) { listeners_->tap.remove(id); }
 ListenerId Engine::addKeyListener(std::function<bool(const KeyEvent&)> fn) { return listeners_->key.add(std::move(fn)); }
 void Engine::removeKeyListener(ListenerId id) { listeners_->key.remove(id); }
+
+void Engine::setWindowMode(const WindowMode& mode) { backend_->setWindowMode(mode); }
+WindowMode Engine::windowMode() const { return backend_->windowMode(); }
+ListenerId Engine::addWindowListener(std::function<void(const WindowMode&)> fn) {
+    return listeners_->window.add(std::move(fn));
+}
+void Engine::removeWindowListener(ListenerId id) { listeners_->window.remove(id); }
+void Engine::windowChanged(const WindowMode& mode) {
+    for (auto& fn : listeners_->window.snapshot()) fn(mode);
+}
 
 void Engine::keyEvent(Key key, bool down) {
     auto listeners = listeners_->key.snapshot();

@@ -44,6 +44,14 @@ struct KeyEvent {
 const char* keyName(Key key);                          // "activate", "back", "pause", "up", ...
 std::optional<Key> keyNamed(const std::string& name); // the reverse; nothing for an unknown name
 
+// The window: full screen, or a window of a size in screen pixels (the stage is letter-boxed in either).
+struct WindowMode {
+    bool fullScreen = false;
+    int width = kStageWidth;
+    int height = kStageHeight;
+    bool operator==(const WindowMode&) const = default;
+};
+
 // The stage: the scene layer below, overlay layers above every scene (in the order they were made).
 class Stage {
 public:
@@ -68,6 +76,7 @@ struct EngineOptions {
     DocumentsOptions saveHooks; // test hooks of the save commits (kill at a rename, trace)
     std::string frameStatsFile; // when set, every frame's timing is written there
     std::string renderer;       // window: "auto" (default), "software", "hardware" or an SDL driver name
+    bool mouseTilt = false;     // window: mouse movements stand in for a gyroscope's readings
 };
 
 class Backend; // window or headless; see engine/backend
@@ -119,6 +128,14 @@ public:
     ListenerId addKeyListener(std::function<bool(const KeyEvent&)> fn);
     void removeKeyListener(ListenerId id);
     void keyEvent(Key key, bool down);
+
+    // The window's mode. Headless there is no window, but the mode asked for is kept and reported.
+    void setWindowMode(const WindowMode& mode);
+    WindowMode windowMode() const;
+    // Called when the player changes the window (full screen key, resizing), so the game can remember it.
+    ListenerId addWindowListener(std::function<void(const WindowMode&)> fn);
+    void removeWindowListener(ListenerId id);
+    void windowChanged(const WindowMode& mode);
 
     // Input from the backend or the driver, in stage coordinates.
     void touchBegan(double x, double y);

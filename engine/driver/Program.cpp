@@ -25,6 +25,7 @@ const std::vector<OptionSpec>& engineOptions() {
         {"--seed", "N", "seed of the random numbers (default: the time), so a run can be repeated"},
         {"--frame-stats", "FILE", "write each frame's main-thread time and the gap since the previous frame"},
         {"--renderer", "NAME", "window: auto (default), software, hardware or an SDL driver name"},
+        {"--mouse-tilt", "", "window: moving the mouse tilts the picture, as turning a device with a gyroscope does"},
         {"--kill-at-rename", "N", "testing: end the process at the Nth rename of a save file, as a kill would"},
         {"--save-trace", "DIR", "testing: record each save commit's files in DIR"},
     };
@@ -62,6 +63,7 @@ void applyEngineOption(Parsed& p, const std::string& name, const std::vector<std
     else if (name == "--documents") p.options.documentsDir = values[0];
     else if (name == "--frame-stats") p.options.frameStatsFile = values[0];
     else if (name == "--renderer") p.options.renderer = values[0];
+    else if (name == "--mouse-tilt") p.options.mouseTilt = true;
     else if (name == "--save-trace") p.options.saveHooks.traceDir = values[0];
     else if (name == "--kill-at-rename") {
         const std::string& s = values[0];

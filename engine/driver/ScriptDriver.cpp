@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/display/Affine.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 
@@ -65,13 +67,29 @@ const DisplayObject* findTopmost(const Group& g, const std::string& name) {
     return nullptr;
 }
 
-void collect(const Group& g, double alpha, nlohmann::json& out) {
+// Where touch-named touches: the middle of what is painted. A trimmed sheet frame keeps the logical box of
+// its whole source picture, so pictures that share one centre are told apart by their kept pixels.
+Point aimPoint(const DisplayObject& o) {
+    if (o.kind() == DisplayObject::Kind::Image) {
+        const auto& image = static_cast<const Image&>(o);
+        if (image.source.trimmed && image.source.width > 0 && image.source.height > 0)
+            return stageTransform(o).apply(image.source.sourceX + image.source.width / 2.0,
+                                           image.source.sourceY + image.source.height / 2.0);
+    }
+    const Bounds b = o.stageBounds();
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+// `touchable` marks what takes a touch itself or inside a group that does, so players and scripts can
+// find a way forward on any screen.
+void collect(const Group& g, double alpha, bool inTouchable, nlohmann::json& out) {
     for (const auto& child : g.children()) {
         const DisplayObject& k = *child;
         const double a = alpha * k.alpha;
         if (!k.isVisible || a <= 0) continue;
+        const bool touchable = inTouchable || k.hasTouchListener();
         if (k.kind() == DisplayObject::Kind::Group) {
-            collect(static_cast<const Group&>(k), a, out);
+            collect(static_cast<const Group&>(k), a, touchable, out);
             continue;
         }
         Bounds b = k.stageBounds();
@@ -87,6 +105,7 @@ void collect(const Group& g, double alpha, nlohmann::json& out) {
         o["width"] = rounded(b.width, 0.01);
         o["height"] = rounded(b.height, 0.01);
         o["alpha"] = rounded(a, 0.001);
+        if (touchable) o["touchable"] = true;
         out.push_back(std::move(o));
     }
 }
@@ -104,11 +123,12 @@ nlohmann::json ScriptDriver::dump() const {
     d["time"] = engine_.nowMs();
     d["scene"] = engine_.scenes().currentSceneName();
     nlohmann::json objects = nlohmann::json::array();
-    collect(engine_.stage().root(), 1.0, objects);
+    collect(engine_.stage().root(), 1.0, false, objects);
     d["objects"] = std::move(objects);
     nlohmann::json sounds = nlohmann::json::array();
     for (const auto& p : engine_.audio().playing())
-        sounds.push_back({{"channel", p.channel}, {"path", p.path}, {"looping", p.looping}});
+        sounds.push_back({{"channel", p.channel}, {"path", p.path}, {"looping", p.looping},
+                          {"group", audioGroupName(p.group)}, {"volume", p.volume}});
     d["sounds"] = std::move(sounds);
     const std::string video = engine_.video().playingPath();
     d["video"] = video.empty() ? nlohmann::json(nullptr) : nlohmann::json(video);
@@ -179,9 +199,9 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
              const std::string name = joined(a);
              const DisplayObject* o = findTopmost(engine_.stage().root(), name);
              if (!o) return "no visible object named \"" + name + "\"";
-             Bounds b = o->stageBounds();
-             engine_.touchBegan(b.x + b.width / 2, b.y + b.height / 2);
-             engine_.touchEnded(b.x + b.width / 2, b.y + b.height / 2);
+             const Point at = aimPoint(*o);
+             engine_.touchBegan(at.x, at.y);
+             engine_.touchEnded(at.x, at.y);
              return "";
          }},
         {"key",
@@ -253,7 +273,7 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
         {"dump",
          [&](const std::vector<std::string>& a) {
              auto e = need(a, 0, "no arguments");
-             if (e.empty()) out << dump().dump() << std::endl;
+             if (e.empty()) out << writeJson(dump()) << std::endl; // a flag need not be valid UTF-8
              return e;
          }},
         {"frame-stats",

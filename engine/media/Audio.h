@@ -14,6 +14,11 @@ namespace engine {
 struct SoundData; // backend-owned clip
 using SoundHandle = std::shared_ptr<SoundData>;
 
+// Which volume a clip follows: the player sets music, voices and effects apart.
+enum class AudioGroup { Effects, Voices, Music };
+constexpr int kAudioGroups = 3;
+const char* audioGroupName(AudioGroup group); // "effects", "voices", "music"
+
 struct AudioCompletion {
     int channel = 0;
     bool completed = true; // false when stopped before its end
@@ -22,6 +27,7 @@ struct AudioCompletion {
 struct PlayOptions {
     int loops = 0;                  // 0 = play once, -1 = loop for ever, n = n extra passes
     std::function<void(const AudioCompletion&)> onComplete;
+    AudioGroup group = AudioGroup::Effects;
 };
 
 struct PlayingInfo {
@@ -29,6 +35,8 @@ struct PlayingInfo {
     std::string path;
     bool looping;
     bool paused;
+    AudioGroup group = AudioGroup::Effects;
+    int volume = 100; // per cent, as heard now (its group's volume)
 };
 
 class Audio {
@@ -51,6 +59,17 @@ public:
     virtual std::vector<PlayingInfo> playing() const = 0;
     // Delivers completions that are due (engine loop).
     virtual void update(int64_t nowMs) = 0;
+
+    // The volume of a group in per cent (0..100, clamped); it applies at once to the clips playing in it.
+    void setGroupVolume(AudioGroup group, int percent);
+    int groupVolume(AudioGroup group) const { return volumes_[static_cast<int>(group)]; }
+
+protected:
+    // The backend turns a group's new volume into what its device hears.
+    virtual void applyGroupVolume(AudioGroup group) {}
+
+private:
+    int volumes_[kAudioGroups] = {100, 100, 100};
 };
 
 } // namespace engine

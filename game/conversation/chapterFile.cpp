@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Console.h"
+#include "engine/io/Json.h"
 
 namespace tamsel {
 
@@ -71,7 +72,7 @@ public:
         if (auto q = record.find("qID"); q != record.end()) c.qID = wholeNumber(*q, false);
         if (auto g = record.find("gotoId"); g != record.end()) {
             c.gotoId = wholeNumber(*g, true);
-            if (!c.gotoId) complain("gotoId " + g->dump() + " is not a scene id");
+            if (!c.gotoId) complain("gotoId " + engine::writeJson(*g) + " is not a scene id");
         }
         c.addVariables = flags(record, "addVariables");
         c.equalsVars = flags(record, "equalsVars");
@@ -131,8 +132,13 @@ Chapter decodeChapter(const std::string& file, const std::optional<std::string>&
         console.print(file + ": chapter file cannot be read (missing or outside the resource folder)");
         return chapter;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    const engine::JsonRead read = engine::readJson(*text);
+    const nlohmann::json& json = read.value;
+    if (read.tooDeep()) {
+        console.print(file + ": chapter file " + engine::describeJsonFailure(read) + "; not read");
+        return chapter;
+    }
+    if (!read.ok() || !json.is_object()) {
         console.print(file + ": chapter file is not a JSON object");
         return chapter;
     }

@@ -4,6 +4,7 @@
 #include "game/state/GameContext.h"
 #include "game/conversation/storyControl.h"
 #include "game/save/fileSave.h"
+#include "engine/io/Json.h"
 
 namespace tamsel {
 
@@ -16,32 +17,40 @@ std::optional<int> idOf(const std::string& key) {
     return std::stoi(key);
 }
 
-std::string fileOf(const nlohmann::json& entry) {
+std::string textOf(const nlohmann::json& entry, const char* key) {
     if (!entry.is_object()) return "";
-    auto f = entry.find("file");
+    auto f = entry.find(key);
     return f != entry.end() && f->is_string() ? f->get<std::string>() : "";
 }
+
+std::string fileOf(const nlohmann::json& entry) { return textOf(entry, "file"); }
 
 } // namespace
 
 ChapterImageSets::ChapterImageSets(const engine::ResourceFolder& resources, engine::Console& console)
     : console_(console) {
     auto text = resources.exists(kTableFile) ? resources.readText(kTableFile) : std::nullopt;
-    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!json.is_object()) {
-        console_.print(std::string(kTableFile) + ": the image-set table cannot be read; chapters show no pictures");
+    const engine::JsonRead read = text ? engine::readJson(*text) : engine::JsonRead{};
+    const nlohmann::json& json = read.value;
+    if (!read.ok() || !json.is_object()) {
+        const std::string why = read.tooDeep() ? " (it " + engine::describeJsonFailure(read) + ")" : "";
+        console_.print(std::string(kTableFile) + ": the image-set table cannot be read" + why +
+                       "; chapters show no pictures");
         return;
     }
     loaded_ = true;
     if (auto p = json.find("pictures"); p != json.end() && p->is_object())
         for (const auto& [key, entry] : p->items())
-            if (auto id = idOf(key); id && !fileOf(entry).empty()) pictures_[*id] = fileOf(entry);
+            if (auto id = idOf(key); id && !fileOf(entry).empty()) pictures_[*id] = {fileOf(entry), textOf(entry, "shows")};
     if (auto b = json.find("byLocation"); b != json.end() && b->is_object())
         for (const auto& [key, entry] : b->items()) {
             auto id = idOf(key);
             if (!id || !entry.is_object()) continue;
-            byLocation_[*id] = {fileOf(entry.value("TamselHome", nlohmann::json())),
-                                fileOf(entry.value("elsewhere", nlohmann::json()))};
+            auto at = [&](const char* where) {
+                const auto e = entry.value(where, nlohmann::json());
+                return Picture{fileOf(e), textOf(e, "shows")};
+            };
+            byLocation_[*id] = {at("TamselHome"), at("elsewhere")};
         }
     if (auto c = json.find("chapters"); c != json.end() && c->is_object())
         for (const auto& [name, ids] : c->items()) {
@@ -63,11 +72,11 @@ std::vector<int> ChapterImageSets::idsOf(const std::string& chapter) const {
     return it == chapters_.end() ? std::vector<int>{} : it->second;
 }
 
-std::string ChapterImageSets::file(int id, const std::string& location) const {
+ChapterImageSets::Picture ChapterImageSets::picture(int id, const std::string& location) const {
     if (auto b = byLocation_.find(id); b != byLocation_.end())
         return location == kHomeLocation ? b->second.home : b->second.elsewhere;
     auto p = pictures_.find(id);
-    return p == pictures_.end() ? "" : p->second;
+    return p == pictures_.end() ? Picture{} : p->second;
 }
 
 std::optional<std::vector<ImageSetEntry>> ChapterImageSets::entries(const std::string& setName,
@@ -81,13 +90,13 @@ std::optional<std::vector<ImageSetEntry>> ChapterImageSets::entries(const std::s
     }
     std::vector<ImageSetEntry> out;
     for (int id : it->second) {
-        std::string f = file(id, location);
-        if (f.empty()) {
+        Picture p = picture(id, location);
+        if (p.file.empty()) {
             console_.print(std::string(kTableFile) + ": image set \"" + chapter + "\": id " + std::to_string(id) +
                            " has no picture");
             continue;
         }
-        out.push_back({id, f});
+        out.push_back({id, p.file, p.shows});
     }
     return out;
 }
@@ -104,7 +113,7 @@ int openingImageId(GameContext& context) {
 } // namespace
 
 std::map<int, engine::ImagePtr> loadData(GameContext& context, const std::string& setName, double yOffset,
-                                         engine::Group& group) {
+                                         engine::Group& group, std::map<int, std::string>* descriptions) {
     std::map<int, engine::ImagePtr> pictures;
     ChapterImageSets table(context.engine.resources(), context.engine.console());
     auto entries = table.entries(setName, context.fileSave->getLocation());
@@ -125,6 +134,7 @@ std::map<int, engine::ImagePtr> loadData(GameContext& context, const std::string
     for (size_t i = 0; i < entries->size(); ++i) {
         group.insert(made[i]);
         pictures.emplace((*entries)[i].id, made[i]); // an id listed twice keeps its first picture
+        if (descriptions) descriptions->emplace((*entries)[i].id, (*entries)[i].shows);
     }
     return pictures;
 }

@@ -20,6 +20,7 @@ struct GameContext;
 struct ImageSetEntry {
     int id = 0;
     std::string file; // resource path of the picture
+    std::string shows; // what the picture shows, in a sentence ("" when the table gives nothing)
 };
 
 class ChapterImageSets {
@@ -41,14 +42,17 @@ public:
     std::optional<std::vector<ImageSetEntry>> entries(const std::string& setName, const std::string& location) const;
 
 private:
-    struct ByLocation {
-        std::string home, elsewhere;
+    struct Picture {
+        std::string file, shows;
     };
-    std::string file(int id, const std::string& location) const;
+    struct ByLocation {
+        Picture home, elsewhere;
+    };
+    Picture picture(int id, const std::string& location) const;
 
     engine::Console& console_;
     bool loaded_ = false;
-    std::map<int, std::string> pictures_;
+    std::map<int, Picture> pictures_;
     std::map<int, ByLocation> byLocation_;
     std::map<std::string, std::vector<int>> chapters_;
 };
@@ -57,7 +61,8 @@ private:
 // transparent and inserted into `group` in list order. Returns the map from image id to picture. The
 // location is read now, so a change of place during the chapter does not change its pictures. The objects
 // exist at once; in the window their pixels follow in the background, the start scene's picture first.
+// When `descriptions` is given it receives what each id's picture shows, for captions.
 std::map<int, engine::ImagePtr> loadData(GameContext& context, const std::string& setName, double yOffset,
-                                         engine::Group& group);
+                                         engine::Group& group, std::map<int, std::string>* descriptions = nullptr);
 
 } // namespace tamsel

@@ -17,7 +17,9 @@
 #include "engine/display/Text.h"
 #include "engine/media/Video.h"
 #include "engine/scene/SceneManager.h"
+#include "game/screen/KeyFocus.h"
 #include "game/screen/Screen.h"
+#include "game/settings/settingsScreen.h"
 
 namespace tamsel {
 
@@ -31,6 +33,10 @@ public:
     static constexpr int kHoldMs = 1000;
     static constexpr double kHighlightRest = 0.15;
     static constexpr double kHighlightHeld = 0.8;
+    static constexpr double kHighlightPicked = 0.5; // tap-to-choose: the answer waiting for its second tap
+    static constexpr int kHintMs = 4000;
+    static constexpr const char* kHoldHint = "Hold to choose";
+    static constexpr const char* kTapHint = "Tap, then tap again to choose";
 
     explicit ConversationScene(GameContext& context);
     ~ConversationScene() override;
@@ -58,6 +64,14 @@ public:
     const engine::DisplayObjectPtr& pausedCaption() const { return pausedCaption_; }
     const engine::RectPtr& curtain() const { return curtain_; }
     TextBoxCheckList* checklist() const { return checklist_.get(); }
+    // What the player's comfort and the keys add, for tests.
+    const engine::RectPtr& holdCue(int answer) const { return holdCues_.at(answer - 1); }
+    const engine::TextPtr& hint() const { return hintText_; }
+    const engine::TextPtr& caption() const { return captionText_; }
+    const engine::DisplayObjectPtr& settingsButton() const { return settingsButton_; }
+    const SettingsScreen& settings() const { return settings_; }
+    const KeyFocus* keyFocus() const { return focus_.get(); }
+    int pickedAnswer() const { return pickedAnswer_; }
 
     // What the platform reports about the playing video: an error shows the alert, the end goes on.
     void onVideoEvent(const engine::VideoEvent& event);
@@ -78,16 +92,27 @@ private:
     void reveal();
     void clearLines();
     void cancelReveal();
+    void finishReveal();
+    void goOn();
+    bool samePictureStays() const;
+    void showCaption();
+    void showHint();
+    void createComfortItems();
     void darkenForVideo();
     void playVideo();
     void onVideoEnded();
     void leave();
     bool onHighlightTouch(int answer, const engine::TouchEvent& ev);
     void chooseAnswer(int answer);
+    void pickAnswer(int answer);
     void stopHold(int answer);
     void onTap();
     void togglePause();
+    void openSettings();
     void onChecklistClosed();
+    bool onKey(const engine::KeyEvent& event);
+    bool focusKey(const KeyFocus::Controls& controls, const engine::KeyEvent& event);
+    KeyFocus::Controls answerControls() const;
 
     engine::DisplayObjectPtr newIcon(const char* frame, double x, double y);
 
@@ -103,6 +128,17 @@ private:
     std::array<engine::TextPtr, 5> lines_, shadows_;
     engine::DisplayObjectPtr pauseIcon_, playIcon_, pausedCaption_;
     engine::RectPtr curtain_; // the screen's cover: pictures change through black
+    std::array<engine::RectPtr, 4> holdCues_; // a bar filling along an answer's row while it is held
+    engine::RoundedRectPtr hintBox_, captionBox_;
+    engine::TextPtr hintText_, captionText_;
+    std::map<int, std::string> descriptions_;
+    engine::DisplayObjectPtr settingsButton_;
+    engine::TextPtr settingsLabel_;
+    engine::GroupPtr settingsLayer_;
+    SettingsScreen settings_;
+    std::unique_ptr<KeyFocus> focus_;
+    std::weak_ptr<engine::DisplayObject> pressed_; // the control a held key is pressing
+    engine::ListenerId keyListener_ = 0;
     engine::GroupPtr checklistGroup_, popupGroup_;
     std::unique_ptr<TextBoxCheckList> checklist_;
 
@@ -113,6 +149,8 @@ private:
     bool leaveAfterVideo_ = false;
     bool paused_ = false;
     bool left_ = false;
+    bool linesUp_ = false; // this scene's lines are built and being (or done being) revealed
+    int pickedAnswer_ = 0;
 
     engine::TimerId revealTimer_ = 0;
     std::vector<engine::TransitionId> revealFades_;

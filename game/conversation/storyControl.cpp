@@ -35,6 +35,7 @@ void StoryControl::initialize() {
     paused_ = false;
     ended_ = false;
     pendingCompletion_ = false;
+    visitsSinceInput_.clear();
     hooks_ = {};
 }
 
@@ -95,6 +96,7 @@ void StoryControl::setQuestionId(int answer) {
     // An answer chosen while paused is dropped as a whole, so its flags are not set either.
     if (paused_ || ended_) return;
     chosenAnswer_ = answer;
+    visitsSinceInput_.clear();
     const SceneRecord* scene = current();
     if (!scene || answer < 1 || answer > static_cast<int>(scene->conditionTable.size())) return;
     setFlags(scene->conditionTable[answer - 1].addVariables);
@@ -127,6 +129,7 @@ void StoryControl::shutDown() {
 // Making a scene current: the checklist for 0, otherwise the scene's record, its voice and its exit.
 void StoryControl::makeCurrent(int id) {
     if (id == 0) {
+        visitsSinceInput_.clear(); // the checklist waits for the player
         call(hooks_.interviewQuestions);
         ctx_.passedData.currentSceneId = 0;
         return;
@@ -137,6 +140,7 @@ void StoryControl::makeCurrent(int id) {
         return abandon("scene " + std::to_string(id) + " has the unknown type \"" + scene->sceneType + "\"");
     if (scene->sceneType == "Condition")
         return abandon("scene " + std::to_string(id) + " is a Condition left unresolved by the step");
+    if (circlesWithoutInput(id)) return;
 
     ctx_.passedData.currentSceneId = id;
     currentId_ = id;
@@ -185,6 +189,7 @@ void StoryControl::startVoice(const SceneRecord& scene) {
     if (voice_) {
         const uint64_t serial = ++voiceSerial_;
         engine::PlayOptions options;
+        options.group = engine::AudioGroup::Voices;
         options.onComplete = [this, alive = std::weak_ptr<bool>(alive_), serial](const engine::AudioCompletion& c) {
             auto live = alive.lock();
             // A stopped voice also reports; only the end of the current voice completes the scene.
@@ -281,6 +286,19 @@ void StoryControl::abandon(const std::string& why) {
     currentType_ = "PassThruToNewScene";
     exitKind_ = 0;
     exitName_.clear();
+}
+
+bool StoryControl::circlesWithoutInput(int id) {
+    if (++visitsSinceInput_[id] <= kVisitsWithoutInput) return false;
+    std::vector<int> circle;
+    for (const auto& [scene, visits] : visitsSinceInput_)
+        if (visits > 1) circle.push_back(scene);
+    std::string names;
+    for (int scene : circle) names += (names.empty() ? "" : ", ") + std::to_string(scene);
+    const std::string times = std::to_string(kVisitsWithoutInput) + " times without the player's input";
+    abandon(circle.size() == 1 ? "scene " + names + " passes to itself " + times
+                               : "scenes " + names + " pass to each other " + times);
+    return true;
 }
 
 const SceneRecord* StoryControl::current() const { return chapter_.find(currentId_); }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
     using Hook = std::function<void()>;
 
     static constexpr int kVoiceFallbackMs = 3000;
+    // A scene shown this many times since the player last chose anything means the chapter goes round in a
+    // circle without asking the player: it is ended rather than played for ever.
+    static constexpr int kVisitsWithoutInput = 20;
 
     explicit StoryControl(GameContext& context);
     ~StoryControl();
@@ -88,6 +92,7 @@ private:
     void setFlags(const std::vector<FlagEntry>& flags);
     bool isSet(const FlagEntry& flag) const;
     void abandon(const std::string& why);
+    bool circlesWithoutInput(int id);
     const SceneRecord* current() const;
     // Hooks are copied before the call, so a hook that lets go of the hooks cannot pull the rug.
     template <class F, class... A> void call(const F& hook, A&&... args) {
@@ -108,6 +113,7 @@ private:
     bool paused_ = false;
     bool ended_ = false;
     bool pendingCompletion_ = false;
+    std::map<int, int> visitsSinceInput_;
 
     engine::SoundHandle voice_;
     int voiceChannel_ = 0;

@@ -2,6 +2,7 @@
 
 #include "game/case/iData.h"
 #include "game/conversation/storyControl.h"
+#include "game/investigate/investigateManager.h"
 #include "game/flow/main.h"
 #include "game/save/achievements.h"
 #include "game/save/fileSave.h"
@@ -20,6 +21,7 @@ GameContext::GameContext(engine::Engine& e) : engine(e) {
     displayClock = std::make_unique<DisplayClock>(*this);
     iData = std::make_unique<IData>(*this);
     storyControl = std::make_unique<StoryControl>(*this);
+    investigateManager = std::make_unique<InvestigateManager>(*this);
     bindServices();
 }
 
@@ -37,6 +39,7 @@ GameContext::~GameContext() {
     // Scenes reach into the context as they are torn down, so they go while it still stands.
     engine.scenes().removeAll();
     if (myGlobalVariables.systemEventListener) engine.removeSystemListener(myGlobalVariables.systemEventListener);
+    if (windowListener) engine.removeWindowListener(windowListener);
 }
 
 } // namespace tamsel

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "game/state/GameContext.h"
-#include "game/flow/standInScenes.h"
 #include "game/flow/startMenu.h"
 #include "game/flow/storyRules.h"
 #include "game/save/fileSave.h"
@@ -158,7 +157,6 @@ void registerRouterScenes(GameContext& ctx) {
     auto& scenes = ctx.engine.scenes();
     scenes.registerScene(names::kGameLoop, [&ctx] { return std::make_unique<GameLoop>(ctx); });
     scenes.registerScene(names::kStartMenu, [&ctx] { return std::make_unique<StartMenu>(ctx); });
-    registerStandInScenes(ctx);
 }
 
 } // namespace tamsel

@@ -30,7 +30,7 @@ std::string route(GameContext& context);
 // What a dispatch does to the record, and the scene it leads to (also used by route()).
 std::string dispatch(GameContext& context);
 
-// Registers "gameLoop", "startMenu" and, for screens not built yet, their stand-ins.
+// Registers "gameLoop" and "startMenu".
 void registerRouterScenes(GameContext& context);
 
 } // namespace tamsel

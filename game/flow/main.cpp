@@ -26,7 +26,19 @@ void startTheme(GameContext& ctx) {
     auto& audio = ctx.engine.audio();
     g.musicFileName = kThemeTrack;
     g.musicStream = audio.loadStream(kThemeTrack);
-    g.musicHandle = audio.play(g.musicStream, engine::PlayOptions{-1, nullptr});
+    g.musicHandle = audio.play(g.musicStream, engine::PlayOptions{-1, nullptr, engine::AudioGroup::Music});
+}
+
+// The settings before any sound: the theme starts at the player's music volume. A window the player
+// resizes or sends to full screen is remembered for the next launch.
+void applySettings(GameContext& ctx) {
+    ctx.settings = Settings::load(ctx.engine.documents(), ctx.engine.console());
+    ctx.settings.applyVolumes(ctx.engine.audio());
+    ctx.engine.setWindowMode(ctx.settings.windowMode());
+    ctx.windowListener = ctx.engine.addWindowListener([&ctx](const engine::WindowMode& mode) {
+        ctx.settings.rememberWindow(mode);
+        ctx.settings.save(ctx.engine.documents());
+    });
 }
 
 void restoreSavedGame(GameContext& ctx) {
@@ -82,6 +94,7 @@ void onSystemEvent(GameContext& ctx, engine::SystemEventType type) {
 // random numbers when it is made (from the time unless a seed is given), so a scripted run stays repeatable.
 void startUp(GameContext& ctx) {
     auto& g = ctx.myGlobalVariables;
+    applySettings(ctx);
     loadSoundEffects(ctx);
     g.systemEventListener = ctx.engine.addSystemListener([&ctx](engine::SystemEventType t) { onSystemEvent(ctx, t); });
     startTheme(ctx);

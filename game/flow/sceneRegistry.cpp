@@ -2,12 +2,17 @@
 
 #include <memory>
 
+#include "game/case/PDACaseView.h"
+#include "game/case/evidenceCaseReview.h"
 #include "game/conversation/conversationScene.h"
 #include "game/search/B3scanATest.h"
 #include "game/search/searchScanResults.h"
+#include "game/investigate/investigateScene.h"
 #include "game/state/GameContext.h"
 #include "game/flow/gameLoop.h"
 #include "game/state/storyNames.h"
+#include "game/travel/DrivingDay.h"
+#include "game/travel/displayMap.h"
 
 namespace tamsel {
 
@@ -25,7 +30,12 @@ void registerScenes(GameContext& ctx) {
     scenes.registerScene(names::kConversationScene, factory<ConversationScene>(ctx));
     scenes.registerScene(names::kB3scanATest, factory<B3scanATest>(ctx));
     scenes.registerScene(names::kSearchScanResults, factory<searchScanResults>(ctx));
-    registerRouterScenes(ctx); // "gameLoop", "startMenu" and stand-ins for the screens still to come
+    scenes.registerScene(names::kPDACaseView, factory<PDACaseView>(ctx));
+    scenes.registerScene(names::kEvidenceCaseReview, factory<EvidenceCaseReview>(ctx));
+    scenes.registerScene(names::kDisplayMap, factory<DisplayMap>(ctx));
+    scenes.registerScene(names::kDrivingDay, factory<DrivingDay>(ctx));
+    scenes.registerScene(names::kInvestigateScene, factory<InvestigateScene>(ctx));
+    registerRouterScenes(ctx); // "gameLoop" and "startMenu"
 }
 
 } // namespace tamsel

@@ -17,8 +17,18 @@ constexpr double kSlotY[4] = {170, 310, 450, 590};
 constexpr int kTimeMs = 700;
 constexpr const char* kSlide = "inOutBack";
 constexpr const char* kCreditsVideo = "Ending/CreditsEnd.mp4";
+// The settings button, in the lower right corner clear of the column; it fades in with the last button.
+constexpr double kSettingsX = 1010, kSettingsY = 626, kSettingsW = 230, kSettingsH = 64;
+const engine::Color kButtonFill{23, 52, 92, 255};
+const engine::Color kButtonAccent{47, 214, 245, 255};
 
 } // namespace
+
+StartMenu::StartMenu(GameContext& context) : ctx_(context), screen_(context), settings_(context) {}
+
+StartMenu::~StartMenu() {
+    if (keyListener_) ctx_.engine.removeKeyListener(keyListener_);
+}
 
 engine::ImagePtr StartMenu::frame(const char* name, double x, double y) {
     const auto& descriptor = ctx_.sheets->get("UI.startMenu");
@@ -70,6 +80,31 @@ void StartMenu::buildItems() {
     listen(okay_, &StartMenu::onOkay);
     listen(cancel_, &StartMenu::onCancel);
     listen(supportPage_, &StartMenu::onSupportPage);
+    buildSettingsButton();
+    focus_ = std::make_unique<KeyFocus>(ctx_.engine, *overlayLayer_);
+}
+
+void StartMenu::buildSettingsButton() {
+    auto& gfx = ctx_.engine.graphics();
+    settingsButton_ = gfx.newRoundedRect(kSettingsX, kSettingsY, kSettingsW, kSettingsH, 16);
+    settingsButton_->fill = kButtonFill;
+    settingsButton_->stroke = kButtonAccent;
+    settingsButton_->strokeWidth = 3;
+    settingsButton_->name = "Settings";
+    engine::TextOptions t;
+    t.text = "Settings";
+    t.fontSize = 30;
+    t.bold = true;
+    t.color = {242, 246, 250, 255};
+    settingsLabel_ = gfx.newText(t);
+    settingsLabel_->name = "Settings label";
+    settingsLabel_->x = kSettingsX + (kSettingsW - settingsLabel_->width) / 2;
+    settingsLabel_->y = kSettingsY + (kSettingsH - settingsLabel_->height) / 2;
+    for (const auto& o : std::initializer_list<engine::DisplayObjectPtr>{settingsButton_, settingsLabel_}) {
+        o->alpha = 0;
+        buttons_->insert(o);
+    }
+    listen(settingsButton_, &StartMenu::onSettings);
 }
 
 void StartMenu::create() {
@@ -87,9 +122,15 @@ void StartMenu::create() {
         slideIn(credits_, 1600);
         slideIn(support_, 1900);
     }
+    const int last = noSavedGame_ ? 1600 : 1900;
+    for (const auto& o : std::initializer_list<engine::DisplayObjectPtr>{settingsButton_, settingsLabel_})
+        screen_.fade(o, 1, kTimeMs, last);
+    keyListener_ = ctx_.engine.addKeyListener([this](const engine::KeyEvent& e) { return onKey(e); });
 }
 
 void StartMenu::exit() {
+    if (keyListener_) ctx_.engine.removeKeyListener(keyListener_);
+    keyListener_ = 0;
     screen_.end();
     for (const auto& item : pressable_) item->clearTouchListener();
 }
@@ -198,6 +239,40 @@ void StartMenu::onSupportPage() {
     screen_.cancelTweensOf(supportPage_.get());
     screen_.ease(supportPage_,
                  {.alpha = 0, .time = kTimeMs, .delay = 400, .onComplete = [this](auto&) { bringMenuBack(); }});
+}
+
+// The settings lie over the menu; the menu stays where it is and is active again when they close.
+void StartMenu::onSettings() {
+    if (settingsButton_->alpha <= 0 || !screen_.input.take(kSettings)) return;
+    focus_->clear();
+    settings_.open(overlayLayer_, [this] { screen_.input.release(); });
+}
+
+// Arrows move over the buttons on screen, Enter or Space presses the focused one; on the support page
+// either key turns it back, as a touch would.
+bool StartMenu::onKey(const engine::KeyEvent& e) {
+    if (!e.down) return false;
+    if (screen_.input.value() == kSupport) {
+        if (e.key == engine::Key::Activate || e.key == engine::Key::Back) onSupportPage();
+        return true;
+    }
+    auto controls = KeyFocus::touchableIn(view());
+    switch (e.key) {
+    case engine::Key::Up:
+    case engine::Key::Left: focus_->move(controls, -1); break;
+    case engine::Key::Down:
+    case engine::Key::Right: focus_->move(controls, 1); break;
+    case engine::Key::Activate:
+        if (auto focused = focus_->current(controls)) {
+            KeyFocus::press(*focused, true);
+            KeyFocus::press(*focused, false);
+        } else {
+            focus_->move(controls, 1);
+        }
+        break;
+    default: return false;
+    }
+    return true;
 }
 
 void StartMenu::bringMenuBack() {

@@ -8,7 +8,9 @@
 
 #include "engine/display/Image.h"
 #include "engine/scene/SceneManager.h"
+#include "game/screen/KeyFocus.h"
 #include "game/screen/Screen.h"
+#include "game/settings/settingsScreen.h"
 
 namespace tamsel {
 
@@ -16,17 +18,20 @@ struct GameContext;
 
 class StartMenu : public engine::Scene {
 public:
-    explicit StartMenu(GameContext& context) : ctx_(context), screen_(context) {}
+    explicit StartMenu(GameContext& context);
+    ~StartMenu() override;
     void create() override;
     void exit() override;
 
     // The two values of the menu's state, for tests.
     bool menuActive() const { return screen_.input.isFree(); }
     bool noSavedGame() const { return noSavedGame_; }
+    const SettingsScreen& settings() const { return settings_; }
+    const KeyFocus* keyFocus() const { return focus_.get(); }
 
 private:
     // Input states beyond free (the menu is active) and busy: what covers the menu.
-    enum Overlay { kDialog = 2, kDialogClosing, kSupport, kSupportClosing, kCredits };
+    enum Overlay { kDialog = 2, kDialogClosing, kSupport, kSupportClosing, kCredits, kSettings };
 
     void buildItems();
     engine::ImagePtr frame(const char* name, double x, double y);
@@ -41,6 +46,9 @@ private:
     void onOkay();
     void onCancel();
     void onSupportPage();
+    void onSettings();
+    void buildSettingsButton();
+    bool onKey(const engine::KeyEvent& event);
     void closeDialog(std::function<void()> then);
     void playCredits();
     void bringMenuBack();
@@ -55,6 +63,11 @@ private:
     engine::ImagePtr resume_, new_, credits_, support_;
     engine::ImagePtr eraseMessage_, okay_, cancel_;
     engine::ImagePtr supportPage_;
+    engine::RoundedRectPtr settingsButton_; // drawn in the buttons' look: the art has no frame for it
+    engine::TextPtr settingsLabel_;
+    SettingsScreen settings_;
+    std::unique_ptr<KeyFocus> focus_;
+    engine::ListenerId keyListener_ = 0;
     engine::RectPtr cover_; // the screen's cover, in the overlay layer under the dialog
     engine::ImageSheetPtr sheet_;
     std::vector<engine::DisplayObjectPtr> pressable_;

@@ -8,6 +8,7 @@
 #include "game/flow/storyRules.h"
 #include "game/save/fileSave.h"
 #include "game/state/storyNames.h"
+#include "engine/io/Json.h"
 
 namespace tamsel {
 
@@ -60,17 +61,11 @@ std::string gotoSceneNamed(GameContext& ctx, const std::string& scene) {
 }
 
 std::string setPassedField(GameContext& ctx, const std::string& field, const std::string& jsonText) {
-    // The depth cap keeps a hostile line from recursing the parser deep; no field nests beyond a list of records.
-    bool tooDeep = false;
-    auto limit = [&](int d, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if (event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start)
-            tooDeep = tooDeep || d > 8;
-        return !tooDeep;
-    };
-    nlohmann::json value = nlohmann::json::parse(jsonText, limit, false);
-    if (tooDeep) return "the value nests too deep";
-    if (value.is_discarded()) return "\"" + jsonText + "\" is not JSON";
-    return ctx.passedData.setField(field, value);
+    // No field nests beyond a list of records, so a low cap refuses a hostile line early.
+    const engine::JsonRead read = engine::readJson(jsonText, 8);
+    if (read.tooDeep()) return "the value nests too deep";
+    if (!read.ok()) return "\"" + jsonText + "\" is not JSON";
+    return ctx.passedData.setField(field, read.value);
 }
 
 void installStoryDriverCommands(GameContext& ctx, engine::ScriptDriver& driver) {

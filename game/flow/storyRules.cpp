@@ -1,6 +1,7 @@
 // The story rules as one table, read side by side with the plot: each row is the finished scene (and the
 // investigation, where it matters) and what follows it.
 #include "game/flow/storyRules.h"
+#include "game/state/gameTime.h"
 
 #include <algorithm>
 
@@ -389,8 +390,7 @@ void RuleSteps::clock(int hour, int minute) {
 void RuleSteps::day(int d) { data().day = d; }
 
 void RuleSteps::dayPlus(int days) {
-    const int zeroBased = ((dayNow() - 1 + days) % 7 + 7) % 7;
-    data().day = zeroBased + 1;
+    data().day = weekdayOf(static_cast<long long>(dayNow()) + days);
 }
 
 void RuleSteps::plusMinutes(int minutes) {

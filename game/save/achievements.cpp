@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/state/GameContext.h"
+#include "engine/io/Json.h"
 
 namespace tamsel {
 
@@ -69,9 +70,11 @@ void Achievements::loadConfig() {
         console.print(std::string(kConfigFile) + ": missing; no achievement can be unlocked");
         return;
     }
-    auto config = nlohmann::json::parse(*text, nullptr, false);
-    if (!config.is_object()) {
-        console.print(std::string(kConfigFile) + ": not a JSON object; no achievement can be unlocked");
+    const engine::JsonRead read = engine::readJson(*text);
+    const nlohmann::json& config = read.value;
+    if (!read.ok() || !config.is_object()) {
+        const std::string what = read.tooDeep() ? engine::describeJsonFailure(read) : "not a JSON object";
+        console.print(std::string(kConfigFile) + ": " + what + "; no achievement can be unlocked");
         return;
     }
     for (auto& [name, value] : config.items()) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_set>
 
 #include "game/state/GameContext.h"
 #include "game/save/achievements.h"
+#include "engine/io/Json.h"
 
 namespace tamsel {
 
@@ -39,7 +42,7 @@ std::string listText(const std::vector<std::string>& list) {
 
 // Text that is not valid UTF-8 is written replaced rather than failing the save.
 std::string recordText(const nlohmann::json& record) {
-    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return engine::writeJson(record);
 }
 
 // A flag is one line of its file: an empty one or one with a line break would not read back as itself.
@@ -58,14 +61,17 @@ FileSave::FileSave(GameContext& context) : ctx_(context) {}
 namespace {
 
 // Lines of a list file; empty lines (a missing final line feed, "\r\n" ends, blank lines) carry no flag, and a
-// flag that appears twice is kept once, as the lists never hold copies.
+// flag that appears twice is kept once, as the lists never hold copies. The copies are found through a set,
+// so a file of many lines loads in time proportional to its length.
 std::vector<std::string> readList(const engine::DocumentsFolder& docs, const char* file) {
     std::vector<std::string> list;
     auto lines = docs.readLines(file);
     if (!lines) return list;
-    for (std::string line : *lines) {
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(lines->size());
+    for (std::string& line : *lines) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && !contains(list, line)) list.push_back(std::move(line));
+        if (!line.empty() && seen.insert(line).second) list.push_back(line);
     }
     return list;
 }
@@ -163,7 +169,13 @@ void FileSave::eraseData() {
 std::optional<nlohmann::json> FileSave::readPassedData() const {
     auto text = ctx_.engine.documents().readText(kPassedDataFile);
     if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
-    auto record = nlohmann::json::parse(*text, nullptr, false);
+    engine::JsonRead read = engine::readJson(*text);
+    if (read.tooDeep()) {
+        ctx_.engine.console().print(std::string(kPassedDataFile) + ": " + engine::describeJsonFailure(read) +
+                                    "; read as no saved game");
+        return std::nullopt;
+    }
+    nlohmann::json record = std::move(read.value);
     if (!record.is_object()) {
         ctx_.engine.console().print(std::string(kPassedDataFile) + ": not a JSON object; read as no saved game");
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "game/state/myGlobalVariables.h"
 #include "game/state/passedData.h"
+#include "game/state/settings.h"
 
 namespace tamsel {
 
@@ -14,6 +15,7 @@ class FileSave;
 class Achievements;
 class DisplayClock;
 class IData;
+class InvestigateManager;
 class StoryControl;
 namespace toolkit {
 class EaseLibrary;
@@ -38,6 +40,11 @@ struct GameContext {
     std::unique_ptr<DisplayClock> displayClock;
     std::unique_ptr<IData> iData;
     std::unique_ptr<StoryControl> storyControl;
+    std::unique_ptr<InvestigateManager> investigateManager;
+
+    // The player's settings, read at start-up; whoever changes one saves them.
+    Settings settings;
+    engine::ListenerId windowListener = 0;
 
     // The router's last matched story rule ("37b"; "" when none matched), for the driver's dump.
     std::string lastStoryRule;

@@ -23,24 +23,29 @@ std::string formatClock(int day, int hour, int minutes) {
     return dayName(day) + " " + time;
 }
 
+int weekdayOf(long long day) { return static_cast<int>(((day - 1) % 7 + 7) % 7 + 1); }
+
 int advanceClock(PassedData& d, int m) {
-    int total = m + d.minutes.value_or(0);
-    int hour = d.time24Hour.value_or(8);
-    int day = d.day.value_or(1);
-    while (total >= 60) {
-        ++hour;
-        total -= 60;
+    // In 64 bits and without a loop: a saved record may hold any int in each field.
+    long long total = static_cast<long long>(m) + d.minutes.value_or(0);
+    long long hour = d.time24Hour.value_or(8);
+    long long day = d.day.value_or(1);
+    if (total >= 60) {
+        hour += total / 60;
+        total %= 60;
     }
-    // Hour 24 still belongs to the day; only an hour above it rolls over, once per advance.
+    // Hour 24 still belongs to the day; an hour above it rolls over into the next (once for an ordinary
+    // advance; a saved hour far outside the day rolls as many days as it spans).
     if (hour > 24) {
-        hour -= 24;
-        ++day;
+        const long long days = (hour - 1) / 24;
+        hour -= days * 24;
+        day += days;
     }
     if (day > 7) day = 1;
-    d.time24Hour = hour;
-    d.day = day;
-    d.minutes = total;
-    return total;
+    d.time24Hour = static_cast<int>(hour);
+    d.day = static_cast<int>(day);
+    d.minutes = static_cast<int>(total);
+    return static_cast<int>(total);
 }
 
 } // namespace tamsel

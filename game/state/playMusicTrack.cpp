@@ -11,7 +11,7 @@ void playMusicTrack(GameContext& context, const std::string& path) {
     auto stream = same ? g.musicStream : audio.loadStream(path);
     if (g.musicHandle != 0) audio.stop(g.musicHandle); // channel 0 would stop every sound
     g.musicStream = stream;
-    g.musicHandle = audio.play(stream, engine::PlayOptions{-1, nullptr});
+    g.musicHandle = audio.play(stream, engine::PlayOptions{-1, nullptr, engine::AudioGroup::Music});
 }
 
 } // namespace tamsel

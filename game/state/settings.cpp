@@ -4,6 +4,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/io/Files.h"
+#include "engine/media/Audio.h"
 
 namespace tamsel {
 
@@ -76,7 +77,20 @@ Settings Settings::load(const engine::DocumentsFolder& documents, engine::Consol
 }
 
 bool Settings::save(engine::DocumentsFolder& documents) const {
-    return documents.writeAtomic(kFileName, toJson().dump(1) + "\n");
+    return documents.commit({{kFileName, toJson().dump(1) + "\n"}});
+}
+
+void Settings::rememberWindow(const engine::WindowMode& mode) {
+    fullScreen = mode.fullScreen;
+    if (mode.fullScreen) return; // the size of a full screen is the screen's; the window keeps its own
+    windowWidth = std::clamp(mode.width, 320, 7680);
+    windowHeight = std::clamp(mode.height, 180, 4320);
+}
+
+void Settings::applyVolumes(engine::Audio& audio) const {
+    audio.setGroupVolume(engine::AudioGroup::Music, musicVolume);
+    audio.setGroupVolume(engine::AudioGroup::Voices, voiceVolume);
+    audio.setGroupVolume(engine::AudioGroup::Effects, effectsVolume);
 }
 
 } // namespace tamsel

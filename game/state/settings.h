@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 class Console;
 class DocumentsFolder;
@@ -40,7 +42,13 @@ struct Settings {
     static Settings fromJson(const nlohmann::json& object, std::string* problems = nullptr);
 
     static Settings load(const engine::DocumentsFolder& documents, engine::Console& console);
+    // Queued for the documents' writer thread, so a change made on a slider never holds up a frame.
     bool save(engine::DocumentsFolder& documents) const;
+
+    engine::WindowMode windowMode() const { return {fullScreen, windowWidth, windowHeight}; }
+    void rememberWindow(const engine::WindowMode& mode);
+    // The three volumes on their audio groups.
+    void applyVolumes(engine::Audio& audio) const;
 };
 
 } // namespace tamsel

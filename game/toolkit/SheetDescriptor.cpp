@@ -6,6 +6,7 @@
 #include "engine/core/Console.h"
 #include "engine/io/Files.h"
 #include "game/toolkit/sheetVocabulary.h"
+#include "engine/io/Json.h"
 
 namespace tamsel::toolkit {
 namespace {
@@ -145,10 +146,11 @@ const engine::SheetRecord& SheetDescriptor::getSheet() const {
         sheet_ = emptySheet(vocab_);
         return *sheet_;
     }
-    const json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        console_.print("Sheet data " + file + " is not a JSON object; the frames of " + vocab_.module +
-                       " draw nothing");
+    const engine::JsonRead read = engine::readJson(*text);
+    const json& doc = read.value;
+    if (!read.ok() || !doc.is_object()) {
+        const std::string what = read.tooDeep() ? engine::describeJsonFailure(read) : "is not a JSON object";
+        console_.print("Sheet data " + file + " " + what + "; the frames of " + vocab_.module + " draw nothing");
         sheet_ = emptySheet(vocab_);
         return *sheet_;
     }

@@ -125,7 +125,7 @@ std::string DisplayClock::clockText() {
     int day = d.day.value_or(1);
     if (day < 1 || day > 7) {
         // No name exists outside the week; show the weekday the number falls on rather than a broken text.
-        int shown = ((day - 1) % 7 + 7) % 7 + 1;
+        int shown = weekdayOf(day);
         ctx_.engine.console().print("displayClock: day " + std::to_string(day) + " is outside 1..7; shown as " +
                                     dayName(shown));
         day = shown;

@@ -1,4 +1,5 @@
 // The chapter interpreter on small fixture chapters, with the conversation scene's hooks recorded.
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ TEST(ChapterDecoding, BadFilesAreInvalidWithOneLine) {
         {"[1, 2]", "is not a JSON object"},
         {R"({"title": "x"})", "has no list \"scenes\""},
         {R"({"scenes": {"id": 1}})", "has no list \"scenes\""},
+        {R"({"scenes": )" + std::string(100000, '[') + std::string(100000, ']') + "}", "nests deeper than 64 levels"},
     };
     for (const auto& c : cases) {
         engine::Console console;
@@ -185,6 +187,39 @@ INSTANTIATE_TEST_SUITE_P(
         RoutingCase{"OnceOnlySceneAtStartPlays", 80, {"SeenEighty"}, 0, 80, ""},
         RoutingCase{"StartAtMissingSceneEnds", 77, {}, 0, -1, "there is no scene 77"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Scenes that hand over to each other on their own (voice after voice) would play for ever; a circle that
+// goes through the player's answer is the player's choice and plays on.
+TEST_F(StoryControlTest, ACircleWithoutThePlayerEndsTheChapterWithOneLine) {
+    struct Case { int start; const char* said; };
+    for (const Case& c : {Case{1, "scenes 1, 2 pass to each other 20 times without the player's input"},
+                          Case{5, "scene 5 passes to itself 20 times without the player's input"}}) {
+        calls.clear();
+        game.console().clear();
+        open("fxCircle", c.start);
+        game.advance(300 * 2 * StoryControl::kVisitsWithoutInput); // voices of 100 ms, on frame steps
+        EXPECT_TRUE(story.hasEnded()) << c.said;
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back(), "leave:0");
+        EXPECT_EQ(linesAbout(file), 1) << "exactly one line names the chapter";
+        EXPECT_EQ(linesAbout(c.said), 1) << c.said;
+        EXPECT_LE(std::count(calls.begin(), calls.end(), "show"), 2 * StoryControl::kVisitsWithoutInput + 1);
+    }
+}
+
+TEST_F(StoryControlTest, ACircleThroughAnAnswerPlaysOn) {
+    open("fxCircle", 3);
+    for (int round = 0; round < 3 * StoryControl::kVisitsWithoutInput; ++round) {
+        ASSERT_EQ(story.currentSceneId(), 3) << "round " << round;
+        story.setQuestionId(1);
+        story.actionComplete();
+        game.advance(200); // scene 4's voice, back to the question
+    }
+    story.setQuestionId(2);
+    story.actionComplete();
+    EXPECT_TRUE(story.hasEnded());
+    EXPECT_EQ(linesAbout(file), 0);
+}
 
 TEST_F(StoryControlTest, OnceOnlySceneIsSkippedOnTheSecondVisit) {
     open("fxRouting", 4);

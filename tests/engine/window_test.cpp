@@ -7,6 +7,7 @@
 
 #include "EngineFixture.h"
 #include "engine/backend/sdl/WindowBackend.h"
+#include "engine/media/Audio.h"
 
 using namespace engine;
 
@@ -238,6 +239,108 @@ TEST_F(WindowTest, AScaledWindowShowsTheStageLetterBoxed) {
     EXPECT_EQ(half >> 16, 0u);
     EXPECT_NEAR(double((half >> 8) & 0xff), 128, 3);
     EXPECT_EQ(pixel(1900, 1150), 0x000000u) << "the bar below";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, MouseTiltIsOffByDefaultAndFeedsTheGyroscopeWhenAskedFor) {
+    std::vector<std::pair<double, double>> readings;
+    eng->gyroscope().addListener([&](double x, double y) { readings.push_back({x, y}); });
+    EXPECT_FALSE(eng->gyroscope().isAvailable());
+    mouse(SDL_MOUSEMOTION, 640, 360);
+    mouse(SDL_MOUSEMOTION, 700, 300);
+    eng->step(10);
+    EXPECT_TRUE(readings.empty());
+
+    eng.reset();
+    EngineOptions o;
+    o.headless = false;
+    o.resourceDir = (root / "res").string();
+    o.documentsDir = (root / "doc").string();
+    o.mouseTilt = true;
+    eng = makeEngine(o);
+    eng->console().setEcho(false);
+    eng->gyroscope().addListener([&](double x, double y) { readings.push_back({x, y}); });
+    EXPECT_TRUE(eng->gyroscope().isAvailable());
+    auto motion = [&](int x, int y, bool held) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x, e.motion.y = y, e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+        push(e);
+    };
+    motion(640, 360, false); // the first position only sets where the mouse is
+    motion(1280, 360, false); // middle to the right edge
+    mouse(SDL_MOUSEBUTTONDOWN, 1280, 360);
+    motion(640, 720, true); // a drag is a touch
+    mouse(SDL_MOUSEBUTTONUP, 640, 720);
+    motion(640, 360, false);
+    eng->step(10);
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_DOUBLE_EQ(readings[0].first, 50);
+    EXPECT_DOUBLE_EQ(readings[0].second, 0);
+    EXPECT_DOUBLE_EQ(readings[1].first, 0);
+    EXPECT_DOUBLE_EQ(readings[1].second, -360 * 50.0 / 640);
+}
+
+} // namespace
+
+namespace {
+
+// The window's mode: set by the game, changed by the player (F11, dragging its edge), and each change by
+// the player reported once so the game can remember it.
+TEST_F(WindowTest, WindowModeIsSetByTheGameAndThePlayersChangesAreReported) {
+    auto* backend = dynamic_cast<WindowBackend*>(&eng->backend());
+    ASSERT_NE(backend, nullptr);
+    std::vector<WindowMode> heard;
+    eng->addWindowListener([&](const WindowMode& m) { heard.push_back(m); });
+    eng->setWindowMode({false, 1600, 900});
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    EXPECT_EQ(w, 1600);
+    EXPECT_EQ(h, 900);
+    EXPECT_EQ(eng->windowMode(), (WindowMode{false, 1600, 900}));
+    eng->step(10);
+    EXPECT_TRUE(heard.empty()) << "what the game asked for is no news to it";
+
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    push(f11);
+    eng->step(20);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard.back().fullScreen);
+    EXPECT_EQ(heard.back().width, 1600) << "full screen keeps the window's own size for later";
+    eng->setWindowMode({false, 1600, 900});
+    SDL_SetWindowSize(backend->window(), 1400, 800);
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    eng->step(30);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard.back(), (WindowMode{false, 1400, 800}));
+}
+
+// Each clip follows the volume of its group, also while it plays.
+TEST_F(WindowTest, ClipsFollowTheirGroupsVolume) {
+    enginetest::writeFile(root / "res" / "beep.wav", enginetest::wav(3000));
+    auto& audio = eng->audio();
+    auto clip = audio.loadSound("beep.wav");
+    ASSERT_TRUE(clip);
+    audio.setGroupVolume(AudioGroup::Music, 40);
+    const int music = audio.play(clip, {-1, nullptr, AudioGroup::Music});
+    const int effect = audio.play(clip, {0, nullptr});
+    auto volumeOf = [&](int channel) {
+        for (const auto& p : audio.playing())
+            if (p.channel == channel) return std::pair{p.group, p.volume};
+        return std::pair{AudioGroup::Effects, -1};
+    };
+    EXPECT_EQ(volumeOf(music), std::pair(AudioGroup::Music, 40));
+    EXPECT_EQ(volumeOf(effect), std::pair(AudioGroup::Effects, 100));
+    audio.setGroupVolume(AudioGroup::Music, 250);
+    EXPECT_EQ(volumeOf(music).second, 100) << "clamped";
+    audio.setGroupVolume(AudioGroup::Effects, 0);
+    EXPECT_EQ(volumeOf(effect).second, 0);
+    EXPECT_EQ(volumeOf(music).second, 100) << "a group's volume leaves the others alone";
 }
 
 } // namespace

@@ -178,6 +178,7 @@ TEST_F(Menu, CreditsPlayTheVideoThenBringTheMenuBack) {
     EXPECT_FALSE(game->engine().video().isPlaying()) << "the credits never ended";
     game->advance(600);
     EXPECT_TRUE(menu()->menuActive());
+    EXPECT_TRUE(game->engine().alerts().shown().empty()) << "the credits play without an error";
     game->advance(1200);
     for (const char* name : {"New", "Credits", "Support"}) EXPECT_DOUBLE_EQ(shown(name)->x, 300) << name;
     EXPECT_EQ(game->find("cover"), nullptr);

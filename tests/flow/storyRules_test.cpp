@@ -2,6 +2,7 @@
 // it went to and the fields, flags, clock and music it left.
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -522,7 +523,8 @@ TEST(StoryRouter, ResumeAfterTheEndReturnsToTheMenu) {
 
 TEST(StoryRules, TheDayStaysInTheWeek) {
     struct Case { int day, by, expect; };
-    for (Case c : {Case{7, 1, 1}, Case{1, -1, 7}, Case{4, 1, 5}, Case{4, -1, 3}}) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    for (Case c : {Case{7, 1, 1}, Case{1, -1, 7}, Case{4, 1, 5}, Case{4, -1, 3}, Case{kMin, -1, 4}, Case{kMax, 1, 2}}) {
         RouterGame r;
         r.game.data().day = c.day;
         RuleSteps steps(r.game.ctx());

@@ -176,5 +176,75 @@ TEST(ChapterPlay, EachInterviewQuestionIsAskedWhenChosenBeforehand) {
     }
 }
 
+// Answers the story remembers: the same chapter, played after two different earlier answers, shows a
+// different line. Each row names the scene only the first memory shows and the one only the second shows.
+struct Remembered {
+    const char* chapter;
+    int step;
+    std::vector<std::string> first, second; // flags the earlier answers left (plus any the visit needs)
+    int onlyFirst, onlySecond; // 0: the second memory adds no line of its own
+};
+
+TEST(ChapterPlay, EarlierAnswersChangeLaterLines) {
+    const std::vector<Remembered> moments = {
+        {"KylerFieldMeetingB", 1, {"KylerCoverPraised"}, {"KylerAskedWhy"}, 21, 22},
+        {"KylerRomp", 1, {"KylerTrustUseful"}, {"KylerLineKept"}, 12, 13},
+        {"WrapUp", 1, {"KylerWorriedForHim"}, {"KylerGoodFriend"}, 13, 7},
+        {"WrapUp", 1, {"HollyPressedHard"}, {"HollyPromisedDiscretion"}, 11, 6},
+        {"WrapUp", 1, {"WilliamsGotRespect"}, {"WilliamsThreatened"}, 16, 0},
+        {"HollyConversation", 1, {"HollyLaughedFirstMeeting"}, {"HollyChilledFirstMeeting"}, 9, 81},
+        {"HollyConversation", 1, {"HollyRapportTeacher", "Select:HollyRapportTeacher", "HollyChilledFirstMeeting"},
+         {"HollyRapportTeacher", "Select:HollyRapportTeacher", "HollyPressedHard"}, 28, 27},
+        {"WarehouseHollyLives", 1, {"HollyPromisedDiscretion"}, {"HollyPressedHard"}, 7, 8},
+        {"MooreConversation", 1, {"MooreFeltAccused"}, {"MooreHeardOut"}, 7, 8},
+        {"MooreConversation", 1, {"MooreRapportBike", "Select:MooreRapportBike", "MooreFeltAccused"},
+         {"MooreRapportBike", "Select:MooreRapportBike", "MooreDoubted"}, 28, 27},
+        {"MooreDead", 1, {"MooreBelieved"}, {"MooreDoubted"}, 8, 9},
+        {"KylerCallWilliamsFree", 1, {"WilliamsGotRespect"}, {"WilliamsThreatened"}, 8, 9},
+        {"TrainingConversation", 1, {"TamselAskedToWait"}, {}, 19, 0},
+        {"KylerRomp", 1, {"TamselCalledItRapport"}, {"TamselDeniedFlirting"}, 17, 0},
+        {"WrapUp", 1, {"TamselApologised"}, {}, 20, 0},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(std::string(m.chapter) + " " + std::to_string(m.onlyFirst) + "/" + std::to_string(m.onlySecond));
+        TestGame a, b;
+        const Play first = ChapterPlayer(a).play(m.chapter, m.step, 1, m.first);
+        const Play second = ChapterPlayer(b).play(m.chapter, m.step, 1, m.second);
+        ASSERT_TRUE(first.ended && second.ended) << first.last << " / " << second.last;
+        EXPECT_TRUE(first.scenes.count(m.onlyFirst) && !first.scenes.count(m.onlySecond));
+        EXPECT_TRUE((m.onlySecond == 0 || second.scenes.count(m.onlySecond)) && !second.scenes.count(m.onlyFirst));
+    }
+}
+
+// A friendship is earned: the warm answer to the rapport question makes a friend, unless an earlier answer
+// of the agent's has already cost the person's trust.
+TEST(ChapterPlay, FriendshipsAreEarnedByEarlierAnswersToo) {
+    struct Row {
+        const char* chapter;
+        const char* question;
+        const char* friendFlag;
+        std::vector<std::string> earlier;
+        bool friends;
+    };
+    const std::vector<Row> rows = {
+        {"HollyConversation", "HollyRapportTeacher", "HollyGoodFriend", {}, true},
+        {"HollyConversation", "HollyRapportTeacher", "HollyGoodFriend", {"HollyChilledFirstMeeting"}, true},
+        {"HollyConversation", "HollyRapportTeacher", "HollyGoodFriend", {"HollyPressedHard"}, false},
+        {"MooreConversation", "MooreRapportBike", "MooreGoodFriends", {}, true},
+        {"MooreConversation", "MooreRapportBike", "MooreGoodFriends", {"MooreFeltAccused"}, true},
+        {"MooreConversation", "MooreRapportBike", "MooreGoodFriends", {"MooreDoubted"}, false},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> flags = r.earlier;
+        flags.push_back(r.question);
+        flags.push_back(std::string("Select:") + r.question);
+        TestGame game;
+        const Play p = ChapterPlayer(game).play(r.chapter, 1, 1, flags);
+        SCOPED_TRACE(std::string(r.chapter) + " after " + (r.earlier.empty() ? "nothing" : r.earlier.front()));
+        ASSERT_TRUE(p.ended) << p.last;
+        EXPECT_EQ(game.save().checkVariable(r.friendFlag), r.friends);
+    }
+}
+
 } // namespace
 } // namespace storytools::testing

@@ -1,8 +1,14 @@
 // storylint on small broken chapters: each kind of fault is reported with the file, the scene and what is
 // wrong, and a chapter that uses every scene type as it should draws no finding at all.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "game/investigate/crimeSceneFile.h"
+#include "tests/support/TempFolder.h"
+
 #include "tests/storytools/storyToolsFixture.h"
+#include "tests/support/TempFolder.h"
 #include "tools/storylint/StoryLint.h"
 
 namespace storytools::testing {
@@ -43,6 +49,7 @@ protected:
         o.guide = fixtures("lint") / "story.md";
         o.router = false;
         o.contract = false;
+        o.crimeScenes = false;
         result_ = new LintResult(lintStory(o));
     }
     static void TearDownTestSuite() {
@@ -105,12 +112,34 @@ TEST_F(LintFixture, AGoodChapterDrawsNoFinding) {
         EXPECT_FALSE(i.file == "ConversationData/GoodChapter.json" || i.where == "GoodChapter") << i.text();
 }
 
+// A chapter and a picture table nested far too deep are reported like any unreadable file, never a crash.
+TEST(LintHostileFiles, DeepNestingIsReportedNotFollowed) {
+    tamsel::testing::TempFolder source("lint-deep");
+    const std::string deep = std::string(80000, '[') + std::string(80000, ']');
+    fs::create_directories(source.path() / "ConversationData");
+    std::ofstream(source.path() / "ConversationData" / "Deep.json") << "{\"scenes\": " << deep << "}";
+    std::ofstream(source.path() / "ConversationData" / "imageSets.json") << "{\"pictures\": " << deep << "}";
+    LintOptions o;
+    o.source = source.path();
+    o.widths = false;
+    o.router = false;
+    o.contract = false;
+    const auto result = lintStory(o);
+    EXPECT_TRUE(has(result.findings, {"ConversationData/imageSets.json", "", "nests deeper than 64 levels"}))
+        << listAll(result.findings);
+    bool chapterSaid = false;
+    for (const auto& i : result.findings.items())
+        chapterSaid = chapterSaid || (i.file == "ConversationData/Deep.json" && i.what.find("nests deeper") != std::string::npos);
+    EXPECT_TRUE(chapterSaid) << listAll(result.findings);
+}
+
 // The router's starts and the flag contract, on a folder that has only three chapters.
 TEST(LintRouterAndContract, ChaptersTheRouterStartsAndFlagsOnlyChaptersSet) {
     LintOptions o;
     o.source = fixtures("router");
     o.widths = false;
     o.routerOutcomes = &routerOutcomes();
+    o.crimeScenes = false;
     const auto result = lintStory(o);
     const Expected cases[] = {
         {"WrapUp", "start step 46", "names no scene (the router after ForkLiftRunIn (rule 26) starts the chapter here)"},
@@ -128,6 +157,32 @@ TEST(LintRouterAndContract, ChaptersTheRouterStartsAndFlagsOnlyChaptersSet) {
         EXPECT_FALSE(i.file == "ConversationData/WrapUp.json" && i.what.find("no router rule") != std::string::npos) << i.text();
         EXPECT_EQ(i.what.find("sets HollyLives"), std::string::npos) << i.text();
     }
+}
+
+// The shipped crime-scene files with one record broken in the training's: the lint names file and record.
+TEST(LintCrimeScenes, ABrokenRecordIsNamedAndTheShippedFilesAreClean) {
+    tamsel::testing::TempFolder folder("lint-crime");
+    const fs::path shipped = fs::path(TAMSEL_SOURCE_DIR) / "resources";
+    for (const auto& inv : tamsel::investigations()) fs::copy_file(shipped / inv.file, folder.path() / inv.file);
+    LintOptions o;
+    o.source = folder.path();
+    o.router = o.contract = o.widths = false;
+    auto crimeOnly = [](const Findings& all) {
+        std::vector<Finding> out;
+        for (const auto& i : all.items())
+            if (i.file.find("ConversationData") == std::string::npos && i.file != "fonts") out.push_back(i);
+        return out;
+    };
+    EXPECT_TRUE(crimeOnly(lintStory(o).findings).empty()) << listAll(lintStory(o).findings);
+
+    std::ofstream(folder.path() / "shootingTraining.json")
+        << R"({"items": [{"id": 1, "x": 10, "y": 100, "x1": 60, "y1": 200, "nextId": 17}]})";
+    const auto result = lintStory(o);
+    EXPECT_TRUE(has(result.findings, {"shootingTraining.json", "item 0", "leads to no view"})) << listAll(result.findings);
+    bool unset = false;
+    for (const auto& i : result.findings.items())
+        unset = unset || (i.file == "crime-scene files" && i.what == "no crime-scene file sets TrainInvest1, which the game reads");
+    EXPECT_TRUE(unset) << listAll(result.findings);
 }
 
 } // namespace

@@ -48,9 +48,11 @@ public:
         return result_;
     }
 
-    // Console lines normal play prints; anything else is a fault or bad data.
+    // Console lines normal play prints; anything else is a fault or bad data. The tween library's own
+    // warning is normal: a tween outlives its object when a screen leaves in the middle of it.
     static bool knownLine(const std::string& line) {
-        static const std::regex known(R"(^(adding\.\.\..*|systemEvent \w+|renderer: .*|video: [^ ]+)$)");
+        static const std::regex known(
+            R"(^(adding\.\.\..*|systemEvent \w+|renderer: .*|video: [^ ]+|Transition Warning: Object Missing\. Cancelling transition\.)$)");
         return std::regex_match(line, known);
     }
 
@@ -74,7 +76,10 @@ private:
         // Odds per thousand: most steps touch or wait; a stop and a new start is rare enough to let stories move.
         const int roll = std::uniform_int_distribution<int>(0, 999)(rng_);
         const int64_t before = now();
-        if (roll < 380) tapSomething(0);
+        // Where nothing on the stage takes a touch, the screen takes taps on its picture (crime scenes,
+        // the range): most steps then tap somewhere.
+        if (touchables().empty() && roll < 700) tapAnywhere();
+        else if (roll < 380) tapSomething(0);
         else if (roll < 520) tapSomething(std::uniform_int_distribution<int>(1000, 1700)(rng_));
         else if (roll < 700) tapAnywhere();
         else if (roll < 970) game_->advance(std::uniform_int_distribution<int>(100, 4000)(rng_));
@@ -189,7 +194,14 @@ private:
 
     void fail(const std::string& what) {
         result_.failure = "seed " + std::to_string(seed_) + ", step " + std::to_string(result_.steps) + " (" +
-                          game_->sceneName() + "): " + what;
+                          game_->sceneName() + "): " + what + "\n  touchable:" + touchableNames() +
+                          "\n  record: " + game_->data().toJson().dump();
+    }
+
+    std::string touchableNames() const {
+        std::string out;
+        for (const auto* o : touchables()) out += " " + (o->name.empty() ? std::string("?") : o->name);
+        return out.empty() ? " none" : out;
     }
 
     uint64_t seed_;

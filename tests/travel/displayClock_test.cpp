@@ -1,4 +1,6 @@
 // Game time: the hour that runs to 24, the clock texts, and the overlay above every scene.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/TestGame.h"
@@ -41,6 +43,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Advance{6, 22, 30, 150, 7, 1, 0, "Sunday 01:00 AM"},
                       Advance{4, 19, 0, 0, 4, 19, 0, "Thurs. 07:00 PM"},
                       Advance{6, 0, 0, 0, 6, 0, 0, "Sat. 00:00 AM"}));
+
+// A saved record may hold any whole number in each clock field: the arithmetic stays defined (the sanitizer
+// build checks that), an hour far above 24 rolls into later days, and the result can always be shown.
+TEST(ClockAdvance, AnyStoredValueIsSafe) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    struct Case { int day, hour, minutes, by; int day2, hour2, minutes2; };
+    const Case cases[] = {
+        {kMin, 8, 0, 10, kMin, 8, 10},  // a day below the week is left to the clock text to show
+        {3, 8, kMax, kMax, 1, 12, 14},  // minutes: 2 * kMax in all, hours and days carried in 64 bits
+        {3, kMax, 0, 60, 1, 8, 0},      // an hour past the largest int rolls over many days
+        {3, kMin, 0, 0, 3, kMin, 0},
+        {kMax, 24, 59, 1, 1, 1, 0},     // a day above the week becomes Monday
+        {2, 8, kMin, 5, 2, 8, kMin + 5},
+    };
+    for (const Case& c : cases) {
+        PassedData d;
+        d.day = c.day;
+        d.time24Hour = c.hour;
+        d.minutes = c.minutes;
+        EXPECT_EQ(advanceClock(d, c.by), c.minutes2) << c.day << " " << c.hour << ":" << c.minutes << " + " << c.by;
+        EXPECT_EQ(d.day, c.day2);
+        EXPECT_EQ(d.time24Hour, c.hour2);
+        EXPECT_EQ(d.minutes, c.minutes2);
+        EXPECT_FALSE(formatClock(weekdayOf(*d.day), *d.time24Hour, *d.minutes).empty());
+    }
+    EXPECT_EQ(weekdayOf(kMin), 5); // -2147483648 falls on a Friday, counting back from Monday = 1
+    EXPECT_EQ(weekdayOf(static_cast<long long>(kMax) + 1), 2);
+}
 
 TEST(ClockText, DayNamesAreExact) {
     const char* names[] = {"Monday", "Tuesday", "Weds.", "Thurs.", "Friday", "Sat.", "Sunday"};

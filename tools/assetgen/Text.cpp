@@ -27,22 +27,39 @@ const char* faceFile(Face f) {
     return "DejaVuSans.ttf";
 }
 
+// Every face and size opened once and kept until the program ends, then closed with the library, so a
+// leak checker finds nothing left open.
+class FontCache {
+public:
+    FontCache() : ok_(TTF_Init() == 0) {}
+    ~FontCache() {
+        for (auto& [key, font] : fonts_)
+            if (font) TTF_CloseFont(font);
+        if (ok_) TTF_Quit();
+    }
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    TTF_Font* get(Face f, int size) {
+        if (!ok_) return nullptr;
+        auto key = std::make_pair(int(f), size);
+        auto it = fonts_.find(key);
+        if (it != fonts_.end()) return it->second;
+        std::string path = std::string("/usr/share/fonts/truetype/dejavu/") + faceFile(f);
+        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+        fonts_[key] = font;
+        return font;
+    }
+
+private:
+    bool ok_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+};
+
 // Caller holds the lock.
 TTF_Font* font(Face f, int size) {
-    static bool initialised = false, ok = false;
-    static std::map<std::pair<int, int>, TTF_Font*> cache;
-    if (!initialised) {
-        initialised = true;
-        ok = TTF_Init() == 0;
-    }
-    if (!ok) return nullptr;
-    auto key = std::make_pair(int(f), size);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    std::string path = std::string("/usr/share/fonts/truetype/dejavu/") + faceFile(f);
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    cache[key] = font;
-    return font;
+    static FontCache cache;
+    return cache.get(f, size);
 }
 
 } // namespace

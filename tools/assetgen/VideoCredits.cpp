@@ -72,17 +72,15 @@ struct CreditLayers {
         sky.verticalGradient(0, 0, kW, kH, rgb(0x050814), rgb(0x1A1E3A));
         for (int i = 0; i < 120; ++i)
             sky.fillCircle(hash01(i, 1) * kW, hash01(i, 2) * 420, 0.8f + 1.4f * hash01(i, 3), rgb(0xFFFFFF, 0.6f));
-        // A long skyline that drifts by, lit windows and the bridge's towers.
+        // A long skyline that drifts by, with lit windows.
         for (int i = 0; i < 40; ++i) {
             const float w = 50 + 70 * hash01(i, 4), h = 60 + 180 * hash01(i, 5), x = i * 64.0f;
             skyline.fillRect(x, 260 - h, w, h, rgb(0x0A0C16));
             for (int k = 0; k < int(h / 24); ++k)
                 if (hash01(i * 31 + k, 6) > 0.5f)
                     skyline.fillRect(x + 8 + 18 * float(k % 3), 260 - h + 10 + 22.0f * float(k / 3 * 1), 6, 8,
-                                     rgb(0xFFD080, 0.7f));
+                                     rgb(0xFFD080, 0.45f)); // dim, so the names stay easy to read
         }
-        for (float x : {900.0f, 1500.0f}) skyline.fillRect(x, 20, 16, 240, rgb(0x3A1A14));
-        skyline.line(900, 30, 1516, 30, 4, rgb(0x3A1A14));
         int h = 0;
         std::vector<std::pair<float, const CreditLine*>> placed;
         Kind before = Kind::Gap;

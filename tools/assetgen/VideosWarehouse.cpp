@@ -122,7 +122,8 @@ struct GoonLayers {
     GoonLayers() {
         for (int i = 0; i < 3; ++i) drum(room, 150 + i * 115.0f, kFloor + 30 + 20 * (i % 2), 96, 160, rgb(0x8A2A1E));
         for (int i = 0; i < 3; ++i) drum(room, 880 + i * 115.0f, kFloor + 50 - 20 * (i % 2), 96, 160, rgb(0x8A2A1E));
-        crate(cover, 0, 0, kW, 420); // the crate Tamsel dives behind, filling the view
+        crate(cover, 0, 0, kW, 420); // the crate Tamsel dives behind, filling the view, in shadow so near
+        wash(cover, rgb(0x000000), 0.45f);
     }
 };
 } // namespace

@@ -7,6 +7,7 @@
 #include "tools/storylint/ChapterRouting.h"
 #include "tools/storylint/StoryContract.h"
 #include "tools/storylint/TextMeter.h"
+#include "engine/io/Json.h"
 
 namespace storytools {
 
@@ -79,12 +80,12 @@ private:
     void checkScene(const SceneRecord& s, const nlohmann::json& raw, const TypeNeeds* needs) {
         const std::string at = sceneWhere(s.id);
         if (!needs) {
-            problem(at, raw.contains("sceneType") ? "unknown sceneType " + raw["sceneType"].dump() : "has no sceneType");
+            problem(at, raw.contains("sceneType") ? "unknown sceneType " + engine::writeJson(raw["sceneType"]) : "has no sceneType");
             return;
         }
         if (needs->picture) checkPicture(s, raw, at);
         if (needs->voice) checkVoice(s, at);
-        if (needs->next && !s.nextId) problem(at, raw.contains("nextId") ? "nextId " + raw["nextId"].dump() + " is not a scene id" : "has no nextId");
+        if (needs->next && !s.nextId) problem(at, raw.contains("nextId") ? "nextId " + engine::writeJson(raw["nextId"]) + " is not a scene id" : "has no nextId");
         if (needs->table) checkTablePresent(s, raw, *needs, at);
         if (needs->video || (s.sceneType == "PassThruToNewScene" && s.exitType.value_or(1) != 0)) checkVideo(s, at);
         if (s.sceneType == "PassThruToNewScene" && !raw.contains("exitType") && raw.contains("imageId"))
@@ -109,7 +110,7 @@ private:
     void checkPicture(const SceneRecord& s, const nlohmann::json& raw, const std::string& at) {
         if (s.imageId.is_null()) return problem(at, "has no imageId");
         const int id = tamsel::imageIdNumber(s.imageId);
-        if (id < 0) return problem(at, "imageId " + raw["imageId"].dump() + " is not a picture number");
+        if (id < 0) return problem(at, "imageId " + engine::writeJson(raw["imageId"]) + " is not a picture number");
         if (!set_) return;
         if (!set_->count(id)) return problem(at, "picture " + str(id) + " is not in the chapter's image set");
         if (!check_.resources) return;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Console.h"
+#include "engine/io/Json.h"
 
 namespace storytools {
 
@@ -70,14 +71,14 @@ ChapterFile readChapter(const std::string& name, const std::string& file, const 
     c.chapter = tamsel::decodeChapter(file, text, console);
     if (text && c.chapter.valid) {
         // Decoding scene by scene gives the raw record of every decoded scene, in the decoder's order.
-        auto json = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json json = engine::readJson(*text).value; // the decoder above refused deep nesting
         engine::Console quiet;
         quiet.setEcho(false);
         size_t index = 0;
         for (const auto& entry : json["scenes"]) {
             ++index;
             nlohmann::json one = {{"scenes", nlohmann::json::array({entry})}};
-            auto single = tamsel::decodeChapter(file, one.dump(), quiet);
+            auto single = tamsel::decodeChapter(file, engine::writeJson(one), quiet);
             if (single.scenes.empty()) c.dropped.emplace_back(index, entry);
             else c.raw.push_back(entry);
         }
@@ -99,9 +100,10 @@ ImageTable readImageTable(const std::optional<std::string>& text, Findings& find
         findings.problem(file, "", "cannot be read");
         return t;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        findings.problem(file, "", "is not a JSON object");
+    const engine::JsonRead read = engine::readJson(*text);
+    const nlohmann::json& j = read.value;
+    if (!read.ok() || !j.is_object()) {
+        findings.problem(file, "", read.tooDeep() ? engine::describeJsonFailure(read) : "is not a JSON object");
         return t;
     }
     t.loaded = true;
@@ -132,7 +134,7 @@ ImageTable readImageTable(const std::optional<std::string>& text, Findings& find
         auto& list = t.chapters[name];
         for (const auto& v : ids) {
             if (!v.is_number_integer()) {
-                findings.problem(file, "chapters", name + " lists " + v.dump() + ", which is not an id");
+                findings.problem(file, "chapters", name + " lists " + engine::writeJson(v) + ", which is not an id");
                 continue;
             }
             const int id = v.get<int>();

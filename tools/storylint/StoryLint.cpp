@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/flow/storyRules.h"
+#include "game/investigate/crimeSceneCheck.h"
 #include "game/state/storyNames.h"
 #include "tools/storylint/RepeatedLines.h"
 #include "tools/storylint/RouterProbe.h"
@@ -86,6 +87,12 @@ void checkContract(const Story& story, Findings& f) {
     }
 }
 
+// The crime-scene files against their investigations' views, sounds and slots, by the game's own loader.
+void checkCrimeScenes(const fs::path& source, Findings& f) {
+    const auto read = [&](const std::string& file) { return readFile(source / file); };
+    for (const auto& c : tamsel::checkCrimeSceneFiles(read)) f.problem(c.file.empty() ? "crime-scene files" : c.file, c.where, c.what);
+}
+
 } // namespace
 
 LintResult lintStory(const LintOptions& o) {
@@ -124,6 +131,7 @@ LintResult lintStory(const LintOptions& o) {
     }
     result.chapters = static_cast<int>(story.chapters.size());
     if (o.contract) checkContract(story, f);
+    if (o.crimeScenes) checkCrimeScenes(o.source, f);
     std::optional<StoryGuide> guide;
     if (o.guide) {
         const std::string shownAs = o.guide->filename().string() == "story.md" ? "docs/story.md" : o.guide->string();

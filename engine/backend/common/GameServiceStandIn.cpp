@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 
@@ -34,8 +35,9 @@ void GameServiceStandIn::loadFile() {
     loaded_ = true;
     auto text = engine_.documents().readText(kFile);
     if (!text) return;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_array()) {
+    const JsonRead read = readJson(*text);
+    const nlohmann::json& j = read.value;
+    if (!read.ok() || !j.is_array()) {
         // Kept aside rather than overwritten, so nothing recorded is lost.
         engine_.console().print(std::string(kFile) + ": not a list of requests; kept as " + kFile + ".bad");
         engine_.documents().commit({{std::string(kFile) + ".bad", *text}});
@@ -59,7 +61,7 @@ void GameServiceStandIn::unlockAchievement(const AchievementRequest& request) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& r : stored_) list.push_back({{"identifier", r.identifier}, {"percentComplete", r.percentComplete}});
     // Queued for the documents' writer thread, as the saves are: an unlock inside a story step costs no fsync.
-    engine_.documents().commit({{kFile, list.dump(2) + "\n"}});
+    engine_.documents().commit({{kFile, writeJson(list, 2) + "\n"}});
     if (request.showsCompletionBanner && request.percentComplete >= 100) showBanner(request.identifier);
 }
 

@@ -95,7 +95,8 @@ int64_t VirtualAudio::durationMs(const SoundHandle& sound) const { return sound 
 
 std::vector<PlayingInfo> VirtualAudio::playing() const {
     std::vector<PlayingInfo> out;
-    for (const auto& [c, v] : voices_) out.push_back({c, v.sound->path, v.options.loops != 0, paused_});
+    for (const auto& [c, v] : voices_)
+        out.push_back({c, v.sound->path, v.options.loops != 0, paused_, v.options.group, groupVolume(v.options.group)});
     return out;
 }
 

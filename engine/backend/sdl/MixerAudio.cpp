@@ -135,6 +135,10 @@ SoundHandle MixerAudio::loadPcm(const std::string& name, std::vector<int16_t> sa
     return s;
 }
 
+namespace {
+int mixerVolume(int percent) { return percent * MIX_MAX_VOLUME / 100; }
+} // namespace
+
 int MixerAudio::freeChannel() const {
     for (int i = 0; i < kChannels; ++i)
         if (!voices_.count(i + 1) && !Mix_Playing(i)) return i;
@@ -168,6 +172,8 @@ int MixerAudio::play(const SoundHandle& sound, PlayOptions options) {
         voices_[free + 1] = Voice{sound, std::move(options), true}; // started by update() once decoded
         return free + 1;
     }
+    // The channel is set to its group's volume before a sample of the clip is heard.
+    Mix_Volume(free, mixerVolume(groupVolume(options.group)));
     const int index = Mix_PlayChannel(free, sound->chunk, options.loops);
     if (index < 0) {
         engine_.console().print("audio: cannot play " + sound->path + " (" + Mix_GetError() + ")");
@@ -221,13 +227,19 @@ void MixerAudio::release(SoundHandle& sound) {
     sound.reset();
 }
 
+void MixerAudio::applyGroupVolume(AudioGroup group) {
+    for (const auto& [c, v] : voices_)
+        if (v.options.group == group) Mix_Volume(c - 1, mixerVolume(groupVolume(group)));
+}
+
 bool MixerAudio::isPlaying(int channel) const { return voices_.count(channel) != 0; }
 
 int64_t MixerAudio::durationMs(const SoundHandle& sound) const { return sound ? sound->lengthMs : 0; }
 
 std::vector<PlayingInfo> MixerAudio::playing() const {
     std::vector<PlayingInfo> out;
-    for (const auto& [c, v] : voices_) out.push_back({c, v.sound->path, v.options.loops != 0, paused_});
+    for (const auto& [c, v] : voices_)
+        out.push_back({c, v.sound->path, v.options.loops != 0, paused_, v.options.group, groupVolume(v.options.group)});
     return out;
 }
 
@@ -236,7 +248,8 @@ void MixerAudio::startWaiting() {
     for (auto& [c, v] : voices_) {
         if (!v.waiting || (v.sound->decode && !v.sound->decode->done())) continue;
         v.waiting = false;
-        if (!settle(*v.sound) || Mix_PlayChannel(c - 1, v.sound->chunk, v.options.loops) < 0) {
+        if (settle(*v.sound)) Mix_Volume(c - 1, mixerVolume(groupVolume(v.options.group)));
+        if (!v.sound->chunk || Mix_PlayChannel(c - 1, v.sound->chunk, v.options.loops) < 0) {
             failed.push_back(c);
             continue;
         }

@@ -38,6 +38,9 @@ public:
     std::vector<PlayingInfo> playing() const override;
     void update(int64_t nowMs) override;
 
+protected:
+    void applyGroupVolume(AudioGroup group) override;
+
 private:
     struct Voice {
         SoundHandle sound;

@@ -82,6 +82,15 @@ void WindowBackend::attach(Engine& engine) {
 #endif
     alerts_ = std::make_unique<WindowAlerts>(engine, window_);
     gameService_ = std::make_unique<GameServiceStandIn>(engine);
+    if (engine.options().mouseTilt) engine.gyroscope().setAvailable(true);
+}
+
+// Without a gyroscope, the mouse's travel across the stage stands in for the device's turning: from the
+// middle to an edge adds up to readings of 50. A drag is a touch, not a tilt.
+void WindowBackend::tiltByMouse(int x, int y, bool feed) {
+    constexpr double kRate = 50.0 / (kStageWidth / 2);
+    if (lastMouse_ && feed) engine_->gyroscope().feed((x - lastMouse_->first) * kRate, (y - lastMouse_->second) * kRate);
+    lastMouse_ = {x, y};
 }
 
 // The stage letter-boxed into whatever the window now measures; mouse positions follow (SDL maps them).
@@ -104,6 +113,39 @@ void WindowBackend::pollInput() {
     }
 }
 
+void WindowBackend::setWindowMode(const WindowMode& mode) {
+    applyMode(mode);
+    reported_ = windowMode(); // what the game asked for is no news to it
+}
+
+void WindowBackend::applyMode(const WindowMode& mode) {
+    if (!window_) return;
+    if (!mode.fullScreen && mode.width > 0 && mode.height > 0) {
+        windowed_.width = mode.width;
+        windowed_.height = mode.height;
+    }
+    if (fullScreen_ != mode.fullScreen) {
+        if (SDL_SetWindowFullscreen(window_, mode.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+            fullScreen_ = mode.fullScreen;
+        else
+            engine_->console().print(std::string("window: cannot change full screen (") + SDL_GetError() + ")");
+    }
+    if (!fullScreen_) SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+}
+
+WindowMode WindowBackend::windowMode() const {
+    WindowMode mode = windowed_;
+    mode.fullScreen = fullScreen_;
+    return mode;
+}
+
+void WindowBackend::reportWindow() {
+    const WindowMode now = windowMode();
+    if (now == reported_) return;
+    reported_ = now;
+    engine_->windowChanged(now);
+}
+
 void WindowBackend::handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
@@ -112,8 +154,10 @@ void WindowBackend::handle(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-            const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            WindowMode mode = windowMode();
+            mode.fullScreen = !mode.fullScreen;
+            applyMode(mode);
+            reportWindow();
         }
         [[fallthrough]];
     case SDL_KEYUP:
@@ -131,6 +175,10 @@ void WindowBackend::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
             if (renderer_) fitStage();
+            // A window the player resized is remembered; the size of full screen is the screen's, not theirs.
+            if (!fullScreen_)
+                SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+            reportWindow();
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                    e.window.event == SDL_WINDOWEVENT_RESTORED) {
             dirty_ = true; // the picture on screen may be gone: draw it again
@@ -150,6 +198,7 @@ void WindowBackend::handle(const SDL_Event& e) {
         break;
     case SDL_MOUSEMOTION:
         if (mouseDown_) engine_->touchMoved(e.motion.x, e.motion.y);
+        if (engine_->options().mouseTilt) tiltByMouse(e.motion.x, e.motion.y, !mouseDown_);
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {

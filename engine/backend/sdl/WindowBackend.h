@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     bool lastFrameComplete() const override { return complete_; }
     bool screenshot(Group& root, const std::string& pngPath) override;
     int run() override;
+    void setWindowMode(const WindowMode& mode) override;
+    WindowMode windowMode() const override;
 
     // The renderer in use ("software", "opengl", ...), for the log and tests.
     const std::string& rendererName() const { return rendererName_; }
@@ -59,6 +62,9 @@ private:
     void openRenderer(const std::string& choice);
     void fitStage();
     SDL_Texture* stageTarget();
+    void tiltByMouse(int x, int y, bool feed);
+    void applyMode(const WindowMode& mode);
+    void reportWindow(); // tells the engine when the window's mode changed since it last heard
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -72,6 +78,7 @@ private:
     std::unique_ptr<SoftwareCanvas> canvas_;
     std::vector<std::shared_ptr<Texture>> toUpload_;
     bool mouseDown_ = false;
+    std::optional<std::pair<int, int>> lastMouse_; // for the mouse tilt
     bool focused_ = true;
     bool drew_ = false;
     bool complete_ = true;
@@ -81,6 +88,9 @@ private:
     // 1280 x 720 into this texture and scaled in one copy (null while the window is the stage's size).
     SDL_Texture* stageTarget_ = nullptr;
     bool noStageTarget_ = false; // the renderer cannot make one: draw straight to the window
+    WindowMode windowed_;  // the size of the window when it is not full screen
+    bool fullScreen_ = false;
+    WindowMode reported_;
 };
 
 } // namespace engine

@@ -1,0 +1,43 @@
+// The scene "PDACaseView", the agent's hub between story events: the people of the case as layered
+// portraits over a background, their tab sets, and the Evidence, Travel and Stop Working buttons. The
+// scene builds the display groups and the layer and tab lists; PDACaseManager does the rest.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/SceneManager.h"
+#include "game/case/PDACaseManager.h"
+
+namespace tamsel {
+
+struct GameContext;
+
+class PDACaseView : public engine::Scene {
+public:
+    static constexpr const char* kSheet = "PDAMooreData/PDAMaKay.png";
+    static constexpr const char* kFrame = "PDAMooreData/Frame.png";
+
+    explicit PDACaseView(GameContext& context);
+    ~PDACaseView() override;
+    void create() override;
+    void enter() override;
+    void exit() override;
+    void destroy() override;
+
+    // For tests.
+    PDACaseManager& manager() { return *manager_; }
+    const std::vector<PDALayer>& layers() const { return layers_; }
+    const std::vector<PDATab>& tabs() const { return tabs_; }
+
+private:
+    engine::GroupPtr group();
+
+    GameContext& ctx_;
+    std::unique_ptr<PDACaseManager> manager_;
+    std::vector<PDALayer> layers_;
+    std::vector<PDATab> tabs_;
+    bool leaving_ = false;
+};
+
+} // namespace tamsel

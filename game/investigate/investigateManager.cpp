@@ -1,0 +1,391 @@
+#include "game/investigate/investigateManager.h"
+
+#include "engine/core/Engine.h"
+#include "game/save/fileSave.h"
+#include "game/state/GameContext.h"
+#include "game/toolkit/SheetDescriptor.h"
+
+namespace tamsel {
+
+namespace {
+
+constexpr const char* kUISheet = "UI.UISprites";
+constexpr int kViewFadeMs = 300;
+constexpr int kViewFadeBackDelayMs = 50;
+constexpr int kSlotFadeMs = 500;
+constexpr int kSlotLightDelayMs = 20;
+constexpr int kSlotDelays[6] = {100, 250, 500, 750, 1000, 1000};
+constexpr double kSignRestY = 780, kSignShownY = 650, kSignHiddenY = 800;
+constexpr const char* kTrainingClip = "ConversationAudio/PT4.ogg";
+
+// The particle images of the "Dust" overlay: top-left corner, scale, alpha, movement of the centre.
+struct Particle {
+    double left, top, scale, alpha;
+    std::optional<double> toX, toY, toAlpha;
+    int time, delay;
+};
+const Particle kDust[3] = {
+    {300, 100, 2, 0.7, std::nullopt, 450, std::nullopt, 22000, 0},
+    {200, -100, 1, 1, 550, 450, 0, 15000, 0},
+    {400, 0, 1, 1, std::nullopt, 450, std::nullopt, 12000, 5000},
+};
+
+} // namespace
+
+InvestigateManager::InvestigateManager(GameContext& context) : ctx_(context) {}
+
+InvestigateManager::~InvestigateManager() {
+    *live_ = false;
+    *exists_ = false;
+}
+
+toolkit::TweenPtr InvestigateManager::tween(const engine::DisplayObjectPtr& obj, toolkit::TweenParams p) {
+    if (p.onComplete) p.onComplete = live(std::move(p.onComplete));
+    return ctx_.easeLibrary->to(obj, p);
+}
+
+engine::TimerId InvestigateManager::after(int ms, std::function<void()> fn) {
+    auto id = ctx_.engine.timers().performWithDelay(ms, std::function<void()>(live(std::move(fn))));
+    timers_.push_back(id);
+    return id;
+}
+
+engine::ImagePtr InvestigateManager::uiFrame(const char* name, double x, double y) {
+    auto index = ctx_.sheets->get(kUISheet).getFrameIndex(name);
+    engine::ImagePtr img;
+    if (uiSheet_ && index) img = ctx_.engine.graphics().newSheetImage(uiSheet_, *index, x, y);
+    if (!img) {
+        // Without the sheet the piece is an empty image at its place: the investigation still plays.
+        ctx_.engine.console().print(std::string("investigateManager: UI frame \"") + name + "\" is not loaded");
+        img = std::make_shared<engine::Image>();
+        img->x = x, img->y = y, img->anchorX = img->anchorY = 0.5;
+        img->width = 40, img->height = 40;
+        img->missing = true;
+    }
+    img->name = name;
+    return img;
+}
+
+// --- setting up ---
+
+void InvestigateManager::initialize(int startView, const std::string& crimeSceneFile, engine::GroupPtr pictureGroup,
+                                    engine::GroupPtr overlayGroup, engine::RectPtr curtain, engine::GroupPtr uiGroup,
+                                    int slots, Hook exitSignHandler, bool shootingItems, Hook directExit,
+                                    VideoHook playVideo) {
+    shutDown();
+    live_ = std::make_shared<bool>(true);
+    // 1.
+    shooting_ = false;
+    busy_ = false;
+    playVideo_ = std::move(playVideo);
+    curtain_ = std::move(curtain);
+    overlayGroup_ = std::move(overlayGroup);
+    currentView_ = startView;
+    nextView_.reset();
+    picture_.reset();
+    particles_.clear();
+    particleTweens_.clear();
+    // 2.
+    key_ = ctx_.passedData.currentInvestigate.value_or("");
+    auto data = ctx_.iData->getImageSFXData(key_);
+    views_ = std::move(data.views);
+    sounds_.clear();
+    for (auto& s : data.sounds) sounds_[s.number] = std::move(s.sound);
+    // 3.
+    const Investigation* row = findInvestigation(key_);
+    CrimeSceneLimits limits;
+    for (const auto& v : views_) limits.views.insert(v.number);
+    for (const auto& [n, _] : sounds_) limits.sounds.insert(n);
+    limits.slots = slots;
+    items_.clear();
+    auto text = ctx_.engine.resources().readText(crimeSceneFile);
+    if (!text) {
+        ctx_.engine.console().print("investigateManager: " + crimeSceneFile + " cannot be read");
+    } else {
+        auto file = parseCrimeScene(*text, row ? row->dx : 0, row ? row->dy : 0, limits);
+        for (const auto& p : file.problems) ctx_.engine.console().print("investigateManager: " + p.line(crimeSceneFile));
+        items_ = std::move(file.items);
+    }
+    // 4.
+    pictureGroup_ = std::move(pictureGroup);
+    uiGroup_ = std::move(uiGroup);
+    loadNewImage(currentView_);
+    // 5.
+    directExit_ = std::move(directExit);
+    exitSignHandler_ = std::move(exitSignHandler);
+    uiSheet_ = ctx_.myLoadedDisplayData.UISprite;
+    if (!uiSheet_) {
+        const auto& d = ctx_.sheets->get(kUISheet);
+        uiSheet_ = ctx_.engine.graphics().newImageSheet(d.imageFile(), d.getSheet());
+    }
+    // 6. (the items go into the UI group at step 10)
+    const bool shootingKey =
+        key_ == "shootingTraining" || key_ == "shootingHotel" || key_ == "shootingWally" || key_ == "shootingGoon";
+    kind_ = 0;
+    gun_.reset(), reticle_.reset(), flash_.reset(), spark_.reset(), targetA_.reset(), targetB_.reset();
+    holes_.clear(), wires_.clear(), targets_.clear(), wiresHit_.clear();
+    viewsToCome_.clear();
+    totalBody_ = totalHead_ = neverHit_ = 0;
+    hotelWon_ = false;
+    timeLimit_ = 0;
+    reticleTween_.reset();
+    if (shootingItems && shootingKey) setUpShooting();
+    // 7.
+    missRing_ = uiFrame("CircleNoSelect", 0, 0);
+    missRing_->alpha = 0;
+    missRing_->xScale = missRing_->yScale = 0.1;
+    uiGroup_->insert(missRing_);
+    // 8.
+    makeSlots(std::min(slots, 6));
+    // 9.
+    exitSign_ = uiFrame("ExitLocation", 640, kSignRestY);
+    exitSign_->alpha = 0;
+    exitSign_->setTouchListener([this, token = std::weak_ptr<bool>(live_)](const engine::TouchEvent& ev) {
+        auto t = token.lock();
+        if (t && *t && ev.phase == engine::TouchPhase::Began && exitSignHandler_) exitSignHandler_();
+        return true;
+    });
+    uiGroup_->insert(exitSign_);
+    // 10.
+    for (const auto& item : {targetA_, targetB_})
+        if (item) uiGroup_->insert(item);
+    for (const auto& w : wires_) uiGroup_->insert(w);
+    for (const auto& h : holes_) uiGroup_->insert(h);
+    if (reticle_) uiGroup_->insert(reticle_);
+    if (spark_) uiGroup_->insert(spark_);
+    if (flash_) uiGroup_->insert(flash_);
+    if (gun_) uiGroup_->insert(gun_);
+    // 11.
+    for (const auto& h : items_)
+        if (h.SaveId && h.magFind && *h.magFind >= 1 && ctx_.fileSave->checkVariable(h.SaveId) && !slotLit(*h.magFind))
+            lightSlot(*h.magFind);
+    // 12.
+    if (checkTarget(currentView_)) startShootingSequence(kindFor(currentView_));
+    const bool endsBySequence = key_ == "shootingHotel" || key_ == "shootingWally" || key_ == "shootingGoon";
+    if (items_.empty() && !endsBySequence) markDone("no usable hot spot");
+}
+
+// A file that leaves nothing to find ends the investigation the normal way, so the story goes on.
+void InvestigateManager::markDone(const std::string& why) {
+    ctx_.engine.console().print("investigateManager: " + key_ + " has " + why + "; the investigation ends");
+    busy_ = true;
+    after(600, [this] {
+        if (directExit_) directExit_();
+    });
+}
+
+void InvestigateManager::shutDown() {
+    *live_ = false;
+    for (auto id : timers_) ctx_.engine.timers().cancel(id);
+    timers_.clear();
+    if (voiceChannel_) ctx_.engine.audio().stop(voiceChannel_);
+}
+
+// --- slots ---
+
+void InvestigateManager::makeSlots(int count) {
+    slots_.clear();
+    const int bonus = key_ == "shootingTraining" ? 3 : 0;
+    for (int i = 1; i <= count; ++i) {
+        const double x = 60 + 40 * (i - 1), y = 45;
+        Slot s;
+        if (i > count - bonus) {
+            auto [empty, lit] = addDualBonus(x, y);
+            s.empty = empty, s.lit = lit;
+        } else {
+            s.empty = uiFrame("MagGlassEmpty", x, y);
+            s.lit = uiFrame("MagGlassFound", x, y);
+            s.empty->alpha = s.lit->alpha = 0;
+        }
+        uiGroup_->insert(s.empty);
+        uiGroup_->insert(s.lit);
+        s.emptyFadeIn = tween(s.empty, {.alpha = 1, .time = kSlotFadeMs, .delay = double(kSlotDelays[i - 1])});
+        slots_.push_back(std::move(s));
+    }
+}
+
+std::pair<engine::ImagePtr, engine::ImagePtr> InvestigateManager::addDualBonus(double x, double y) {
+    auto empty = uiFrame("Bonus", x, y), lit = uiFrame("BonusFound", x, y);
+    empty->alpha = lit->alpha = 0;
+    return {empty, lit};
+}
+
+bool InvestigateManager::slotLit(int slot) const {
+    if (slot < 1 || slot > static_cast<int>(slots_.size())) return false;
+    const auto& s = slots_[slot - 1];
+    return s.lighting || s.lit->alpha > 0;
+}
+
+void InvestigateManager::lightSlot(int slot) {
+    if (slot < 1 || slot > static_cast<int>(slots_.size())) return;
+    auto& s = slots_[slot - 1];
+    s.lighting = true;
+    if (s.emptyFadeIn) ctx_.easeLibrary->cancel(s.emptyFadeIn);
+    tween(s.empty, {.alpha = 0, .time = kSlotFadeMs, .delay = kSlotLightDelayMs});
+    tween(s.lit, {.alpha = 1, .time = kSlotFadeMs, .delay = kSlotLightDelayMs});
+}
+
+// --- views ---
+
+ViewEntry* InvestigateManager::viewEntry(int number) {
+    for (auto& v : views_)
+        if (v.number == number) return &v;
+    return nullptr;
+}
+
+void InvestigateManager::loadNewImage(int view) {
+    ViewEntry* entry = viewEntry(view);
+    if (picture_) picture_->removeSelf();
+    picture_.reset();
+    if (!entry) {
+        ctx_.engine.console().print("investigateManager: " + key_ + " has no view " + std::to_string(view));
+        return;
+    }
+    picture_ = ctx_.engine.graphics().newImage(entry->image, 0, 0);
+    pictureGroup_->insert(picture_);
+    loadFX(entry->overlay);
+    playViewVoice(*entry);
+}
+
+void InvestigateManager::loadFX(const std::string& kind) {
+    for (auto& t : particleTweens_) ctx_.easeLibrary->cancel(t);
+    particleTweens_.clear();
+    for (auto& p : particles_) p->removeSelf();
+    particles_.clear();
+    if (kind != "Dust") return;
+    for (const auto& d : kDust) {
+        auto img = ctx_.engine.graphics().newImage("FXImages/Particles.png", d.left, d.top);
+        // Scaled about its centre: the corner stays where the table puts it.
+        img->anchorX = img->anchorY = 0.5;
+        img->xScale = img->yScale = d.scale;
+        img->x = d.left + img->width * d.scale / 2;
+        img->y = d.top + img->height * d.scale / 2;
+        img->alpha = d.alpha;
+        overlayGroup_->insert(img);
+        particles_.push_back(img);
+        particleTweens_.push_back(tween(img, {.x = d.toX, .y = d.toY, .alpha = d.toAlpha, .time = double(d.time),
+                                              .delay = double(d.delay)}));
+    }
+}
+
+void InvestigateManager::playViewVoice(ViewEntry& view) {
+    if (view.voice.empty()) return;
+    std::string clip = view.voice;
+    view.voice.clear(); // a view speaks only the first time it shows in an investigation
+    if (clip == kTrainingClip) {
+        int found = 0;
+        for (const char* f : {"TrainInvest1", "TrainInvest2", "TrainInvest3"})
+            if (ctx_.fileSave->checkVariable(std::string(f))) ++found;
+        clip = found == 0 ? kTrainingClip : found == 1 ? "ConversationAudio/PT5.ogg" : "ConversationAudio/PT6.ogg";
+    }
+    auto& audio = ctx_.engine.audio();
+    if (voiceChannel_) audio.stop(voiceChannel_);
+    voice_ = audio.loadSound(clip);
+    if (!voice_) return;
+    // Not tied to the investigation: the mark must come off even when the scene has gone.
+    const int channel = audio.play(voice_, {.onComplete = [this, token = std::weak_ptr<bool>(exists_)](
+                                                              const engine::AudioCompletion& c) {
+        auto t = token.lock();
+        if (t && *t) onVoiceEnded(c);
+    }});
+    if (channel) {
+        voiceChannel_ = channel;
+        voicePlaying_ = true;
+    } else {
+        audio.release(voice_);
+        voice_.reset();
+    }
+}
+
+void InvestigateManager::onVoiceEnded(const engine::AudioCompletion& c) {
+    if (c.channel != voiceChannel_) return;
+    voicePlaying_ = false;
+    voiceChannel_ = 0;
+    if (voice_) ctx_.engine.audio().release(voice_);
+    voice_.reset();
+}
+
+void InvestigateManager::playSound(int number) {
+    auto it = sounds_.find(number);
+    if (it != sounds_.end() && it->second) ctx_.engine.audio().play(it->second);
+}
+
+void InvestigateManager::footsteps(const ViewEntry* leaving) {
+    if (!leaving) return;
+    const int pick = ctx_.engine.random().between(0, 1);
+    if (leaving->footsteps == "WalkGravel") playSound(3 + pick);
+    else if (leaving->footsteps == "WalkA") playSound(1 + pick);
+}
+
+// --- taps ---
+
+bool InvestigateManager::onSceneTouch(double x, double y) {
+    if (voicePlaying_ || shooting_) return false;
+    if (busy_) return true;
+    if (const HotSpot* h = findHotSpot(items_, currentView_, x, y)) {
+        if (find(*h, x, y)) return true;
+    }
+    showMiss(x, y);
+    return false;
+}
+
+void InvestigateManager::showMiss(double x, double y) {
+    if (missTween_) ctx_.easeLibrary->cancel(missTween_);
+    missRing_->x = x, missRing_->y = y;
+    missRing_->xScale = missRing_->yScale = 0.1;
+    missRing_->alpha = 1;
+    missTween_ = tween(missRing_, {.xScale = 3, .yScale = 3, .alpha = 0, .time = 500});
+}
+
+// Returns false for a trap that springs (the tap counts as no find).
+bool InvestigateManager::find(const HotSpot& h, double x, double y) {
+    busy_ = true;
+    if (h.isDirectExit) {
+        if (directExit_) directExit_();
+        return true;
+    }
+    nextView_ = h.nextId;
+    if (checkTarget(*nextView_)) startShootingSequence(kindFor(*nextView_));
+    if (h.magFind) {
+        const int slot = *h.magFind;
+        if (slot == 0) {
+            if (h.SFX) playSound(*h.SFX);
+        } else if (!slotLit(slot)) {
+            if (h.SFX) playSound(*h.SFX);
+            lightSlot(slot);
+        }
+    }
+    if (h.SaveId) ctx_.fileSave->saveData(h.SaveId);
+    if (h.checkTrap && !ctx_.fileSave->checkVariable(h.trapVariable)) {
+        if (playVideo_) playVideo_(h.trapVideo);
+        (void)x, (void)y; // the caller shows the miss ring at the tap
+        return false;
+    }
+    if (h.turnOnExit) {
+        tween(exitSign_, {.y = kSignShownY, .alpha = 1, .time = 500});
+    } else if (exitSign_->alpha > 0) {
+        tween(exitSign_, {.y = kSignHiddenY, .alpha = 0, .time = 500});
+    }
+    const ViewEntry* leaving = viewEntry(currentView_);
+    changeView(*nextView_);
+    footsteps(leaving);
+    return true;
+}
+
+void InvestigateManager::changeView(int next) {
+    curtain_->isVisible = true;
+    tween(curtain_, {.alpha = 1, .time = kViewFadeMs, .onComplete = [this, next](const engine::DisplayObjectPtr&) {
+                         loadNewImage(next);
+                         currentView_ = next;
+                         tween(curtain_, {.alpha = 0, .time = kViewFadeMs, .delay = kViewFadeBackDelayMs,
+                                          .onComplete = [this](const engine::DisplayObjectPtr&) { busy_ = false; }});
+                     }});
+}
+
+void InvestigateManager::exitManager() {
+    curtain_->isVisible = true;
+    curtain_->toFront();
+    tween(curtain_, {.alpha = 1, .time = 1000});
+}
+
+} // namespace tamsel

@@ -1,0 +1,115 @@
+#include "game/investigate/investigateScene.h"
+
+#include "engine/core/Engine.h"
+#include "game/investigate/crimeSceneFile.h"
+#include "game/investigate/investigateManager.h"
+#include "game/state/GameContext.h"
+#include "game/state/storyNames.h"
+
+namespace tamsel {
+
+InvestigateScene::InvestigateScene(GameContext& context)
+    : ctx_(context), manager_(*context.investigateManager), screen_(context) {}
+
+InvestigateScene::~InvestigateScene() { screen_.alive.end(); }
+
+void InvestigateScene::create() {
+    auto& gfx = ctx_.engine.graphics();
+    // 1.
+    curtain_ = gfx.newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
+    curtain_->fill = {0, 0, 0, 255};
+    curtain_->name = "curtain";
+    leaving_ = false;
+    pictureGroup_ = std::make_shared<engine::Group>();
+    overlayGroup_ = std::make_shared<engine::Group>();
+    uiGroup_ = std::make_shared<engine::Group>();
+    // 2.
+    auto& data = ctx_.passedData;
+    const Investigation* row = findInvestigation(data.currentInvestigate.value_or(""));
+    if (!row) {
+        ctx_.engine.console().print("investigateScene: no investigation \"" + data.currentInvestigate.value_or("") +
+                                    "\"; the warehouse is searched instead");
+        row = &defaultInvestigation();
+        data.currentInvestigate = std::string(row->key);
+    }
+    // 3.
+    manager_.initialize(
+        1, std::string(row->file), pictureGroup_, overlayGroup_, curtain_, uiGroup_, row->slots,
+        screen_.alive([this] { onExitSign(); }), row->shooting, screen_.alive([this] { directExit(); }),
+        screen_.alive([this](const std::string& path) { playVideo(path); }));
+    // 4.
+    view().insert(pictureGroup_);
+    view().insert(overlayGroup_);
+    view().insert(uiGroup_);
+    view().insert(curtain_);
+    // 5.
+    tapListener_ = ctx_.engine.addTapListener(screen_.alive([this](double x, double y) { onTap(x, y); }));
+    // 6. Taps count once the curtain has gone, as on every screen that arrives from black.
+    screen_.input.set(InputState::kBusy);
+    screen_.fade(curtain_, 0, Screen::kCoverMs, 50, [this] { screen_.input.release(); });
+}
+
+void InvestigateScene::exit() {
+    if (tapListener_) ctx_.engine.removeTapListener(tapListener_);
+    tapListener_ = 0;
+    manager_.shutDown();
+    screen_.end();
+}
+
+void InvestigateScene::onTap(double x, double y) {
+    if (!screen_.input.isFree()) return;
+    if (!manager_.onSceneTouch(x, y)) return;
+    minutes_ += kMinutesPerTap;
+    if (minutes_ > kMaxMinutes) return;
+    if (ctx_.myGlobalVariables.adjustTime) ctx_.myGlobalVariables.adjustTime(kMinutesPerTap);
+    ctx_.engine.events().dispatchEvent("updateClockEvent");
+}
+
+void InvestigateScene::onExitSign() {
+    if (leaving_) return;
+    leaving_ = true;
+    manager_.exitManager();
+    screen_.after(kLeaveMs, [this] {
+        ctx_.engine.transitions().cancelAll();
+        goToRouter();
+    });
+}
+
+void InvestigateScene::directExit() {
+    if (leaving_) return;
+    leaving_ = true;
+    ctx_.engine.transitions().cancelAll();
+    manager_.exitManager();
+    screen_.after(kLeaveMs, [this] {
+        ctx_.engine.transitions().cancelAll();
+        goToRouter();
+    });
+}
+
+void InvestigateScene::playVideo(const std::string& path) {
+    if (leaving_) return;
+    leaving_ = true;
+    manager_.exitManager();
+    videoPlaying_ = true;
+    ctx_.engine.video().play(path, screen_.alive([this](const engine::VideoEvent& ev) { onVideoEvent(ev); }));
+}
+
+void InvestigateScene::onVideoEvent(const engine::VideoEvent& event) {
+    if (!videoPlaying_) return;
+    if (event.phase == engine::VideoEvent::Phase::Error) {
+        ctx_.engine.alerts().show("Error!", event.message, {"OK"});
+        return;
+    }
+    videoPlaying_ = false;
+    ctx_.passedData.currentScene = "failedInvestigate";
+    ctx_.engine.transitions().cancelAll();
+    goToRouter();
+}
+
+void InvestigateScene::goToRouter() {
+    if (left_) return;
+    left_ = true;
+    ctx_.engine.scenes().gotoScene(names::kGameLoop);
+}
+
+} // namespace tamsel

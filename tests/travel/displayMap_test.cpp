@@ -1,0 +1,334 @@
+// The city map through the engine: the places each map shows and which are open, presses at the edges of
+// the interview hours, the trips and what they write, the messages and their dismissal, the place the agent
+// is at, and a location that names no place.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/display/Affine.h"
+#include "game/travel/displayMap.h"
+#include "tests/support/TestGame.h"
+
+namespace tamsel::testing {
+namespace {
+
+class MapGame : public TestGame {
+public:
+    void flag(const char* f) { save().saveData(std::string(f)); }
+    void open(int mapId, const char* location, int hour) {
+        if (location) save().saveLocation(location);
+        data().mapId = mapId;
+        data().time24Hour = hour;
+        data().minutes = 0;
+        data().day = 2;
+        gotoScene("displayMap");
+        advance(1700); // the cover has faded out
+    }
+    DisplayMap& map() { return dynamic_cast<DisplayMap&>(*engine().scenes().currentScene()); }
+    const DisplayMap::Spot& spot(const std::string& place) {
+        const auto* s = map().spot(place);
+        if (!s) throw std::runtime_error("no spot " + place);
+        return *s;
+    }
+    // Presses where the picture is painted, then lets the press settle.
+    void press(const engine::ImagePtr& o) {
+        const auto b = o->stageBounds();
+        tap(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    bool consoleSaid(const std::string& part) {
+        for (const auto& l : console().lines())
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    bool goesNext(const char* scene, int64_t ms = 1200) { return runUntilScene(scene, ms); }
+};
+
+// --- map 3: who is shown and open ---------------------------------------------------------------------
+
+struct PlaceCase {
+    const char* label;
+    std::vector<const char*> flags;
+    const char* place;
+    bool shown;
+    const char* marker; // frame of the marker when shown
+    bool ring;          // when interviews were allowed
+};
+
+class GeneralMapPlaces : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(GeneralMapPlaces, ShownAndOpenByTheFlags) {
+    const auto& c = GetParam();
+    MapGame g;
+    for (const char* f : c.flags) g.flag(f);
+    g.data().canInterview = true; // the last bed-time check allowed interviews
+    g.open(3, "FBIOffice", 10);
+    const auto* s = g.map().spot(c.place);
+    ASSERT_EQ(s != nullptr, c.shown);
+    if (!s) return;
+    EXPECT_EQ(s->marker->name, c.marker);
+    EXPECT_EQ(s->ring != nullptr, c.ring);
+}
+
+const PlaceCase kPlaceCases[] = {
+    {"OfficeAlways", {}, "FBIOffice", true, "Location", true},
+    {"HomeAlwaysOffMap", {}, "TamselHome", true, "OffMap", true},
+    {"HollyHiddenBeforeActive", {}, "HollyHouse", false, "", false},
+    {"HollyOpenWithAQuestion", {"HollyActive"}, "HollyHouse", true, "Location", true},
+    {"HollyClosedWhenAllAsked", {"HollyActive", "HollyActiveComplete"}, "HollyHouse", true, "LocationNonActive", false},
+    {"ApartmentOpenWithMooresFirstQuestion", {}, "MooresApartment", true, "Location", true},
+    {"ApartmentLockedAfterAVisit", {"MooresApartmentLocked"}, "MooresApartment", true, "LocationNonActive", false},
+    {"JailClosedWithoutWilliamsQuestion", {"WilliamsQuestion1Complete"}, "Williams(CityJail)", true, "LocationNonActive", false},
+    {"WarehouseOpenUntilThreeVisits", {"MWInvest1", "MWInvest2"}, "MooresWarehouse", true, "Location", true},
+    {"WarehouseClosedAfterThree", {"MWInvest1", "MWInvest2", "MWInvest3"}, "MooresWarehouse", true, "LocationNonActive", false},
+    {"ClinicHiddenBeforeActive", {}, "Haight-Ashbury-Clinic", false, "", false},
+    {"ClinicOpen", {"HAClinicActive"}, "Haight-Ashbury-Clinic", true, "Location", true},
+    {"ClinicClosedWhenDone", {"HAClinicActive", "HAClinicComplete"}, "Haight-Ashbury-Clinic", true, "LocationNonActive", false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, GeneralMapPlaces, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(GeneralMap, RingsOnInterviewPlacesOnlyWhenTheLastAnswerAllowedIt) {
+    MapGame g;
+    g.data().canInterview = false; // remembered from the last bed-time check
+    g.open(3, "FBIOffice", 10);
+    EXPECT_FALSE(g.spot("MooresApartment").ring);
+    EXPECT_TRUE(g.spot("TamselHome").ring);
+    EXPECT_TRUE(g.map().canInterview()) << "the hour decides the presses";
+    EXPECT_EQ(g.data().canInterview, true);
+}
+
+// --- presses at the edges of the interview hours ------------------------------------------------------
+
+struct HourCase {
+    int hour;
+    const char* place;
+    bool travels;
+};
+
+class InterviewHours : public ::testing::TestWithParam<HourCase> {};
+
+TEST_P(InterviewHours, InterviewPlacesOnlyFromEightToSevenFiftyNine) {
+    const auto& c = GetParam();
+    MapGame g;
+    g.open(3, "FBIOffice", c.hour);
+    g.data().minutes = 30;
+    g.press(g.spot(c.place).marker);
+    if (c.travels) {
+        EXPECT_TRUE(g.goesNext("DrivingDay", 1200)) << c.hour << " " << c.place;
+    } else {
+        g.advance(1100);
+        EXPECT_EQ(g.sceneName(), "displayMap");
+        EXPECT_EQ(g.map().hoursMessage()->alpha, 1);
+        EXPECT_EQ(g.map().inputState(), DisplayMap::kMessageShown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InterviewHours,
+                         ::testing::Values(HourCase{7, "MooresApartment", false}, HourCase{8, "MooresApartment", true},
+                                           HourCase{19, "MooresApartment", true}, HourCase{20, "MooresApartment", false},
+                                           HourCase{20, "TamselHome", true},
+                                           HourCase{23, "MooresWarehouse", false}));
+
+TEST(GeneralMap, HomeAndTheOfficeAtAnyHour) {
+    MapGame g;
+    g.open(3, "TamselHome", 23);
+    g.press(g.spot("FBIOffice").label); // the label answers like the marker
+    ASSERT_TRUE(g.goesNext("DrivingDay"));
+    EXPECT_EQ(g.data().nextScene, "AtFBIDay");
+    EXPECT_EQ(g.save().getLocation(), "FBIOffice");
+}
+
+// --- trips on map 3 -----------------------------------------------------------------------------------
+
+struct TripCase {
+    const char* label;
+    std::vector<const char*> flags;
+    const char* from;
+    const char* to;
+    const char* type;
+    const char* chapter;
+    int low, high;
+    const char* music;
+};
+
+class GeneralMapTrips : public ::testing::TestWithParam<TripCase> {};
+
+TEST_P(GeneralMapTrips, WriteTheRecordAndDrive) {
+    const auto& c = GetParam();
+    MapGame g;
+    for (const char* f : c.flags) g.flag(f);
+    g.open(3, c.from, 11);
+    g.press(g.spot(c.to).marker);
+    EXPECT_EQ(g.globals().musicFileName, c.music) << "the music starts at the press";
+    ASSERT_TRUE(g.goesNext("DrivingDay"));
+    const auto& d = g.data();
+    EXPECT_EQ(g.save().getLocation(), c.to);
+    EXPECT_EQ(d.nextSceneType, c.type);
+    EXPECT_EQ(d.nextScene, c.chapter);
+    EXPECT_EQ(d.nextSceneId, 1);
+    ASSERT_TRUE(d.travelMinutes);
+    EXPECT_GE(*d.travelMinutes, c.low);
+    EXPECT_LE(*d.travelMinutes, c.high);
+    EXPECT_FALSE(d.travelTimeText.value_or("").empty());
+}
+
+const TripCase kTripCases[] = {
+    {"HomeToOffice", {}, "TamselHome", "FBIOffice", "Conversation", "AtFBIDay", 10, 20, "Music/Vossan2_Theme_Var1_MysteryLoop.ogg"},
+    {"OfficeToHome", {}, "FBIOffice", "TamselHome", "Conversation", "AtHomeDay", 10, 20, "Music/Vossan2_Theme.ogg"},
+    {"HomeToHolly", {"HollyActive"}, "TamselHome", "HollyHouse", "Conversation", "HollyConversation", 5, 15, "Music/MysteryTone_Pt2.ogg"},
+    {"ApartmentBeforeHolly", {}, "TamselHome", "MooresApartment", "Conversation", "MooreHollyConversation", 15, 20, "Music/MysteryTone_Pt2.ogg"},
+    {"ApartmentAfterHolly", {"HollyActive"}, "HollyHouse", "MooresApartment", "Conversation", "MooreConversation", 20, 30, "Music/MysteryTone_Pt1.ogg"},
+    {"OfficeToJail", {}, "FBIOffice", "Williams(CityJail)", "Conversation", "WilliamsConversation", 7, 7, "Music/MysteryTone_Pt2.ogg"},
+    {"HomeToWarehouse", {}, "TamselHome", "MooresWarehouse", "Investigate", "InvestMooreWarehouse", 15, 20, "Music/Vossan2_Theme.ogg"},
+    {"OfficeToClinic", {"HAClinicActive"}, "FBIOffice", "Haight-Ashbury-Clinic", "Conversation", "HAClinicWilliams", 7, 7, "Music/Vossan2_Theme_Var1_MysteryLoop.ogg"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, GeneralMapTrips, ::testing::ValuesIn(kTripCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(GeneralMap, ThePlaceTheAgentIsAtGoesBackToTheCaseWithNoTimeSpent) {
+    MapGame g;
+    g.open(3, "FBIOffice", 11);
+    const int minutes = g.data().minutes.value_or(0);
+    g.press(g.spot("FBIOffice").marker);
+    EXPECT_EQ(g.globals().musicFileName, "Music/Vossan2_Theme_Var1_MysteryLoop.ogg");
+    g.advance(1100);
+    const auto& h = g.engine().scenes().history();
+    EXPECT_EQ(std::find(h.begin(), h.end(), "DrivingDay"), h.end());
+    EXPECT_NE(std::find(h.begin(), h.end(), "gameLoop"), h.end());
+    EXPECT_EQ(g.save().getLocation(), "FBIOffice");
+    EXPECT_EQ(g.data().minutes.value_or(0), minutes);
+    EXPECT_EQ(g.data().time24Hour, 11);
+}
+
+TEST(GeneralMap, PressesCountWhenTheTouchBegins) {
+    MapGame g;
+    g.open(3, "FBIOffice", 11);
+    const auto b = g.spot("TamselHome").marker->stageBounds();
+    g.engine().touchBegan(b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(g.map().inputState(), 1);
+    EXPECT_EQ(g.save().getLocation(), "TamselHome");
+    g.engine().touchEnded(b.x + b.width / 2, b.y + b.height / 2);
+    // A second press while the trip is under way changes nothing.
+    g.press(g.spot("FBIOffice").marker);
+    EXPECT_EQ(g.save().getLocation(), "TamselHome");
+    EXPECT_TRUE(g.goesNext("DrivingDay"));
+}
+
+TEST(GeneralMap, TheClosedPlaceMessageFadesInAndATapDismissesIt) {
+    MapGame g;
+    for (const char* f : {"MWInvest1", "MWInvest2", "MWInvest3"}) g.flag(f);
+    g.open(3, "FBIOffice", 11);
+    g.press(g.spot("MooresWarehouse").marker);
+    g.advance(1100);
+    const auto& m = g.map();
+    EXPECT_EQ(m.closedMessage()->alpha, 1);
+    EXPECT_EQ(m.inputState(), DisplayMap::kMessageShown);
+    EXPECT_EQ(g.save().getLocation(), "FBIOffice");
+    g.tap(100, 700); // anywhere
+    g.advance(600);
+    EXPECT_EQ(m.closedMessage()->alpha, 0);
+    EXPECT_EQ(m.inputState(), 1) << "idle again only a second after the tap";
+    g.advance(500);
+    EXPECT_EQ(m.inputState(), 0);
+    g.press(g.spot("TamselHome").marker);
+    EXPECT_TRUE(g.goesNext("DrivingDay"));
+}
+
+TEST(GeneralMap, ThePlayerMarkerStandsByTheCurrentPlace) {
+    MapGame g;
+    g.open(3, "TamselHome", 11);
+    EXPECT_DOUBLE_EQ(g.map().player()->x, 325 + 25);
+    EXPECT_DOUBLE_EQ(g.map().player()->y, 85 + 26);
+}
+
+TEST(GeneralMap, ALocationThatNamesNoPlaceLeavesTheMarkerAtTheCornerAndSevenMinutes) {
+    MapGame g;
+    g.open(3, "Atlantis", 11);
+    EXPECT_TRUE(g.consoleSaid("\"Atlantis\" is no place of the map"));
+    const auto b = g.map().player()->stageBounds();
+    EXPECT_NEAR(b.x, 0, 1e-6);
+    EXPECT_NEAR(b.y, 0, 1e-6);
+    g.press(g.spot("TamselHome").marker);
+    EXPECT_EQ(g.data().travelMinutes, 7);
+}
+
+// --- maps 1 and 2 -------------------------------------------------------------------------------------
+
+TEST(FirstMap, CoffeeShopToTheWarehouseOnly) {
+    MapGame g;
+    g.open(1, "CoffeeShop", 9);
+    ASSERT_EQ(g.map().spots().size(), 1u);
+    const auto& d = g.data();
+    EXPECT_EQ(d.nextSceneType, "Investigate");
+    EXPECT_EQ(d.currentInvestigate, "mooreWarehouse");
+    EXPECT_EQ(d.nextScene, "investigateScene");
+    EXPECT_EQ(d.travelTimeText, "Traveling to Moore's Warehouse...");
+    ASSERT_TRUE(d.travelMinutes);
+    EXPECT_GE(*d.travelMinutes, 5);
+    EXPECT_LE(*d.travelMinutes, 12);
+    EXPECT_FALSE(g.clock().isShown()) << "map 1 shows no clock";
+    const double startX = g.map().player()->x, startY = g.map().player()->y;
+    const std::string music = g.globals().musicFileName;
+    g.press(g.spot("CoffeeToWarehouse").label);
+    EXPECT_EQ(g.save().getLocation(), "MooresWarehouse");
+    g.advance(990);
+    EXPECT_NEAR(g.map().player()->x, startX - 8 * 990 / 2000.0, 1.5);
+    EXPECT_NEAR(g.map().player()->y, startY + 40 * 990 / 2000.0, 2.5);
+    EXPECT_TRUE(g.goesNext("DrivingDay", 300));
+    EXPECT_EQ(g.globals().musicFileName, music) << "no music change";
+}
+
+struct SecondMapCase {
+    const char* trip;
+    const char* location;
+    const char* chapter;
+    const char* caption;
+    int low, high;
+};
+
+class SecondMap : public ::testing::TestWithParam<SecondMapCase> {};
+
+TEST_P(SecondMap, FromTheWarehouseToTheOfficeOrHome) {
+    const auto& c = GetParam();
+    MapGame g;
+    g.open(2, "MooresWarehouse", 11);
+    EXPECT_EQ(g.map().spots().size(), 2u);
+    EXPECT_EQ(g.data().nextSceneType, "ResumeCase");
+    EXPECT_TRUE(g.clock().isShown());
+    g.press(g.spot(c.trip).marker);
+    const auto& d = g.data();
+    EXPECT_EQ(g.save().getLocation(), c.location);
+    EXPECT_EQ(d.nextSceneType, "Conversation");
+    EXPECT_EQ(d.nextScene, c.chapter);
+    EXPECT_EQ(d.travelTimeText, c.caption);
+    ASSERT_TRUE(d.travelMinutes);
+    EXPECT_GE(*d.travelMinutes, c.low);
+    EXPECT_LE(*d.travelMinutes, c.high);
+    for (const auto& s : g.map().spots()) EXPECT_FALSE(s.ring->isVisible);
+    EXPECT_TRUE(g.goesNext("DrivingDay"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondMap,
+                         ::testing::Values(SecondMapCase{"WarehouseToFBI", "FBIOffice", "AtFBIDay",
+                                                         "Traveling to FBI San Francisco Office...", 7, 10},
+                                           SecondMapCase{"WarehouseToHome", "TamselHome", "AtHomeDay",
+                                                         "Traveling to Home (Marin)...", 15, 25}));
+
+TEST(MapRandom, TravelMinutesCoverTheirRange) {
+    // Many trips from home to the office: every whole number from 10 to 20 turns up, and nothing else.
+    std::vector<int> seen(31, 0);
+    MapGame g;
+    for (int trip = 0; trip < 60; ++trip) {
+        g.open(3, "TamselHome", 11);
+        g.press(g.spot("FBIOffice").marker);
+        const int m = g.data().travelMinutes.value_or(-1);
+        ASSERT_GE(m, 10);
+        ASSERT_LE(m, 20);
+        ++seen[m];
+    }
+    for (int m = 10; m <= 20; ++m) EXPECT_GT(seen[m], 0) << m;
+}
+
+} // namespace
+} // namespace tamsel::testing
