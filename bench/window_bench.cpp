@@ -1,5 +1,6 @@
 // The window's measured paths on the real backend over SDL's dummy video and audio drivers, with the
-// generated resources: starting the largest chapter, a music change, an idle frame and a full redraw.
+// generated resources: starting the largest chapter, a music change, a voice clip, an idle frame and a full
+// redraw.
 // Each figure is main-thread time, the one a frame has to fit in.
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,23 @@ void BM_MusicChange(benchmark::State& state) {
     if (game->globals().musicHandle == 0) state.SkipWithError("the music did not start");
 }
 BENCHMARK(BM_MusicChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main thread's part of loading a scene's voice clip (the longest, OGG Vorbis) for the mixer, as a
+// conversation scene starts it; the decoding itself runs aside.
+void BM_VoiceLoad(benchmark::State& state) {
+    auto game = windowGame();
+    if (!game) return state.SkipWithError("no window backend");
+    auto& audio = game->engine().audio();
+    int64_t lengthMs = 0;
+    for (auto _ : state) {
+        auto voice = audio.loadSound("Voice/WilliamsConversation/12.ogg");
+        if (!voice) return state.SkipWithError("no voice clip");
+        lengthMs = audio.durationMs(voice);
+        audio.release(voice);
+    }
+    state.counters["clipMs"] = double(lengthMs);
+}
+BENCHMARK(BM_VoiceLoad)->Unit(benchmark::kMillisecond);
 
 // A chapter's picture shown with its lines revealed, nothing moving: one frame.
 std::unique_ptr<TestGame> revealedChapter(int width, int height) {

@@ -36,6 +36,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/backend/headless/HeadlessBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/ScriptDriver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/Program.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/ClipDecode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/MixerAudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/WindowAlerts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/sdl/WindowBackend.cpp

@@ -1,5 +1,6 @@
 #include "engine/io/DocumentsWriter.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <utility>
@@ -62,6 +63,7 @@ void DocumentsWriter::run() {
         if (queue_.empty()) return; // stopping, with nothing left to write
         Job job = std::move(queue_.front());
         queue_.pop_front();
+        if (!hooked()) mergeWaiting(job);
         busy_ = true;
         lock.unlock();
         const std::string why = commitFiles(folder_, job.files, &hooks_);
@@ -70,10 +72,28 @@ void DocumentsWriter::run() {
         if (!why.empty()) reports_.push_back("cannot save: " + why);
         for (const auto& f : job.files) {
             auto it = queued_.find(f.name);
-            if (it != queued_.end() && it->second.first == job.number) queued_.erase(it);
+            if (it != queued_.end() && it->second.first <= job.number) queued_.erase(it); // no later job has it
         }
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();
+    }
+}
+
+bool DocumentsWriter::hooked() const { return options_.killAtRename > 0 || !options_.traceDir.empty(); }
+
+// Commits that queued up while the disk was busy become one: the files as the last of them leaves them,
+// replaced together. A kill then leaves the state before all of them or after all of them, both states
+// the one-by-one order passes through too, and a fast game (headless) is not held to the disk's pace.
+void DocumentsWriter::mergeWaiting(Job& job) {
+    while (!queue_.empty()) {
+        Job next = std::move(queue_.front());
+        queue_.pop_front();
+        for (auto& f : next.files) {
+            auto same = std::find_if(job.files.begin(), job.files.end(), [&](const FileWrite& w) { return w.name == f.name; });
+            if (same != job.files.end()) same->content = std::move(f.content);
+            else job.files.push_back(std::move(f));
+        }
+        job.number = next.number;
     }
 }
 

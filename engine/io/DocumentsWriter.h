@@ -1,5 +1,5 @@
 // The documents folder's writer thread: commits run one after another, in the order they were queued, so
-// a save never holds up a frame. What is queued is readable at once (queuedContent), so a read after a
+// a save never holds up a frame; those queued while the disk is busy are merged into one. What is queued is readable at once (queuedContent), so a read after a
 // queued write sees the queued state. Destruction waits for the last commit.
 #pragma once
 
@@ -45,6 +45,9 @@ private:
         std::vector<FileWrite> files;
     };
     void run();
+    // Test hooks count renames and commits one by one: with them, commits are never merged.
+    bool hooked() const;
+    void mergeWaiting(Job& job); // with the lock held
     void trace(const Job& job);
 
     const std::filesystem::path folder_;

@@ -1,5 +1,7 @@
 // Headless audio: a clip ends after its real length on the virtual clock; stopping notifies later.
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,9 +10,12 @@
 
 #include <cmath>
 
+#include <SDL_mixer.h>
+
 #include "EngineFixture.h"
 #include "engine/backend/common/ClipLength.h"
 #include "engine/backend/common/SoundData.h"
+#include "engine/backend/sdl/ClipDecode.h"
 #include "engine/backend/sdl/MixerAudio.h"
 
 using namespace engine;
@@ -212,6 +217,51 @@ TEST_F(MixerTest, AnOggClipLoadsAsASoundDecodedWhole) {
     const int channel = mixer->play(voice, {});
     EXPECT_GT(channel, 0);
     EXPECT_NE(channel, MixerAudio::kMusicChannel);
+}
+
+// A clip of over two seconds (a voice) is decoded on a thread of its own; its channel waits for it.
+TEST_F(MixerTest, ALongClipIsDecodedAsideAndStartsOnItsKeptChannel) {
+    enginetest::writeFile(resources / "Voice" / "long.ogg", ogg(3000));
+    auto voice = mixer->loadSound("Voice/long.ogg");
+    ASSERT_TRUE(voice);
+    EXPECT_NEAR(mixer->durationMs(voice), 3000, 30) << "known at once, from the file";
+    std::vector<bool> ends;
+    const int channel = mixer->play(voice, {0, [&](const AudioCompletion& c) { ends.push_back(c.completed); }});
+    ASSERT_GT(channel, 0);
+    EXPECT_TRUE(mixer->isPlaying(channel));
+    const int other = mixer->play(mixer->loadSound("Sounds/beep.wav"), {});
+    EXPECT_GT(other, 0);
+    EXPECT_NE(other, channel) << "its channel is kept for it";
+    for (int i = 0; i < 1000 && !voice->chunk; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        mixer->update(0);
+    }
+    ASSERT_NE(voice->chunk, nullptr);
+    EXPECT_EQ(voice->chunk->alen, Uint32(3 * 44100 * 2 * 2)) << "resampled to the mixer's 44.1 kHz stereo";
+    EXPECT_TRUE(Mix_Playing(channel - 1));
+    EXPECT_TRUE(ends.empty());
+    mixer->stop(channel);
+    mixer->update(0);
+    EXPECT_EQ(ends, std::vector<bool>{false});
+}
+
+TEST_F(MixerTest, ALongClipStoppedOrLetGoWhileDecodingNeverStarts) {
+    enginetest::writeFile(resources / "Voice" / "long.ogg", ogg(3000));
+    auto stopped = mixer->loadSound("Voice/long.ogg");
+    auto dropped = mixer->loadSound("Voice/long.ogg");
+    std::vector<bool> ends;
+    const int a = mixer->play(stopped, {0, [&](const AudioCompletion& c) { ends.push_back(c.completed); }});
+    const int b = mixer->play(dropped, {0, [&](const AudioCompletion& c) { ends.push_back(c.completed); }});
+    mixer->stop(a);
+    mixer->release(dropped);
+    EXPECT_FALSE(dropped);
+    for (int i = 0; i < 1000 && !stopped->decode->done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    mixer->update(0);
+    EXPECT_EQ(ends, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(mixer->isPlaying(a));
+    EXPECT_FALSE(mixer->isPlaying(b));
+    EXPECT_FALSE(Mix_Playing(a - 1));
+    EXPECT_FALSE(Mix_Playing(b - 1));
 }
 
 TEST_F(AudioTest, ClipLengthIsKeptButFollowsAChangedFile) {

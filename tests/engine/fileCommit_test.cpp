@@ -39,14 +39,10 @@ Set folderFiles(const fs::path& dir) {
 class FileCommitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = enginetest::makeTempDir("commit");
         for (const auto& [name, content] : kOld) enginetest::writeFile(dir / name, content);
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
+    enginetest::TempFolder temp{"commit"};
+    fs::path dir = temp.path();
 };
 
 struct Interrupted {};
@@ -133,6 +129,27 @@ TEST_F(DocumentsCommitTest, CommitsLandInOrderAndReadsSeeWhatIsQueued) {
     EXPECT_EQ(slurp(documents / "x.txt"), "x20\n");
     EXPECT_EQ(slurp(documents / "y.txt"), "20");
     EXPECT_EQ(folderFiles(documents).size(), 2u);
+}
+
+// Commits queued faster than the disk takes them (they are merged then): every file ends as the last
+// commit that named it left it, a file only an early commit named included.
+TEST_F(DocumentsCommitTest, CommitsQueuedBehindABusyDiskLeaveEachFileAsTheLastOneLeftIt) {
+    auto& docs = eng->documents();
+    for (int i = 1; i <= 60; ++i) {
+        std::vector<FileWrite> set{{"x.txt", std::to_string(i)}};
+        if (i % 3 == 0) set.push_back({"y.txt", "y" + std::to_string(i)});
+        if (i == 7) set.push_back({"z.txt", "early"});
+        ASSERT_TRUE(docs.commit(set));
+        ASSERT_EQ(docs.readText("x.txt"), std::to_string(i));
+    }
+    EXPECT_EQ(docs.readText("y.txt"), "y60");
+    EXPECT_EQ(docs.readText("z.txt"), "early");
+    docs.waitForWrites();
+    EXPECT_EQ(slurp(documents / "x.txt"), "60");
+    EXPECT_EQ(slurp(documents / "y.txt"), "y60");
+    EXPECT_EQ(slurp(documents / "z.txt"), "early");
+    EXPECT_EQ(folderFiles(documents).size(), 3u);
+    EXPECT_EQ(docs.readText("z.txt"), "early"); // from the disk now
 }
 
 TEST_F(DocumentsCommitTest, AFailedCommitIsReportedOnTheMainThreadAndTheOldFileStays) {

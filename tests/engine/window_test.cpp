@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        root = enginetest::makeTempDir("window");
+        root = temp.path();
         EngineOptions o;
         o.headless = false;
         o.resourceDir = (root / "res").string();
@@ -27,10 +27,7 @@ protected:
         eng = makeEngine(o);
         eng->console().setEcho(false);
     }
-    void TearDown() override {
-        eng.reset();
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { eng.reset(); }
     void push(SDL_Event e) { SDL_PushEvent(&e); }
     void mouse(Uint32 type, int x, int y) {
         SDL_Event e{};
@@ -49,6 +46,7 @@ protected:
         e.window.event = event;
         push(e);
     }
+    enginetest::TempFolder temp{"window"};
     std::filesystem::path root;
     std::unique_ptr<Engine> eng;
 };
@@ -195,6 +193,50 @@ TEST_F(WindowTest, ResizeAndFullScreenRescaleTheLetterBoxedStage) {
     } else {
         ADD_FAILURE() << "F11 did not make the window full screen";
     }
+}
+
+// What a scaled window shows: the stage's objects where the stage puts them, scaled, with black bars beside.
+TEST_F(WindowTest, AScaledWindowShowsTheStageLetterBoxed) {
+    auto* wb = dynamic_cast<WindowBackend*>(&eng->backend());
+    ASSERT_NE(wb, nullptr);
+    ASSERT_NE(wb->renderer(), nullptr);
+    auto red = eng->graphics().newRect(0, 0, 640, 360);
+    red->fill = {255, 0, 0, 255};
+    auto green = eng->graphics().newRect(1180, 620, 100, 100);
+    green->fill = {0, 255, 0, 255};
+    green->alpha = 0.5;
+    eng->stage().sceneLayer().insert(red);
+    eng->stage().sceneLayer().insert(green);
+    SDL_SetWindowSize(wb->window(), 1920, 1200); // scale 1.5; bars of 60 above and below
+    eng->step(10);
+    ASSERT_TRUE(wb->drewLastFrame());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(wb->renderer(), &w, &h);
+    ASSERT_EQ(w, 1920);
+    ASSERT_EQ(h, 1200);
+    auto pixel = [&](int x, int y) {
+        // Read in window pixels: the logical size would map the rectangle through the stage's scale.
+        SDL_Rect vp;
+        float sx, sy;
+        SDL_RenderGetViewport(wb->renderer(), &vp);
+        SDL_RenderGetScale(wb->renderer(), &sx, &sy);
+        SDL_RenderSetLogicalSize(wb->renderer(), 0, 0);
+        SDL_RenderSetScale(wb->renderer(), 1, 1);
+        SDL_RenderSetViewport(wb->renderer(), nullptr);
+        Uint32 p = 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(wb->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        SDL_RenderSetLogicalSize(wb->renderer(), kStageWidth, kStageHeight);
+        return p & 0xffffff;
+    };
+    EXPECT_EQ(pixel(10, 30), 0x000000u) << "the bar above";
+    EXPECT_EQ(pixel(10, 70), 0xff0000u) << "the red box's corner, scaled";
+    EXPECT_EQ(pixel(955, 595), 0xff0000u);
+    EXPECT_EQ(pixel(965, 605), 0x000000u) << "past the red box";
+    const Uint32 half = pixel(1900, 1120); // stage (1266, 706): the half-transparent green box
+    EXPECT_EQ(half >> 16, 0u);
+    EXPECT_NEAR(double((half >> 8) & 0xff), 128, 3);
+    EXPECT_EQ(pixel(1900, 1150), 0x000000u) << "the bar below";
 }
 
 } // namespace

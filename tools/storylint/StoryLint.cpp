@@ -12,6 +12,7 @@
 #include "tools/storylint/SceneChecks.h"
 #include "tools/storylint/SearchChecks.h"
 #include "tools/storylint/StoryContract.h"
+#include "tools/storylint/PresenceChecks.h"
 #include "tools/storylint/StoryGuide.h"
 #include "tools/storylint/TextMeter.h"
 
@@ -112,11 +113,11 @@ LintResult lintStory(const LintOptions& o) {
     result.widthsMeasured = meter != nullptr;
 
     Starts starts;
-    std::vector<RouterOutcome> probed;
+    RouterMap probed;
     const std::vector<RouterOutcome>* outcomes = nullptr;
     if (o.router) {
         if (!o.routerOutcomes) probed = probeRouter(o.resources.value_or(o.source));
-        outcomes = o.routerOutcomes ? o.routerOutcomes : &probed;
+        outcomes = o.routerOutcomes ? o.routerOutcomes : &probed.outcomes;
         starts = gatherStarts(*outcomes);
         checkStartedChapters(story, starts, f);
         checkRouterRules(story, f);
@@ -143,6 +144,7 @@ LintResult lintStory(const LintOptions& o) {
         else f.warn(o.guide->string(), "", "the story guide cannot be read");
     }
     if (guide) compareGuide(*guide, story, starts.steps, f);
+    checkPresence(story, guide ? &*guide : nullptr, f);
     checkRepeatedLines(story, guide ? guide->catchPhrases : std::set<std::string>{}, f);
     if (o.searches) {
         SearchCheck search;

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct Mix_Chunk;
 struct _Mix_Music;
+
+namespace engine {
+class ClipDecode;
+}
 
 namespace engine {
 
@@ -17,6 +22,7 @@ struct SoundData {
     Mix_Chunk* chunk = nullptr;   // window backend only, a sound decoded whole; freed by it
     _Mix_Music* music = nullptr;  // window backend only, a stream decoded as it plays; freed by it
     std::vector<uint8_t> pcm;     // the samples of a clip made in memory (the chunk points into them)
+    std::shared_ptr<ClipDecode> decode; // window backend only, a long clip still being decoded (then no chunk yet)
 };
 
 } // namespace engine

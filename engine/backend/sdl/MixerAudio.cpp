@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/backend/common/ClipLength.h"
+#include "engine/backend/sdl/ClipDecode.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -32,6 +33,18 @@ MixerAudio::~MixerAudio() {
 SoundHandle MixerAudio::load(const std::string& resourcePath) {
     auto file = engine_.resources().resolve(resourcePath);
     if (!file) return nullptr;
+    if (auto length = clipLengthMs(*file); length && *length > kDecodeAsideMs) {
+        MixerFormat f;
+        Mix_QuerySpec(&f.rate, &f.format, &f.channels);
+        SoundHandle s(new SoundData, [](SoundData* d) {
+            if (d->chunk) Mix_FreeChunk(d->chunk);
+            delete d;
+        });
+        s->path = resourcePath;
+        s->lengthMs = *length;
+        s->decode = std::make_shared<ClipDecode>(file->string(), f);
+        return s;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
     if (!chunk) {
         engine_.console().print("sound unreadable: " + resourcePath + " (" + Mix_GetError() + ")");
@@ -126,21 +139,47 @@ namespace {
 int mixerVolume(int percent) { return percent * MIX_MAX_VOLUME / 100; }
 } // namespace
 
+int MixerAudio::freeChannel() const {
+    for (int i = 0; i < kChannels; ++i)
+        if (!voices_.count(i + 1) && !Mix_Playing(i)) return i;
+    return -1;
+}
+
+bool MixerAudio::settle(SoundData& sound) {
+    if (sound.chunk) return true;
+    if (!sound.decode || !sound.decode->done()) return false;
+    auto decode = std::move(sound.decode);
+    if (!decode->error().empty()) {
+        engine_.console().print("sound unreadable: " + sound.path + " (" + decode->error() + ")");
+        return false;
+    }
+    sound.pcm = std::move(decode->samples());
+    sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), Uint32(sound.pcm.size()));
+    return sound.chunk != nullptr;
+}
+
 int MixerAudio::play(const SoundHandle& sound, PlayOptions options) {
     if (sound && sound->music) return playMusic(sound, std::move(options));
-    if (!sound || !sound->chunk) return 0;
-    // The channel is found first and set to its group's volume before a sample of the clip is heard.
-    const int free = Mix_GroupAvailable(-1);
-    if (free >= 0) Mix_Volume(free, mixerVolume(groupVolume(options.group)));
+    if (!sound || (!sound->chunk && !sound->decode)) return 0;
+    // Channels are chosen here, not by the mixer: one kept for a clip still decoding looks free to it.
+    const int free = freeChannel();
+    if (free < 0) {
+        engine_.console().print("audio: cannot play " + sound->path + " (every channel is busy)");
+        return 0;
+    }
+    // The channel is set to its group's volume before a sample of the clip is heard.
+    Mix_Volume(free, mixerVolume(groupVolume(options.group)));
+    if (!settle(*sound)) {
+        if (!sound->decode) return 0; // unreadable, said by settle()
+        voices_[free + 1] = Voice{sound, std::move(options), true}; // started by update() once decoded
+        return free + 1;
+    }
     const int index = Mix_PlayChannel(free, sound->chunk, options.loops);
     if (index < 0) {
         engine_.console().print("audio: cannot play " + sound->path + " (" + Mix_GetError() + ")");
         return 0;
     }
     const int channel = index + 1;
-    if (index != free) Mix_Volume(index, mixerVolume(groupVolume(options.group)));
-    // The mixer may reuse a channel whose end we have not seen yet: that clip did complete.
-    finish(channel, true);
     if (paused_) Mix_Pause(index);
     voices_[channel] = Voice{sound, std::move(options)};
     return channel;
@@ -204,10 +243,25 @@ std::vector<PlayingInfo> MixerAudio::playing() const {
     return out;
 }
 
+void MixerAudio::startWaiting() {
+    std::vector<int> failed;
+    for (auto& [c, v] : voices_) {
+        if (!v.waiting || (v.sound->decode && !v.sound->decode->done())) continue;
+        v.waiting = false;
+        if (!settle(*v.sound) || Mix_PlayChannel(c - 1, v.sound->chunk, v.options.loops) < 0) {
+            failed.push_back(c);
+            continue;
+        }
+        if (paused_) Mix_Pause(c - 1);
+    }
+    for (int c : failed) finish(c, true); // nothing to hear: its scene goes on
+}
+
 void MixerAudio::update(int64_t nowMs) {
+    startWaiting();
     std::vector<int> ended;
     for (const auto& [c, v] : voices_)
-        if (c == kMusicChannel ? !Mix_PlayingMusic() : !Mix_Playing(c - 1)) ended.push_back(c);
+        if (!v.waiting && (c == kMusicChannel ? !Mix_PlayingMusic() : !Mix_Playing(c - 1))) ended.push_back(c);
     for (int c : ended) finish(c, true);
     auto batch = std::move(notices_);
     notices_.clear();

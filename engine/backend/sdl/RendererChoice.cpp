@@ -47,6 +47,9 @@ int driverIndex(const std::string& name) {
 }
 
 RendererChoice software(SDL_Window* window, std::string why) {
+    // Otherwise SDL shows a software-drawn window through a GL texture of its own: on a GL drawn by the
+    // processor that costs a second copy of every frame, and loading that GL slows the start.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     RendererChoice c;
     c.renderer = SDL_CreateRenderer(window, driverIndex("software"), SDL_RENDERER_SOFTWARE);
     c.name = nameOf(c.renderer);

@@ -31,6 +31,7 @@ WindowBackend::WindowBackend() = default;
 
 WindowBackend::~WindowBackend() {
     canvas_.reset();
+    if (stageTarget_) SDL_DestroyTexture(stageTarget_);
     stage_.reset(); // textures go with the renderer
     video_.reset(); // its sound goes before the mixer
     audio_.reset();
@@ -239,13 +240,41 @@ void WindowBackend::present(Group& root) {
         stage_->purge(); // a finished chapter's pictures still leave the renderer
         return;
     }
+    SDL_Texture* target = stageTarget();
+    if (target) SDL_SetRenderTarget(renderer_, target);
     stage_->draw(root);
+    if (target) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_); // the bars beside the stage
+        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     drew_ = true;
     dirty_ = false;
     lastSignature_ = signature;
     complete_ = stage_->complete();
     for (const auto& t : stage_->waitingForPixels()) graphics_->hurry(t);
+}
+
+SDL_Texture* WindowBackend::stageTarget() {
+    if (rendererName_ != "software" || noStageTarget_) return nullptr;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w == kStageWidth && h == kStageHeight) return nullptr; // drawn one to one already
+    if (!stageTarget_) {
+        // In the window's own format, so that the scaled copy needs no converted copy of the frame first.
+        Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        stageTarget_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, kStageWidth, kStageHeight);
+        if (!stageTarget_) {
+            engine_->console().print(std::string("renderer: no stage texture (") + SDL_GetError() + "); drawing scaled");
+            noStageTarget_ = true;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(stageTarget_, SDL_BLENDMODE_NONE);
+    }
+    return stageTarget_;
 }
 
 bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {

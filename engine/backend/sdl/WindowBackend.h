@@ -13,6 +13,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
@@ -63,6 +64,7 @@ private:
     void tiltByMouse(int x, int y, bool feed);
     void applyMode(const WindowMode& mode);
     void reportWindow(); // tells the engine when the window's mode changed since it last heard
+    SDL_Texture* stageTarget();
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -85,6 +87,10 @@ private:
     WindowMode windowed_;  // the size of the window when it is not full screen
     bool fullScreen_ = false;
     WindowMode reported_;
+    // SDL's software renderer scales every copy on its own: there, a scaled window gets the stage drawn at
+    // 1280 x 720 into this texture and scaled in one copy (null while the window is the stage's size).
+    SDL_Texture* stageTarget_ = nullptr;
+    bool noStageTarget_ = false; // the renderer cannot make one: draw straight to the window
 };
 
 } // namespace engine
