@@ -33,6 +33,8 @@ const std::vector<Route>& routes() {
         {"traps", "the crime scenes' traps sprung: the hotel's lift and Holly's back door", {}, {},
          {{"investigateScene", "hotelWally: spring the trap"}, {"investigateScene", "investigateHollyHouse: spring the trap"}},
          kCaseUnsolved},
+        {"workLate", "the case never left by Stop Working, so bed time comes on the case screen", {}, {},
+         {{"PDACaseView", "never StopWorking"}}, kCaseUnsolved},
         {"kylerFriend", "friends with Holly and Moore, so with Kyler",
          {{"HollyConversation", 23, 1}, {"MooreConversation", 23, 1}}, {}, {}, kCaseUnsolved},
         {"hollyFriend", "Holly's friendship alone, and asked again",

@@ -178,6 +178,9 @@ struct Explore {
         std::vector<const DisplayObject*> options;
         for (const auto* o : shownObjects(v.ctx.engine))
             if (o->hasTouchListener() && onStage(*o) && o->alpha >= 0.5 && !fullScreen(*o)) options.push_back(o);
+        // A route may keep away from the way out ("never StopWorking") to see what the screen does without it.
+        const std::string scene = v.ctx.engine.scenes().currentSceneName();
+        std::erase_if(options, [&](const DisplayObject* o) { return v.route.picks(scene, "never " + o->name); });
         if (options.empty()) return std::nullopt;
         auto score = [&](const DisplayObject* o) {
             const int touched = v.lasting[keyOf(*o)];
