@@ -5,15 +5,17 @@
 
 #include "engine/core/Engine.h"
 #include "game/toolkit/easeLibrary.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 void BM_AdvanceTenThousandTweens(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const tamsel::testing::TempFolder documents("ease-bench");
     engine::EngineOptions options;
     options.headless = true;
     options.seed = 1;
-    options.documentsDir = (std::filesystem::temp_directory_path() / "tamsel_ease_bench").string();
+    options.documentsDir = documents.path().string();
     auto engine = engine::makeEngine(options);
     engine->console().setEcho(false);
     tamsel::toolkit::EaseLibrary ease(*engine);

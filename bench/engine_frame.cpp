@@ -4,11 +4,18 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
+// One folder of the run's own for every engine the benchmarks make, removed at exit.
+const std::filesystem::path& benchFolder() {
+    static const tamsel::testing::TempFolder folder("bench");
+    return folder.path();
+}
+
 std::unique_ptr<engine::Engine> busyEngine() {
-    auto dir = std::filesystem::temp_directory_path() / "tamsel-bench";
+    const auto& dir = benchFolder();
     engine::EngineOptions o;
     o.headless = true;
     o.resourceDir = dir.string();
@@ -52,7 +59,7 @@ BENCHMARK(BM_HeadlessSecond)->Unit(benchmark::kMillisecond);
 
 void BM_Screenshot(benchmark::State& state) {
     auto e = busyEngine();
-    const auto file = (std::filesystem::temp_directory_path() / "tamsel-bench-shot.png").string();
+    const auto file = (benchFolder() / "shot.png").string();
     for (auto _ : state) e->screenshot(file);
 }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);

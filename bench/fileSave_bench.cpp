@@ -9,16 +9,14 @@
 #include "engine/core/Engine.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 void BM_LoadDistinctFlags(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    std::string folder = (std::filesystem::temp_directory_path() / "tamsel-flags-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
+    const tamsel::testing::TempFolder temp("flags-bench");
+    const std::string folder = temp.path().string();
     {
         std::ofstream out(std::filesystem::path(folder) / tamsel::FileSave::kSaveFile);
         for (int i = 0; i < count; ++i) out << "Flag" << i << "\n";
@@ -35,7 +33,6 @@ void BM_LoadDistinctFlags(benchmark::State& state) {
         benchmark::DoNotOptimize(ctx.fileSave->flags().size());
     }
     state.SetComplexityN(count);
-    std::filesystem::remove_all(folder);
 }
 
 BENCHMARK(BM_LoadDistinctFlags)->RangeMultiplier(4)->Range(1 << 10, 1 << 14)->Arg(100000)->Unit(benchmark::kMillisecond)

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ std::filesystem::path resourceDir() {
 void BM_VideoStart(benchmark::State& state, const char* video) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const tamsel::testing::TempFolder documents("bench-video");
     engine::EngineOptions o;
     o.headless = false;
     o.resourceDir = resourceDir().string();
-    o.documentsDir = (std::filesystem::temp_directory_path() / "tamsel-bench-video").string();
+    o.documentsDir = documents.path().string();
     o.seed = 1;
     auto e = engine::makeEngine(o);
     e->console().setEcho(false);

@@ -32,6 +32,12 @@ struct AchievementRequest {
     std::string identifier;
     double percentComplete = 100;
     bool showsCompletionBanner = true; // ask the service to show its banner when the achievement completes
+    std::string title;                 // the name a player reads; a service with titles of its own ignores it
+};
+
+// Where on the stage a service may draw its banner: a band the game keeps free of its own overlays.
+struct BannerPlace {
+    double left = 0, top = 20, width = 1280; // the banner is centred in the band, at most this wide
 };
 
 // A local stand-in for the platform's game service: answers every request at once and records each
@@ -44,6 +50,8 @@ public:
     virtual void loadLocalPlayer(std::function<void(const std::string& alias)> done) = 0;
     virtual void unlockAchievement(const AchievementRequest& request) = 0;
     virtual const std::vector<AchievementRequest>& requests() const = 0;
+    // Services that draw their banner on the stage draw it in this band; the others ignore it.
+    virtual void placeBanner(const BannerPlace& place) = 0;
     // Every call in order ("init gamecenter", "login", "loadLocalPlayer", "unlock ID 100"), for tests.
     virtual const std::vector<std::string>& calls() const = 0;
 };

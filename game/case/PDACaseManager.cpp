@@ -56,9 +56,7 @@ PDACaseManager::~PDACaseManager() {
 }
 
 void PDACaseManager::ease(const engine::DisplayObjectPtr& object, toolkit::TweenParams params) {
-    if (params.onComplete) params.onComplete = screen_.alive(params.onComplete);
-    std::erase_if(tweens_, [](const toolkit::TweenPtr& t) { return !t->running; });
-    tweens_.push_back(ctx_.easeLibrary->to(object, params));
+    screen_.ease(object, std::move(params));
 }
 
 void PDACaseManager::initialize(PDACaseSetup setup) {
@@ -211,9 +209,11 @@ bool PDACaseManager::onCharSelect(const engine::TouchEvent& event) {
 
 void PDACaseManager::unfold(PDATab& tab) {
     // A fold of this set still under way gives way to the unfolding.
-    for (const auto& t : tweens_)
-        if (t->running && (t->obj == tab.ring || t->obj == tab.nameTab || t->obj == tab.interviewTab || t->obj == tab.searchTab))
-            ctx_.easeLibrary->cancel(t);
+    for (const engine::DisplayObject* o : {static_cast<engine::DisplayObject*>(tab.ring.get()),
+                                           static_cast<engine::DisplayObject*>(tab.nameTab.get()),
+                                           static_cast<engine::DisplayObject*>(tab.interviewTab.get()),
+                                           static_cast<engine::DisplayObject*>(tab.searchTab.get())})
+        screen_.cancelTweensOf(o);
     tab.ring->alpha = 1;
     tab.ring->setSequence("buttonOn");
     tab.ring->play();
@@ -321,9 +321,6 @@ void PDACaseManager::leave() {
 
 void PDACaseManager::shutDown() {
     screen_.end();
-    for (const auto& t : tweens_)
-        if (t->running) ctx_.easeLibrary->cancel(t);
-    tweens_.clear();
     if (gyroListener_) ctx_.engine.gyroscope().removeListener(gyroListener_);
     gyroListener_ = 0;
     if (voiceChannel_) ctx_.engine.audio().stop(voiceChannel_);

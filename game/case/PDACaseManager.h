@@ -105,7 +105,6 @@ private:
     engine::SoundHandle voice_;
     int voiceChannel_ = 0;
     std::unique_ptr<TextBoxCheckList> checklist_;
-    std::vector<toolkit::TweenPtr> tweens_;
 };
 
 } // namespace tamsel

@@ -7,14 +7,14 @@ namespace tamsel::caseTables {
 
 namespace {
 const std::pair<std::string_view, std::string_view> kEvidenceTexts[] = {
-    {"MooreWarehouse", "Moore's warehouse on the waterfront burned out on Sunday night with its stock of rare "
-                       "scotch. The fire department calls it arson."},
+    {"MooreWarehouse", "Moore's warehouse on the waterfront burned out early on Saturday morning with its stock "
+                       "of rare scotch. The fire department calls it arson."},
     {"FireStart", "The fire started in the back office, far from any wiring. An accelerant was poured across "
                   "the floor."},
     {"LadderWindow", "A ladder stood under the back window and the glass was broken from outside. Someone "
                      "climbed in."},
-    {"Williams", "Williams, the night watchman, was arrested at the gate with a gas can. He says it was fuel "
-                 "for the generator."},
+    {"Williams", "Williams, a homeless man who slept behind the warehouse, was arrested for the fire. He "
+                 "says he was somewhere else when it started."},
     {"Insurance:none", "The stock was insured against fire. A copy of the policy is still needed; Moore could "
                        "be asked for it."},
     {"Insurance:MooreInsuranceB", "Moore handed over the policy. It will take about an hour of careful study "

@@ -7,10 +7,10 @@ const std::vector<PersonRow>& personRows() {
     static const std::vector<PersonRow> rows = {
         {"Holly", "Holly: Moore's girlfriend, a teacher. She says she was with him the night the warehouse "
                   "burned."},
-        {"Moore", "Moore: owner of the burned warehouse. His rare scotch was insured for far more than it "
-                  "ever earned."},
-        {"Williams", "Williams: night watchman, caught at the gate with a gas can. Held at City Jail; says "
-                     "he is innocent."},
+        {"Moore", "Moore: leases the burned warehouse from MacKay and imports spirits. His rare scotch was "
+                  "insured for far more than it ever earned."},
+        {"Williams", "Williams: a homeless man who slept behind the warehouse. Arrested for the fire and held "
+                     "at City Jail; says he is innocent."},
     };
     return rows;
 }
@@ -46,10 +46,10 @@ const std::vector<QuestionRow>& questionRows() {
         {"Moore", "MooreQuestionSupplier", "Ask Moore who supplied the scotch. (The appraiser says the bottles "
                                            "were fakes)",
          false, false, std::nullopt, false},
-        {"Moore", "MooreQuestionPolicy", "Ask Moore why the cover was raised a month before the fire.",
+        {"Moore", "MooreQuestionPolicy", "Ask Moore who chose the insurer and who set the insured value.",
          false, false, std::nullopt, false},
 
-        {"Williams", "WilliamsQuestion1", "Ask Williams what he saw that night and why he carried a gas can.",
+        {"Williams", "WilliamsQuestion1", "Ask Williams where he was that night and what he saw.",
          false, false, std::nullopt, true},
     };
     return rows;

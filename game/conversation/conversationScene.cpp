@@ -6,6 +6,7 @@
 #include "game/case/iData.h"
 #include "game/case/textBoxCheckList.h"
 #include "game/conversation/chapterImageSets.h"
+#include "game/conversation/conversationLayout.h"
 #include "game/conversation/storyControl.h"
 #include "game/state/GameContext.h"
 #include "game/save/fileSave.h"
@@ -14,6 +15,8 @@
 
 namespace tamsel {
 
+using namespace conversation;
+
 namespace {
 
 constexpr double kLineX = 120;
@@ -21,28 +24,7 @@ constexpr double kShadowOffset = 2;
 constexpr int kFontSize = 26;
 constexpr double kNarrationTops[5] = {530, 560, 590, 620, 650};
 constexpr double kDialogueTops[5] = {430, 480, 530, 580, 630};
-constexpr double kHighlightX = 80;
-constexpr double kHighlightTops[4] = {468, 518, 568, 618};
-const engine::Color kWhite{255, 255, 255, 255};
 const engine::Color kBlack{0, 0, 0, 255};
-const engine::Color kAnswerYellow{255, 227, 120, 255};
-// The hold cue runs along the bottom of an answer's row; the hint sits above the question; the caption
-// (in the top left corner, where a picture's own label would be) and the paused screen's settings button
-// sit at the top, clear of the lines.
-constexpr double kCueHeight = 5;
-constexpr double kHintX = 110, kHintY = 376;
-constexpr double kCaptionX = 56, kCaptionY = 10, kCaptionWrap = 700;
-constexpr double kSettingsX = 1060, kSettingsY = 62, kSettingsW = 180, kSettingsH = 44;
-const engine::Color kPanel{5, 11, 22, 255};
-const engine::Color kAccent{47, 214, 245, 255};
-
-// Reveal times of lines A to E: the line's fade and its shadow's fade (delay, duration).
-struct RevealTiming {
-    int lineDelay, lineTime, shadowDelay, shadowTime;
-};
-constexpr RevealTiming kReveal[5] = {
-    {100, 300, 200, 200}, {500, 500, 800, 200}, {1000, 500, 1300, 200}, {1500, 500, 1800, 200}, {2000, 500, 2300, 200},
-};
 constexpr int kTextFinishedBaseMs = 1000;
 constexpr int kTextFinishedPerLineMs = 500;
 
@@ -144,59 +126,6 @@ void ConversationScene::createDisplay() {
     createComfortItems();
 }
 
-void ConversationScene::createComfortItems() {
-    auto& gfx = ctx_.engine.graphics();
-    for (int i = 0; i < 4; ++i) {
-        holdCues_[i] = gfx.newRect(kHighlightX, kHighlightTops[i], 1, kCueHeight);
-        holdCues_[i]->fill = kAnswerYellow;
-        holdCues_[i]->name = "holdCue" + std::to_string(i + 1);
-        holdCues_[i]->isVisible = false;
-    }
-    auto panel = [&](const std::string& name) {
-        auto box = gfx.newRoundedRect(0, 0, 1, 1, 8);
-        box->fill = kPanel;
-        box->stroke = kAccent;
-        box->strokeWidth = 2;
-        box->alpha = 0;
-        box->isVisible = false;
-        box->name = name;
-        return box;
-    };
-    auto words = [&](int size, double wrap) {
-        engine::TextOptions o;
-        o.fontSize = size;
-        o.wrapWidth = wrap;
-        o.color = kWhite;
-        auto t = gfx.newText(o);
-        t->alpha = 0;
-        t->isVisible = false;
-        return t;
-    };
-    hintBox_ = panel("hint box");
-    hintText_ = words(22, 0);
-    captionBox_ = panel("caption box");
-    captionText_ = words(20, kCaptionWrap);
-
-    settingsButton_ = gfx.newRoundedRect(kSettingsX, kSettingsY, kSettingsW, kSettingsH, 10);
-    auto& button = static_cast<engine::RoundedRect&>(*settingsButton_);
-    button.fill = {23, 52, 92, 255};
-    button.stroke = kAccent;
-    button.strokeWidth = 2;
-    button.name = "Settings";
-    button.isVisible = false;
-    engine::TextOptions o;
-    o.text = "Settings";
-    o.fontSize = 22;
-    o.bold = true;
-    o.color = kWhite;
-    settingsLabel_ = gfx.newText(o);
-    settingsLabel_->name = "Settings label";
-    settingsLabel_->x = kSettingsX + (kSettingsW - settingsLabel_->width) / 2;
-    settingsLabel_->y = kSettingsY + (kSettingsH - settingsLabel_->height) / 2;
-    settingsLabel_->isVisible = false;
-    settingsLayer_ = std::make_shared<engine::Group>();
-}
-
 engine::DisplayObjectPtr ConversationScene::newIcon(const char* frame, double x, double y) {
     const auto& sheet = ctx_.myLoadedDisplayData.UISprite;
     std::optional<int> index;
@@ -241,6 +170,7 @@ void ConversationScene::showSceneImage() {
         // The picture stays on screen: only the lines change, at once.
         clearLines();
         if (!textFinished_) cancelReveal();
+        showCaption();
         onPictureShown();
         return;
     }
@@ -248,14 +178,6 @@ void ConversationScene::showSceneImage() {
     curtain_->isVisible = true;
     screen_.fade(curtain_, 1, kFadeMs, 0, [this] { onCurtainOpaque(); });
     clearLines();
-}
-
-// Only with the comfort option, and only when the same picture stands fully uncovered.
-bool ConversationScene::samePictureStays() const {
-    if (!ctx_.settings.keepSamePicture || !next_ || !shown_ || shown_ == curtain_) return false;
-    const bool same = next_ == shown_ || (!next_->name.empty() && next_->name == shown_->name);
-    return same && shown_->isVisible && (!curtain_->isVisible || curtain_->alpha <= 0) &&
-           ctx_.engine.graphics().isReady(*next_);
 }
 
 void ConversationScene::onCurtainOpaque() {
@@ -357,75 +279,6 @@ void ConversationScene::clearLines() {
     }
 }
 
-// Tap to finish: every line stands revealed at once, as it would at the end of its fades.
-void ConversationScene::finishReveal() {
-    cancelReveal();
-    for (int i = 0; i < 5; ++i) {
-        if (i > 0 && lines_[i]->text().empty()) continue;
-        lines_[i]->alpha = 1;
-        shadows_[i]->alpha = 1;
-        if (i == 0 || !dialogueMode_) continue;
-        auto& h = highlights_[i - 1];
-        if (holdTimers_[i - 1] != 0 || pickedAnswer_ == i) continue; // a row being held keeps its movement
-        ctx_.engine.transitions().cancelFor(h.get());
-        h->isVisible = true;
-        h->alpha = kHighlightRest;
-    }
-    textFinished_ = true;
-}
-
-// Tap to go on: the scene is complete now; its voice stops with the step.
-void ConversationScene::goOn() {
-    textFinished_ = false;
-    linesUp_ = false;
-    story_.actionComplete();
-}
-
-void ConversationScene::showCaption() {
-    const bool on = ctx_.settings.showCaptions && shown_ && shown_ != curtain_;
-    auto it = descriptions_.find(story_.getCurrentImageId());
-    const std::string text = on && it != descriptions_.end() ? it->second : "";
-    captionText_->setText(text);
-    for (const auto& o : std::initializer_list<engine::DisplayObjectPtr>{captionBox_, captionText_}) {
-        o->isVisible = !text.empty();
-        o->alpha = text.empty() ? 0 : 1;
-    }
-    if (text.empty()) return;
-    // The box fits the widest line, not the wrap width.
-    double widest = 0;
-    for (const auto& line : captionText_->lines())
-        widest = std::max(widest, captionText_->fonts()->textWidth(line, captionText_->fontSize(), false));
-    captionText_->x = kCaptionX + 12;
-    captionText_->y = kCaptionY + 6;
-    captionBox_->x = kCaptionX;
-    captionBox_->y = kCaptionY;
-    captionBox_->width = widest + 24;
-    captionBox_->height = captionText_->height + 12;
-}
-
-// The first answers a player meets say how to choose one; the settings remember that it was said.
-void ConversationScene::showHint() {
-    if (ctx_.settings.holdHintShown) return;
-    int answers = 0;
-    for (int i = 1; i < 5; ++i) answers += lines_[i]->text().empty() ? 0 : 1;
-    if (answers == 0) return;
-    ctx_.settings.holdHintShown = true;
-    ctx_.settings.save(ctx_.engine.documents());
-    hintText_->setText(ctx_.settings.tapToChooseAnswer ? kTapHint : kHoldHint);
-    hintText_->x = kHintX + 14;
-    hintText_->y = kHintY + 7;
-    hintBox_->x = kHintX;
-    hintBox_->y = kHintY;
-    hintBox_->width = hintText_->width + 28;
-    hintBox_->height = hintText_->height + 14;
-    for (const auto& o : std::initializer_list<engine::DisplayObjectPtr>{hintBox_, hintText_}) {
-        o->isVisible = true;
-        o->alpha = 0;
-        screen_.fade(o, 1, kFadeMs, kReveal[1].lineDelay);
-        screen_.fade(o, 0, kFadeMs, kHintMs);
-    }
-}
-
 void ConversationScene::cancelReveal() {
     ctx_.engine.timers().cancel(revealTimer_);
     revealTimer_ = 0;
@@ -452,14 +305,8 @@ bool ConversationScene::onHighlightTouch(int answer, const engine::TouchEvent& e
         stopHold(answer);
         transitions.cancelFor(h.get());
         holdFades_[answer - 1] = screen_.fade(h, kHighlightHeld, kHoldMs);
-        auto& cue = holdCues_[answer - 1];
-        const auto row = h->stageBounds();
-        cue->x = row.x;
-        cue->y = row.y + row.height - kCueHeight;
-        cue->width = row.width;
-        cue->xScale = 0;
-        cue->isVisible = true;
-        screen_.tween(cue, {.xScale = 1.0, .time = kHoldMs});
+        showCue(answer, 0);
+        screen_.tween(holdCues_[answer - 1], {.xScale = 1.0, .time = kHoldMs});
         // The answer is chosen when the movement ends; a timer marks that moment exactly.
         holdTimers_[answer - 1] = screen_.after(kHoldMs, [this, answer] {
             holdTimers_[answer - 1] = 0;
@@ -480,33 +327,6 @@ void ConversationScene::stopHold(int answer) {
     auto& cue = holdCues_[answer - 1];
     ctx_.engine.transitions().cancelFor(cue.get());
     cue->isVisible = false;
-}
-
-// Tap to choose: the first tap marks the answer (its row lit and underlined), a second tap on it chooses.
-void ConversationScene::pickAnswer(int answer) {
-    if (pickedAnswer_ == answer) {
-        holdCues_[answer - 1]->isVisible = false;
-        chooseAnswer(answer);
-        return;
-    }
-    auto& transitions = ctx_.engine.transitions();
-    if (pickedAnswer_ != 0) {
-        auto& before = highlights_[pickedAnswer_ - 1];
-        transitions.cancelFor(before.get());
-        before->alpha = kHighlightRest;
-        holdCues_[pickedAnswer_ - 1]->isVisible = false;
-    }
-    pickedAnswer_ = answer;
-    auto& h = highlights_[answer - 1];
-    transitions.cancelFor(h.get());
-    h->alpha = kHighlightPicked;
-    auto& cue = holdCues_[answer - 1];
-    const auto row = h->stageBounds();
-    cue->x = row.x;
-    cue->y = row.y + row.height - kCueHeight;
-    cue->width = row.width;
-    cue->xScale = 1;
-    cue->isVisible = true;
 }
 
 void ConversationScene::chooseAnswer(int answer) {
@@ -629,68 +449,6 @@ void ConversationScene::togglePause() {
         pauseIcon_->alpha = 0;
         screen_.fade(pauseIcon_, 1, kFadeMs, kFadeMs);
     }
-}
-
-// --- settings and keys ---
-
-// Over the paused conversation; it stays paused when they close.
-void ConversationScene::openSettings() {
-    if (!paused_ || settings_.isOpen()) return;
-    focus_->clear();
-    settings_.open(settingsLayer_, nullptr);
-}
-
-// Escape (or Start) pauses at any time, as the pause icon does. Over the checklist and the answers the
-// arrows move the focus and Enter presses the focused control (held, it holds an answer); elsewhere Enter
-// is a tap on the screen.
-bool ConversationScene::onKey(const engine::KeyEvent& e) {
-    using engine::Key;
-    if (e.key == Key::Pause) {
-        if (e.down) togglePause();
-        return true;
-    }
-    if (checklistOpen_) {
-        auto controls = KeyFocus::touchableIn(*popupGroup_);
-        if (controls.empty()) controls = KeyFocus::touchableIn(*checklistGroup_);
-        return focusKey(controls, e);
-    }
-    if (paused_ && (e.key != Key::Activate || focus_->current({settingsButton_}))) return focusKey({settingsButton_}, e);
-    if (dialogueMode_ && !paused_) return focusKey(answerControls(), e);
-    if (e.key == Key::Activate && e.down) onTap();
-    return e.key == Key::Activate;
-}
-
-bool ConversationScene::focusKey(const KeyFocus::Controls& controls, const engine::KeyEvent& e) {
-    using engine::Key;
-    if (e.key == Key::Activate && !e.down) {
-        if (auto held = pressed_.lock()) KeyFocus::press(*held, false);
-        pressed_.reset();
-        return true;
-    }
-    if (!e.down) return true;
-    switch (e.key) {
-    case Key::Up:
-    case Key::Left: focus_->move(controls, -1); break;
-    case Key::Down:
-    case Key::Right: focus_->move(controls, 1); break;
-    case Key::Activate:
-        if (auto focused = focus_->current(controls)) {
-            pressed_ = focused;
-            KeyFocus::press(*focused, true);
-        } else {
-            focus_->move(controls, 1);
-        }
-        break;
-    default: return false;
-    }
-    return true;
-}
-
-KeyFocus::Controls ConversationScene::answerControls() const {
-    KeyFocus::Controls out;
-    for (const auto& h : highlights_)
-        if (h->isVisible && h->alpha > 0) out.push_back(h);
-    return out;
 }
 
 } // namespace tamsel

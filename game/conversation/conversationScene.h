@@ -2,6 +2,8 @@
 // one after another with a drop shadow, answers chosen by holding them for a second, the interview checklist,
 // videos, and a pause. The chapter interpreter (storyControl) decides what comes next; this scene carries it
 // out through the interpreter's five hooks and reports completions back. It leaves for "gameLoop".
+// The player's comfort options, the hold cue and hint, the settings from the pause and the keys are in
+// conversationComfort.cpp; with every option off the scene keeps its designed times.
 #pragma once
 
 #include <array>
@@ -105,6 +107,7 @@ private:
     bool onHighlightTouch(int answer, const engine::TouchEvent& ev);
     void chooseAnswer(int answer);
     void pickAnswer(int answer);
+    void showCue(int answer, double filled); // the cue along the answer's row, `filled` 0..1 of its length
     void stopHold(int answer);
     void onTap();
     void togglePause();

@@ -31,7 +31,8 @@ void GameContext::bindServices() {
     g.adjustTime = [this](int minutes) { displayClock->adjustTimeShown(minutes); };
     g.checkIfBedTime = [this] { checkIfBedTime(passedData); };
     g.unlockAchievement = [this](const std::string& identifier, int percent) {
-        engine.gameService().unlockAchievement({identifier, static_cast<double>(percent), true});
+        engine.gameService().unlockAchievement(
+            {identifier, static_cast<double>(percent), true, achievements->titleOf(identifier)});
     };
 }
 

@@ -17,6 +17,7 @@ void dumpGameState(GameContext& ctx, nlohmann::json& dump) {
     dump["clock"] = {{"text", ctx.displayClock->shownText()}, {"shown", ctx.displayClock->isShown()}};
     dump["music"] = ctx.myGlobalVariables.musicFileName;
     dump["storyRule"] = ctx.lastStoryRule;
+    dump["settings"] = ctx.settings.toJson();
     const auto* sheet = ctx.myGlobalVariables.evidencesheetData;
     dump["evidencesheetData"] = sheet ? nlohmann::json(sheet->module()) : nlohmann::json();
     auto requests = nlohmann::json::array();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kRouteDelayMs = 100;
 
-bool flag(GameContext& ctx, const char* name) { return ctx.fileSave->checkVariable(std::string(name)); }
+bool flag(GameContext& ctx, const char* name) { return routerFlag(ctx, name); }
 
 // Starts a chapter chosen by the dispatch itself (bed time, end of the day, the restart of the case).
 std::string playChapter(GameContext& ctx, const char* chapter, int step) {
@@ -129,7 +129,8 @@ std::string route(GameContext& ctx) {
     ctx.fileSave->checkpoint(ctx.passedData.toJson());
     ++ctx.routerRuns;
     ctx.lastStoryRule = applyStoryRules(ctx);
-    applyOverrides(ctx);
+    ctx.lastOverride = applyOverrides(ctx);
+    ctx.lastDispatch = ctx.passedData.nextSceneType.value_or("");
     const std::string next = dispatch(ctx);
     ctx.engine.scenes().gotoScene(next);
     return next;

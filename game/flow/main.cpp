@@ -73,6 +73,10 @@ void checkIfBedTime(PassedData& d) {
     if (hour >= 16 || hour < 8) d.canQuitWork = true;
 }
 
+// The service's banner keeps to the top band between the pause icon (x up to 42) and the paused caption
+// (from x 811), left of the clock and above the checklist's highest heading (y 50), so it covers none.
+constexpr engine::BannerPlace kAchievementBanner{.left = 50, .top = 4, .width = 750};
+
 void setUpGameService(GameContext& ctx) {
     auto& service = ctx.engine.gameService();
     auto keepAlias = [&ctx](const std::string& alias) { ctx.myGlobalVariables.localPlayerAlias = alias; };
@@ -95,6 +99,7 @@ void onSystemEvent(GameContext& ctx, engine::SystemEventType type) {
 void startUp(GameContext& ctx) {
     auto& g = ctx.myGlobalVariables;
     applySettings(ctx);
+    ctx.engine.gameService().placeBanner(kAchievementBanner);
     loadSoundEffects(ctx);
     g.systemEventListener = ctx.engine.addSystemListener([&ctx](engine::SystemEventType t) { onSystemEvent(ctx, t); });
     startTheme(ctx);

@@ -249,11 +249,15 @@ void StartMenu::onSettings() {
 }
 
 // Arrows move over the buttons on screen, Enter or Space presses the focused one; on the support page
-// either key turns it back, as a touch would.
+// either key turns it back, as a touch would, and Back cancels the erase dialog.
 bool StartMenu::onKey(const engine::KeyEvent& e) {
     if (!e.down) return false;
     if (screen_.input.value() == kSupport) {
         if (e.key == engine::Key::Activate || e.key == engine::Key::Back) onSupportPage();
+        return true;
+    }
+    if (screen_.input.value() == kDialog && e.key == engine::Key::Back) {
+        onCancel();
         return true;
     }
     auto controls = KeyFocus::touchableIn(view());

@@ -356,7 +356,7 @@ bool matches(const StoryRule& rule, const PassedData& d) {
 // --- the steps ---
 
 PassedData& RuleSteps::data() { return ctx.passedData; }
-bool RuleSteps::flag(const char* name) const { return ctx.fileSave->checkVariable(std::string(name)); }
+bool RuleSteps::flag(const char* name) const { return routerFlag(ctx, name); }
 void RuleSteps::save(const char* name) { ctx.fileSave->saveData(std::string(name)); }
 void RuleSteps::remove(const char* name) { ctx.fileSave->removeData(name); }
 void RuleSteps::perm(const char* name) { ctx.fileSave->savePermData(std::string(name)); }
@@ -402,6 +402,11 @@ int RuleSteps::dayNow() const { return ctx.passedData.day.value_or(1); }
 
 // --- the table and its use ---
 
+bool routerFlag(GameContext& ctx, const char* name) {
+    ctx.routerFlagsTested.insert(name);
+    return ctx.fileSave->checkVariable(std::string(name));
+}
+
 const std::vector<StoryRule>& storyRules() { return kRules; }
 
 const StoryRule* findStoryRule(const PassedData& data) {
@@ -421,8 +426,7 @@ std::string applyStoryRules(GameContext& ctx) {
 int applyOverrides(GameContext& ctx) {
     PassedData& d = ctx.passedData;
     if (d.nextSceneType != names::next::kResumeCase) return 0;
-    const FileSave& save = *ctx.fileSave;
-    auto flag = [&](const char* f) { return save.checkVariable(std::string(f)); };
+    auto flag = [&](const char* f) { return routerFlag(ctx, f); };
     if (flag("WilliamsFreeA") && !flag("WilliamsFreeAComplete")) {
         d.nextScene = "KylerCallWilliamsFree";
         d.nextSceneType = names::next::kConversation;

@@ -11,6 +11,10 @@ namespace tamsel {
 struct GameContext;
 struct PassedData;
 
+// The router's one way of testing a flag: the save store's answer, with the flag noted in
+// `GameContext::routerFlagsTested`.
+bool routerFlag(GameContext& context, const char* name);
+
 namespace music {
 inline constexpr const char* P1 = "Music/MysteryTone_Pt1.ogg";
 inline constexpr const char* P2 = "Music/MysteryTone_Pt2.ogg";

@@ -41,7 +41,11 @@ InvestigateManager::~InvestigateManager() {
 
 toolkit::TweenPtr InvestigateManager::tween(const engine::DisplayObjectPtr& obj, toolkit::TweenParams p) {
     if (p.onComplete) p.onComplete = live(std::move(p.onComplete));
-    return ctx_.easeLibrary->to(obj, p);
+    auto t = ctx_.easeLibrary->to(obj, p);
+    // Kept so that leaving stops them: the scene's pictures go, and a movement of a removed image complains.
+    std::erase_if(tweens_, [](const toolkit::TweenPtr& old) { return !old->running; });
+    if (t) tweens_.push_back(t);
+    return t;
 }
 
 engine::TimerId InvestigateManager::after(int ms, std::function<void()> fn) {
@@ -99,11 +103,16 @@ void InvestigateManager::initialize(int startView, const std::string& crimeScene
     limits.slots = slots;
     items_.clear();
     auto text = ctx_.engine.resources().readText(crimeSceneFile);
-    if (!text) {
-        ctx_.engine.console().print("investigateManager: " + crimeSceneFile + " cannot be read");
-    } else {
+    // Why there is nothing to find, when the file as a whole is unusable (said once, as the investigation ends).
+    std::string unusable = crimeSceneFile + " cannot be read";
+    if (text) {
         auto file = parseCrimeScene(*text, row ? row->dx : 0, row ? row->dy : 0, limits);
-        for (const auto& p : file.problems) ctx_.engine.console().print("investigateManager: " + p.line(crimeSceneFile));
+        if (file.readable) {
+            for (const auto& p : file.problems) ctx_.engine.console().print("investigateManager: " + p.line(crimeSceneFile));
+            unusable = crimeSceneFile + " has no usable hot spot";
+        } else if (!file.problems.empty()) {
+            unusable = file.problems.front().line(crimeSceneFile);
+        }
         items_ = std::move(file.items);
     }
     // 4.
@@ -162,12 +171,15 @@ void InvestigateManager::initialize(int startView, const std::string& crimeScene
     // 12.
     if (checkTarget(currentView_)) startShootingSequence(kindFor(currentView_));
     const bool endsBySequence = key_ == "shootingHotel" || key_ == "shootingWally" || key_ == "shootingGoon";
-    if (items_.empty() && !endsBySequence) markDone("no usable hot spot");
+    if (items_.empty() && !endsBySequence) markDone(unusable);
+    // A sequence needs no hot spot, but a file that is not there or not JSON is still worth a line.
+    else if (items_.empty() && (!text || unusable.rfind(crimeSceneFile + ":", 0) == 0))
+        ctx_.engine.console().print("investigateManager: " + unusable);
 }
 
 // A file that leaves nothing to find ends the investigation the normal way, so the story goes on.
 void InvestigateManager::markDone(const std::string& why) {
-    ctx_.engine.console().print("investigateManager: " + key_ + " has " + why + "; the investigation ends");
+    ctx_.engine.console().print("investigateManager: " + why + "; the investigation ends");
     busy_ = true;
     after(600, [this] {
         if (directExit_) directExit_();
@@ -178,6 +190,8 @@ void InvestigateManager::shutDown() {
     *live_ = false;
     for (auto id : timers_) ctx_.engine.timers().cancel(id);
     timers_.clear();
+    for (auto& t : tweens_) ctx_.easeLibrary->cancel(t);
+    tweens_.clear();
     if (voiceChannel_) ctx_.engine.audio().stop(voiceChannel_);
 }
 

@@ -146,6 +146,7 @@ private:
     std::shared_ptr<bool> live_ = std::make_shared<bool>(false);
     std::shared_ptr<bool> exists_ = std::make_shared<bool>(true); // the module itself, for sound completions
     std::vector<engine::TimerId> timers_;
+    std::vector<toolkit::TweenPtr> tweens_; // this investigation's movements, stopped when it shuts down
 
     std::string key_;
     std::vector<HotSpot> items_;

@@ -44,9 +44,8 @@ void InvestigateScene::create() {
     view().insert(curtain_);
     // 5.
     tapListener_ = ctx_.engine.addTapListener(screen_.alive([this](double x, double y) { onTap(x, y); }));
-    // 6. Taps count once the curtain has gone, as on every screen that arrives from black.
-    screen_.input.set(InputState::kBusy);
-    screen_.fade(curtain_, 0, Screen::kCoverMs, 50, [this] { screen_.input.release(); });
+    // 6.
+    screen_.fade(curtain_, 0, Screen::kCoverMs, 50);
 }
 
 void InvestigateScene::exit() {
@@ -57,7 +56,6 @@ void InvestigateScene::exit() {
 }
 
 void InvestigateScene::onTap(double x, double y) {
-    if (!screen_.input.isFree()) return;
     if (!manager_.onSceneTouch(x, y)) return;
     minutes_ += kMinutesPerTap;
     if (minutes_ > kMaxMinutes) return;

@@ -51,6 +51,11 @@ std::optional<std::string> Achievements::identifier(const std::string& achieveme
     return it->second;
 }
 
+std::string Achievements::titleOf(const std::string& identifier) const {
+    auto it = titles_.find(identifier);
+    return it == titles_.end() ? std::string() : it->second;
+}
+
 void Achievements::check(const std::string& flag) {
     auto step = lookup(flag);
     if (!step) return;
@@ -78,8 +83,15 @@ void Achievements::loadConfig() {
         return;
     }
     for (auto& [name, value] : config.items()) {
-        if (value.is_string() && !value.get<std::string>().empty()) ids_[name] = value.get<std::string>();
-        else console.print(std::string(kConfigFile) + ": \"" + name + "\" is not an identifier text; skipped");
+        const auto id = value.is_object() ? value.value("identifier", nlohmann::json()) : value;
+        if (!id.is_string() || id.get<std::string>().empty()) {
+            console.print(std::string(kConfigFile) + ": \"" + name + "\" is not an identifier text; skipped");
+            continue;
+        }
+        ids_[name] = id.get<std::string>();
+        const auto title = value.is_object() ? value.value("title", nlohmann::json()) : nlohmann::json();
+        if (title.is_string() && !title.get<std::string>().empty()) titles_[id.get<std::string>()] = title.get<std::string>();
+        else console.print(std::string(kConfigFile) + ": \"" + name + "\" has no title; its banner shows the identifier");
     }
 }
 

@@ -1,6 +1,7 @@
 // Achievements earned by flags: the table of which flag earns what share of which achievement, and the
-// identifiers the game service knows them by (configuration: "achievements.json" in the resource folder,
-// keyed by the achievement names).
+// identifiers the game service knows them by with the titles a player reads (configuration:
+// "achievements.json" in the resource folder, keyed by the achievement names; each entry an identifier
+// text, or an object with "identifier" and "title").
 #pragma once
 
 #include <map>
@@ -31,13 +32,16 @@ public:
     static std::optional<AchievementStep> lookup(const std::string& flag);
     // Identifier of an achievement name, from the configuration; nothing when it has none.
     std::optional<std::string> identifier(const std::string& achievement) const;
+    // The title of the achievement with that identifier; "" when the configuration gives none.
+    std::string titleOf(const std::string& identifier) const;
     // Called by the save store on the first saving of a flag: one unlock request for a matching flag.
     void check(const std::string& flag);
 
 private:
     void loadConfig();
     GameContext& ctx_;
-    std::map<std::string, std::string> ids_;
+    std::map<std::string, std::string> ids_;    // achievement name -> identifier
+    std::map<std::string, std::string> titles_; // identifier -> title
 };
 
 } // namespace tamsel

@@ -158,6 +158,7 @@ private:
     bool spinStopped_ = false;
     bool cancelUsed_ = false;
     std::vector<engine::TimerId> runTimers_;
+    std::vector<engine::TransitionId> shakeTweens_;
 
     // Sounds of this screen.
     engine::SoundHandle startSound_, alarm_, trance_, hiTech_, zing_, voice_;

@@ -1,6 +1,8 @@
 // Building the scan screen, bottom to top, from the sheet ScanSearch.WarehouseSearchScan.
 #include "game/search/B3scanATest.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
@@ -162,20 +164,34 @@ void B3scanATest::buildMeter() {
     }
 }
 
+// The widest laid-out line of a text (a wrapped text reports its wrap width as its width).
+static double drawnWidth(const engine::Text& t) {
+    double widest = 0;
+    for (const auto& line : t.lines()) widest = std::max(widest, t.fonts()->textWidth(line, t.fontSize(), t.bold()));
+    return widest;
+}
+
 void B3scanATest::buildHelpTexts() {
+    // Inside the screen's frame; the bottom row reads above its nodes, since the Help and Exit buttons take
+    // the strip below them.
+    constexpr double kLeftEdge = kBumpX + 14, kRightEdge = kBumpX + 1024 - 14;
+    constexpr double kBelow = 62, kAbove = -70;
     for (int i = 0; i < scan::kNodes; ++i) {
         const auto c = kNodeCentres[static_cast<size_t>(i)];
         const double wrap = (i == 1 || i == 4) ? 400 : 0;
-        auto t = text(kHelpTexts[i], 0, c.y + 62, 20, wrap);
-        t->x = c.x - t->width / 2;
+        const bool bottomRow = i == 2 || i == 5;
+        auto t = text(kHelpTexts[i], 0, c.y + (bottomRow ? kAbove : kBelow), 20, wrap);
+        const double w = drawnWidth(*t);
+        t->x = std::clamp(c.x - w / 2, kLeftEdge, kRightEdge - w);
         helpTexts_[static_cast<size_t>(i)] = t;
     }
-    // Text 7 points the tutorial at the social node from its left; 8 is never shown; 9 sits under start.
+    // Text 7 points the tutorial at the social node from its left; 8 is never shown; 9 sits under start,
+    // above the target's tab.
     auto social = text("Click here on Social Database", 0, 566, 20);
     social->x = kNodeCentres[5].x - 108 - social->width;
     helpTexts_[6] = social;
     helpTexts_[7] = text("Click Quick Search", 540, 610, 20);
-    auto centre = text("Click the center button", 0, kStart.y + 72, 20);
+    auto centre = text("Click the center button", 0, kStart.y + 56, 20);
     centre->x = kStart.x - centre->width / 2;
     helpTexts_[8] = centre;
     for (auto& t : helpTexts_) {

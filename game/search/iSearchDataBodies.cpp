@@ -95,9 +95,11 @@ constexpr Bodies kWilliams = {
 constexpr Bodies kKyler = {
     kHolly[0], kHolly[1], kHolly[2], kHolly[3], kHolly[4], kHolly[5], kHolly[6], kHolly[7], kHolly[8], kHolly[9],
     // 6 social
-    "A new profile: yachts, parties, a rented penthouse, and the photo Tamsel posted. The playboy cover is live.",
-    "A new profile: yachts, parties, a rented penthouse, and the photo Tamsel posted. Forum posts and an old news "
-    "item now tie him to a Nevada investment fraud that never went to court. The cover holds.",
+    "A new profile: yachts, parties, a gold watch, a rented penthouse, and the photo Tamsel posted. The playboy "
+    "cover is live.",
+    "A new profile: yachts, parties, a gold watch, a rented penthouse, and the photo Tamsel posted. The playboy "
+    "cover is live. A fake investment site now trails the profile, and forum posts tie him to a Nevada fraud "
+    "that never went to court.",
 };
 
 } // namespace

@@ -197,18 +197,19 @@ void B3scanATest::spinStep() {
 
 void B3scanATest::shake() {
     auto& random = ctx_.engine.random();
+    std::erase_if(shakeTweens_, [this](engine::TransitionId id) { return !ctx_.engine.transitions().isRunning(id); });
     for (const auto& part : shakeParts_) {
         const int dx = random.between(-2, 2), dy = random.between(-2, 2);
         const auto& o = part.object;
         const double x = part.x, y = part.y;
-        screen_.tween(o, {.x = x + dx, .y = y + dy, .time = 250});
+        shakeTweens_.push_back(screen_.tween(o, {.x = x + dx, .y = y + dy, .time = 250}));
         later(250, [this, o, x, y, dx, dy] {
             o->x = x, o->y = y;
-            screen_.tween(o, {.x = x - dx, .y = y - dy, .time = 250});
+            shakeTweens_.push_back(screen_.tween(o, {.x = x - dx, .y = y - dy, .time = 250}));
         });
         later(500, [this, o, x, y] {
             o->x = x, o->y = y;
-            screen_.tween(o, {.x = x, .y = y, .time = 200});
+            shakeTweens_.push_back(screen_.tween(o, {.x = x, .y = y, .time = 200}));
         });
     }
 }
@@ -238,6 +239,10 @@ void B3scanATest::stopRun() {
     if (!running_ || stopped_) return;
     stopped_ = true;
     cancelRunTimers();
+    // A shake cut short would leave its parts a pixel or two off: its moves end here, every part at rest.
+    for (auto id : shakeTweens_) ctx_.engine.transitions().cancel(id);
+    shakeTweens_.clear();
+    for (const auto& part : shakeParts_) part.object->x = part.x, part.object->y = part.y;
     for (const auto& d : dial_) screen_.tween(d, {.alpha = 1, .rotation = scan::kDialHidden, .time = 400});
     fadeRingsOut();
     later(kOutcomeDelayMs, [this] {
@@ -256,7 +261,7 @@ void B3scanATest::succeed() {
     ctx_.passedData.searchData = found;
     const int minutes = estimateText_.minutesToAdvance;
     stopEverything();
-    if (ctx_.myGlobalVariables.adjustTime) ctx_.myGlobalVariables.adjustTime(minutes);
+    ctx_.myGlobalVariables.adjustTime(minutes);
     ctx_.engine.scenes().gotoScene(names::kSearchScanResults, {engine::SceneTransition::Effect::CrossFade, 500});
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "game/state/myGlobalVariables.h"
@@ -48,8 +50,15 @@ struct GameContext {
 
     // The router's last matched story rule ("37b"; "" when none matched), for the driver's dump.
     std::string lastStoryRule;
+    // Every flag the router's rules, overrides and dispatch have tested (the story tools clear it before a
+    // probe and read it after, so no list of the router's flags is kept by hand).
+    std::set<std::string> routerFlagsTested;
     // How often the router has run (each run writes a checkpoint); tests tell story-rule clock changes by it.
     int routerRuns = 0;
+    // Of the router's last run: the override applied (1 or 2; 0 for none) and the `nextSceneType` it
+    // dispatched on ("" when absent), so story checks can tell every way the router can go.
+    int lastOverride = 0;
+    std::string lastDispatch;
 
 private:
     void bindServices();

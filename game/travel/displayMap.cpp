@@ -15,15 +15,18 @@ namespace {
 constexpr const char* kSheetModule = "Map.sfmapNew";
 constexpr double kMarkerScale = 1.2, kPlayerScale = 0.75, kRingScale = 0.75;
 constexpr double kMessageDim = 0.85;
+// Where the player marker's centre stands from the top-left corner of the marker it is on.
+constexpr engine::Point kPlayerOnMarker{15, 16}, kPlayerOnHome{25, 26};
 
-// The banner rises into the bottom right of the stage (map 1: half size, further left) and sinks away when
-// a trip starts.
+// The banner rises from below the stage into its bottom right (map 1: half size, further left). When a trip
+// starts on maps 1 and 2 it fades out on its way to one height: map 1's sinks back below the stage, map 2's
+// is there already.
 struct BannerPath {
     double scale, x, fromY, toY;
 };
 constexpr BannerPath kBannerMap1{0.5, 850, 760, 660};
 constexpr BannerPath kBannerOther{1.0, 1010, 780, 670};
-constexpr double kBannerGoneY = 800;
+constexpr double kBannerTripY[] = {kBannerMap1.fromY, kBannerOther.toY}; // maps 1 and 2
 
 } // namespace
 
@@ -37,12 +40,22 @@ const DisplayMap::Spot* DisplayMap::spot(const std::string& place) const {
     return nullptr;
 }
 
+// The map's places give the top-left corner of a symbol at its own size; a scaled symbol keeps its centre,
+// so a marker, its ring and the player marker share one centre.
 engine::ImagePtr DisplayMap::frame(const std::string& name, engine::Point topLeft, double scale) {
     const auto index = descriptor_->getFrameIndex(name);
     if (!index) ctx_.engine.console().print("displayMap: the map sheet has no frame " + name);
     auto image = ctx_.engine.graphics().newSheetImage(sheet_, index.value_or(0), 0, 0);
     image->name = name;
     image->xScale = image->yScale = scale;
+    image->x = topLeft.x + image->width / 2;
+    image->y = topLeft.y + image->height / 2;
+    return image;
+}
+
+// A label's plate starts where the place says, at whatever size it is drawn, so it stays beside its marker.
+engine::ImagePtr DisplayMap::label(const std::string& name, engine::Point topLeft, double scale) {
+    auto image = frame(name, topLeft, scale);
     image->x = topLeft.x + image->width * scale / 2;
     image->y = topLeft.y + image->height * scale / 2;
     return image;
@@ -132,7 +145,7 @@ DisplayMap::Spot& DisplayMap::addSpot(const std::string& place, const char* mark
     s.place = place;
     s.slot = int(spots_.size()) + 1;
     s.marker = frame(markerFrame, marker, markerScale);
-    s.label = frame(labelFrame, label, labelScale);
+    s.label = this->label(labelFrame, label, labelScale);
     itemGroup_->insert(s.marker);
     itemGroup_->insert(s.label);
     spots_.push_back(std::move(s));
@@ -166,12 +179,12 @@ void DisplayMap::placePlayerOn(engine::Point markerTopLeft, engine::Point offset
 
 void DisplayMap::buildMap1() {
     auto coffeeMarker = frame("Location", {518, 320}, 0.5);
-    auto coffeeLabel = frame("CoffeeShop", {428, 350}, 1);
+    auto coffeeLabel = label("CoffeeShop", {428, 350}, 1);
     itemGroup_->insert(coffeeMarker);
     itemGroup_->insert(coffeeLabel);
-    placePlayerOn({518, 320}, {8, 8});
+    placePlayerOn({518, 320}, kPlayerOnMarker);
     player_->xScale = player_->yScale = 0.5;
-    Spot& warehouse = addSpot("CoffeeToWarehouse", "Location", {630, 490}, 0.5, "MooresWarehouse", {660, 490}, 1);
+    Spot& warehouse = addSpot("CoffeeToWarehouse", "Location", {630, 490}, 1, "MooresWarehouse", {660, 490}, 1);
     addRing(warehouse, {628, 488}, 500);
     PassedData& d = ctx_.passedData;
     d.nextSceneType = names::next::kInvestigate;
@@ -188,10 +201,10 @@ void DisplayMap::buildMap1() {
 
 void DisplayMap::buildMap2() {
     auto warehouseMarker = frame("Location", {590, 480}, 0.5);
-    auto warehouseLabel = frame("MooresWarehouse", {620, 480}, 0.5);
+    auto warehouseLabel = label("MooresWarehouse", {620, 480}, 0.5);
     itemGroup_->insert(warehouseMarker);
     itemGroup_->insert(warehouseLabel);
-    placePlayerOn({590, 480}, {8, 8});
+    placePlayerOn({590, 480}, kPlayerOnMarker);
     Spot& office = addSpot("WarehouseToFBI", "Location", {510, 280}, 0.75, "FBIOffice", {390, 240}, 1);
     addRing(office, {508, 278}, 500);
     Spot& home = addSpot("WarehouseToHome", "OffMap", {335, 90}, 0.75, "TamselsHome", {410, 80}, 1);
@@ -235,7 +248,7 @@ void DisplayMap::buildMap3() {
             addRing(s, at, 400 + 100 * slot);
         }
         if (currentPlace_ == place.name) {
-            placePlayerOn(place.marker, home ? engine::Point{25, 26} : engine::Point{15, 16});
+            placePlayerOn(place.marker, home ? kPlayerOnHome : kPlayerOnMarker);
             playerPlaced = true;
         }
     }
@@ -321,7 +334,7 @@ void DisplayMap::startFixedTrip(const Spot& spot) {
         dx = -30, dy = 70;
     }
     screen_.tween(banner_, {.alpha = 0, .time = 1400, .delay = 200});
-    screen_.tween(banner_, {.y = kBannerGoneY, .time = 1500});
+    screen_.tween(banner_, {.y = kBannerTripY[mapId_ == 1 ? 0 : 1], .time = 1500});
     stopRings();
     for (const auto& s : spots_)
         if (s.ring) s.ring->isVisible = false;

@@ -54,6 +54,7 @@ public:
 
 private:
     engine::ImagePtr frame(const std::string& name, engine::Point topLeft, double scale);
+    engine::ImagePtr label(const std::string& name, engine::Point topLeft, double scale);
     Spot& addSpot(const std::string& place, const char* markerFrame, engine::Point marker, double markerScale,
                   const char* labelFrame, engine::Point label, double labelScale);
     void addRing(Spot& spot, engine::Point topLeft, int firstPulseMs);

@@ -1,19 +1,11 @@
-// A fresh folder under the system temp directory, removed with the fixture.
+// The generator tests' folder of their own: a TempFolder, seen through a `path` member.
 #pragma once
 
 #include <filesystem>
-#include <random>
-#include <string>
+
+#include "tests/support/TempFolder.h"
 
 struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("assetgen_test_" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+    tamsel::testing::TempFolder folder{"assetgen"};
+    const std::filesystem::path& path = folder.path();
 };

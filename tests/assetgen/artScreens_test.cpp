@@ -3,6 +3,7 @@
 // and that the people stand out from the place behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tools/assetgen/Figures.h"
@@ -24,7 +25,7 @@ PlaceSpec typical(const std::string& place) {
         {"pierOutside", {"night", "clear"}},    {"cemetery", {"morning", "rain"}},
         {"goldenGate", {"sunset", "clear"}},    {"car", {"night", "clear"}},
         {"park", {"morning", "fog"}},           {"cafeOutside", {"morning", "fog"}},
-        {"dogpatchOutside", {"day", "fire"}},   {"hollyBathroom", {"night", "clear"}},
+        {"dogpatchOutside", {"day", "fire"}},   {"dogpatchInside", {"night", "fire"}},   {"hollyBathroom", {"night", "clear"}},
         {"hollyBedroom", {"night", "clear"}},   {"hollyHall", {"night", "clear"}},
         {"rangeLobby", {"evening", "clear"}},   {"surveillanceVan", {"evening", "clear"}},
     };
@@ -129,5 +130,71 @@ TEST_P(EveryPerson, ShowsTwoExpressionsThatDiffer) {
 
 INSTANTIATE_TEST_SUITE_P(Art, EveryPerson, testing::ValuesIn(cast()),
                          [](const auto& info) { return info.param.who; });
+
+} // namespace
+
+#include <fstream>
+
+#include "tools/assetgen/Pictures.h"
+
+namespace {
+
+// The pictures of the story's key moments, drawn from the real table as the generator draws them.
+// TAMSEL_ART_ALL=1 draws every picture of the table instead (for a full look by eye).
+std::vector<std::string> keyPictures() {
+    if (const char* all = std::getenv("TAMSEL_ART_ALL"); all && std::string(all) == "1") {
+        std::ifstream in(fs::path(TAMSEL_SOURCE_DIR) / "resources/ConversationData/imageSets.json");
+        auto j = nlohmann::json::parse(in);
+        std::vector<std::string> ids;
+        for (const auto& [k, v] : j["pictures"].items()) ids.push_back(k);
+        return ids;
+    }
+    return {"4", "10", "26", "30", "63", "127", "162", "163", "166", "170", "186", "189", "209", "210", "211"};
+}
+
+class KeyPicture : public testing::TestWithParam<std::string> {};
+
+TEST_P(KeyPicture, IsDrawnFromItsDescriptionWithoutSlips) {
+    static const nlohmann::json table = [] {
+        std::ifstream in(fs::path(TAMSEL_SOURCE_DIR) / "resources/ConversationData/imageSets.json");
+        return nlohmann::json::parse(in);
+    }();
+    const auto& entry = table["pictures"][GetParam()];
+    ASSERT_TRUE(hasPictureSpec(entry)) << "picture " << GetParam() << " has no description";
+    Canvas c;
+    std::vector<std::string> problems;
+    std::string error;
+    ASSERT_TRUE(drawChapterPicture(entry, c, problems, error)) << error;
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(savePng(c, kShots / "pictures" / (GetParam() + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, KeyPicture, testing::ValuesIn(keyPictures()));
+
+} // namespace
+
+#include "tools/assetgen/ViewScenes.h"
+
+namespace {
+
+// One view of each search, drawn as its place; every one of them has a place of its own.
+class SearchView : public testing::TestWithParam<std::string> {};
+
+TEST_P(SearchView, IsDrawnAsItsPlace) {
+    ASSERT_TRUE(viewScene(GetParam())) << GetParam() << " has no place";
+    std::vector<HotSpot> spots = {{560, 300, 720, 420, HotSpot::Find, ""}};
+    Canvas c = drawInvestigationView(GetParam(), spots);
+    std::string name = GetParam();
+    std::replace(name.begin(), name.end(), '/', '_');
+    EXPECT_TRUE(savePng(c, kShots / "views" / (name.substr(0, name.rfind('.')) + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, SearchView,
+                         testing::Values("InvestigateMooreWarehouse/OutsideCLadder.jpg",
+                                         "InvestigateMooreWarehouse/InsideB.jpg", "shootingRange/MainRoom_00003.jpg",
+                                         "Hotel/HotelLobby.jpg", "Hotel/HotelHall00002.jpg",
+                                         "InvestigateHollyHouse/HollyHouseNight_00000.jpg",
+                                         "InvestigateHollyHouse/HollyHouseNight_00004.jpg",
+                                         "WallyWarehouse/warehouse_00001.jpg", "WallyWarehouse/TamselReadingA.jpg"));
 
 } // namespace

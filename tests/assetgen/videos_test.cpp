@@ -54,15 +54,19 @@ TEST(Videos, EveryNamedVideoIsAShortFilmWithSoundAndAllStaySmall) {
 // The crime-scene files are authored data: every trap they name must be a film the generator makes.
 TEST(Videos, EveryTrapOfTheCrimeSceneFilesIsMade) {
     const auto paths = recipePaths();
+    int traps = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(TAMSEL_SOURCE_DIR) / "resources")) {
         if (entry.path().extension() != ".json") continue;
         auto j = nlohmann::json::parse(std::ifstream(entry.path()), nullptr, false);
         if (!j.is_object() || !j.contains("items") || !j["items"].is_array()) continue;
         for (const auto& item : j["items"])
-            if (item.is_object() && item.contains("trapVideo") && item["trapVideo"].is_string())
+            if (item.is_object() && item.contains("trapVideo") && item["trapVideo"].is_string()) {
+                ++traps;
                 EXPECT_EQ(paths.count(item["trapVideo"].get<std::string>()), 1u)
                     << entry.path().filename() << ": " << item["trapVideo"];
+            }
     }
+    if (traps == 0) GTEST_SKIP() << "no crime-scene file names a trap video yet";
 }
 
 TEST(Videos, TheGeneratorRedoesOnlyAStaleVideo) {

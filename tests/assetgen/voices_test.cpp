@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <vorbis/vorbisfile.h>
 
 #include <sstream>
@@ -77,6 +79,8 @@ TEST(VoiceClips, SpokenClipFollowsTheTextAndOggOutputDecodes) {
             ASSERT_TRUE(clip);
             seconds = clip->seconds();
             EXPECT_GT(*std::max_element(clip->samples.begin(), clip->samples.end()), 0.05f);
+            // Spoken at the voices' level of the mix, whatever espeak's own loudness.
+            EXPECT_NEAR(rmsDb(*clip, kSpeechGateDb), kVoiceRmsDb, 1.5);
         } else {
             OggVorbis_File vf;
             ASSERT_EQ(ov_fopen(job.out.string().c_str(), &vf), 0);
@@ -101,6 +105,12 @@ TEST(VoiceClips, EveryoneHasAVoiceAndUnknownSpeakersKeepTheirs) {
         EXPECT_GE(v.speed, 150) << who;
         EXPECT_LE(v.speed, 180) << who;
     }
+    // Each person sounds like no one else; the narrator is Tamsel telling the story.
+    EXPECT_EQ(voiceFor("Narrator").voice, voiceFor("Tamsel").voice);
+    std::set<std::string> heard;
+    for (const char* who : {"Tamsel", "Kyler", "Ramesh", "Moore", "Holly", "Williams", "Wally", "MacKay",
+                            "EricEvans", "Jonathan", "HelpDesk"})
+        EXPECT_TRUE(heard.insert(voiceFor(who).voice).second) << who << " shares a voice";
 }
 
 } // namespace

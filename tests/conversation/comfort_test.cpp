@@ -296,6 +296,18 @@ TEST_F(Comfort, ArrowsMoveOverTheChecklistRowsAndEnterTicksTheFocusedRow) {
     EXPECT_EQ(game.save().checkVariable("Select:" + ticked), !wasSelected);
 }
 
+TEST_F(Comfort, TheBackKeyClosesTheChecklistAsItsBackBoxWould) {
+    setChapter(game.data(), "fxInterview", 1);
+    game.gotoScene("conversationScene");
+    auto& s = scene();
+    for (int64_t t = 0; t < 5000 && !s.checklistOpen(); t += kFrame) game.advance(kFrame);
+    ASSERT_TRUE(s.checklistOpen());
+    game.advance(2500);
+    key(engine::Key::Back);
+    EXPECT_TRUE(game.save().checkVariable(std::string("Select:ExitNoSelect"))) << "nothing chosen";
+    ASSERT_TRUE(game.runUntilScene("gameLoop", 5000));
+}
+
 TEST_F(Comfort, SettingsOpenFromThePauseAndTheConversationStaysPaused) {
     auto& s = open();
     untilReveal();
@@ -308,9 +320,11 @@ TEST_F(Comfort, SettingsOpenFromThePauseAndTheConversationStaysPaused) {
     game.advance(SettingsScreen::kFadeMs + kSlack);
     touch(s.settings().box(SettingsScreen::Row::TapToFinishLine));
     EXPECT_TRUE(settings().tapToFinishLine);
+    touch(s.settings().box(SettingsScreen::Row::ShowCaptions));
     key(engine::Key::Pause); // Escape leaves the settings, not the pause
     game.advance(SettingsScreen::kFadeMs + kSlack);
     EXPECT_FALSE(s.settings().isOpen());
+    EXPECT_TRUE(s.caption()->isVisible) << "the caption of the picture on screen comes at once";
     EXPECT_TRUE(s.isPaused());
     tapScreen();
     EXPECT_FALSE(s.isPaused());

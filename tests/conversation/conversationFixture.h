@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/TestClips.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
@@ -52,9 +53,6 @@ public:
 
 private:
     ConversationResources() {
-        std::string pattern = (fs::temp_directory_path() / "tamsel-conv-res-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a resource folder");
-        root_ = pattern;
         const fs::path generated = TAMSEL_RESOURCE_DIR;
         for (const char* folder : {"UI", "SFX"})
             if (fs::exists(generated / folder))
@@ -69,11 +67,6 @@ private:
         writeVoices(fixtures);
         writeVideos(fixtures);
     }
-    ~ConversationResources() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
     void copyPictures(const fs::path& generated, const fs::path& table) {
         auto json = nlohmann::json::parse(std::ifstream(table));
         for (const auto& [id, entry] : json["pictures"].items()) {
@@ -131,7 +124,8 @@ private:
         }
     }
 
-    fs::path root_;
+    TempFolder folder_{"conversation"};
+    fs::path root_ = folder_.path();
 };
 
 // The passed-data fields the router sets when it starts a chapter.

@@ -5,18 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <optional>
 
 #include "engine/core/Engine.h"
+#include "tests/support/TempFolder.h"
 
 namespace enginetest {
 
-inline std::filesystem::path makeTempDir(const std::string& tag) {
-    static std::mt19937_64 rng{std::random_device{}()};
-    auto dir = std::filesystem::temp_directory_path() / ("tamsel-" + tag + "-" + std::to_string(rng()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using tamsel::testing::TempFolder;
 
 inline void writeFile(const std::filesystem::path& path, const std::string& content) {
     std::filesystem::create_directories(path.parent_path());
@@ -47,7 +43,7 @@ inline std::string wav(int ms, int rate = 8000) {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = makeTempDir("engine");
+        root = temp.path();
         resources = root / "resources";
         documents = root / "documents";
         std::filesystem::create_directories(resources);
@@ -59,11 +55,8 @@ protected:
         eng = engine::makeEngine(o);
         eng->console().setEcho(false);
     }
-    void TearDown() override {
-        eng.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
+    void TearDown() override { eng.reset(); }
+    TempFolder temp{"engine"};
     std::filesystem::path root, resources, documents;
     std::unique_ptr<engine::Engine> eng;
 };

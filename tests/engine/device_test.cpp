@@ -92,6 +92,35 @@ TEST_F(DeviceTest, GameServiceAnswersLaterAndKeepsEveryAchievementRequest) {
     EXPECT_EQ(list[2]["identifier"], "third");
 }
 
+// Banners wait for the one shown; each reads its title (the identifier when it has none) within the band.
+TEST_F(DeviceTest, BannersComeOneAtATimeInTheirBand) {
+    auto& gs = eng->gameService();
+    gs.placeBanner({.left = 100, .top = 4, .width = 400});
+    gs.unlockAchievement({"a.id", 100, true, "First Title"});
+    gs.unlockAchievement({"b.id", 100, true, ""});
+    gs.unlockAchievement({"c.id", 100, false, "Not Shown"});
+    gs.unlockAchievement({"d.id", 100, true, "A title far too long to stand on one line of a band this narrow"});
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const auto& g : eng->stage().overlay("banner").children()) {
+            auto& group = dynamic_cast<Group&>(*g);
+            const auto& box = *group.children().front();
+            EXPECT_GE(group.x, 100);
+            EXPECT_LE(group.x + box.width, 500);
+            EXPECT_EQ(group.y, 4);
+            out.push_back(dynamic_cast<Text&>(*group.children().back()).text());
+        }
+        return out;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"Achievement unlocked: First Title"});
+    eng->advanceBy(2001);
+    EXPECT_EQ(shown(), std::vector<std::string>{"Achievement unlocked: b.id"});
+    eng->advanceBy(2001);
+    EXPECT_EQ(shown(), std::vector<std::string>{"Achievement unlocked: A title far too long to stand on one line of a band this narrow"});
+    eng->advanceBy(2001);
+    EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(DeviceTest, UnreadableGameServiceFileIsKeptAsideNotLost) {
     enginetest::writeFile(documents / "gameService.json", "{not json");
     eng->gameService().unlockAchievement({"first", 100});

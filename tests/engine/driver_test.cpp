@@ -197,7 +197,8 @@ int runWith(std::vector<std::string> args, const StartGame& start, const std::fu
 }
 
 TEST(ProgramTest, ParsesEngineOptionsPassesTheRestAndReturnsTheScriptStatus) {
-    auto dir = enginetest::makeTempDir("program");
+    const enginetest::TempFolder temp("program");
+    const auto& dir = temp.path();
     enginetest::writeFile(dir / "ok.txt", "wait 100\nuntil-scene next 1000\n");
     enginetest::writeFile(dir / "fail.txt", "until-scene never 100\n");
     std::vector<std::string> gameArgs;
@@ -235,7 +236,6 @@ TEST(ProgramTest, ParsesEngineOptionsPassesTheRestAndReturnsTheScriptStatus) {
               3);
     EXPECT_EQ(runWith({"tamsel", "--headless", "--seed", "x1", "--documents", docs}, start), 1);
     EXPECT_EQ(runWith({"tamsel", "--headless", "--script", (dir / "none.txt").string()}, start), 1);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -62,34 +62,35 @@ TEST(EaseCurves, TheThirtyOneNamesAreExactlyTheCurves) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST(EaseCurves, ValuesMatchTheClosedForms) {
+class EveryCurve : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(EveryCurve, ValuesMatchTheClosedForms) {
     struct Frame {
         double b, c, d;
     };
-    for (const auto& curve : kCurves) {
-        EaseFunction f = findEase(curve.name);
-        ASSERT_NE(f, nullptr) << curve.name;
-        for (const Frame fr : {Frame{0, 1, 1}, Frame{100, -50, 400}, Frame{180, 180, 1000}}) {
-            SCOPED_TRACE(std::string(curve.name) + " b=" + std::to_string(fr.b) + " c=" + std::to_string(fr.c));
-            const double tol = 1e-12 * std::max(1.0, std::abs(fr.b) + std::abs(fr.c));
-            EXPECT_NEAR(f(0.25 * fr.d, fr.b, fr.c, fr.d), fr.b + fr.c * curve.at25, tol);
-            EXPECT_NEAR(f(0.5 * fr.d, fr.b, fr.c, fr.d), fr.b + fr.c * curve.at50, tol);
-            EXPECT_NEAR(f(0.8 * fr.d, fr.b, fr.c, fr.d), fr.b + fr.c * curve.at80, tol);
-        }
+    const CurveCase& curve = GetParam();
+    EaseFunction f = findEase(curve.name);
+    ASSERT_NE(f, nullptr);
+    for (const Frame fr : {Frame{0, 1, 1}, Frame{100, -50, 400}, Frame{180, 180, 1000}}) {
+        SCOPED_TRACE("b=" + std::to_string(fr.b) + " c=" + std::to_string(fr.c));
+        const double tol = 1e-12 * std::max(1.0, std::abs(fr.b) + std::abs(fr.c));
+        EXPECT_NEAR(f(0.25 * fr.d, fr.b, fr.c, fr.d), fr.b + fr.c * curve.at25, tol);
+        EXPECT_NEAR(f(0.5 * fr.d, fr.b, fr.c, fr.d), fr.b + fr.c * curve.at50, tol);
+        EXPECT_NEAR(f(0.8 * fr.d, fr.b, fr.c, fr.d), fr.b + fr.c * curve.at80, tol);
     }
 }
 
-TEST(EaseCurves, EveryCurveStartsOnStartAndEndsOnEnd) {
-    for (const auto& curve : kCurves) {
-        SCOPED_TRACE(curve.name);
-        EaseFunction f = findEase(curve.name);
-        ASSERT_NE(f, nullptr);
-        EXPECT_NEAR(f(0, 30, 12, 250), 30, 1e-12);
-        EXPECT_NEAR(f(250, 30, 12, 250), 42, 1e-12);
-        EXPECT_NEAR(f(0, 5, -20, 400), 5, 1e-12);
-        EXPECT_NEAR(f(400, 5, -20, 400), -15, 1e-12);
-    }
+TEST_P(EveryCurve, StartsOnStartAndEndsOnEnd) {
+    EaseFunction f = findEase(GetParam().name);
+    ASSERT_NE(f, nullptr);
+    EXPECT_NEAR(f(0, 30, 12, 250), 30, 1e-12);
+    EXPECT_NEAR(f(250, 30, 12, 250), 42, 1e-12);
+    EXPECT_NEAR(f(0, 5, -20, 400), 5, 1e-12);
+    EXPECT_NEAR(f(400, 5, -20, 400), -15, 1e-12);
 }
+
+INSTANTIATE_TEST_SUITE_P(EaseCurves, EveryCurve, ::testing::ValuesIn(kCurves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EaseCurves, ExpoAndElasticEndPointsAreExact) {
     for (const char* name : {"inExpo", "outExpo", "inOutExpo", "inElastic", "outElastic", "inOutElastic"}) {

@@ -39,14 +39,10 @@ Set folderFiles(const fs::path& dir) {
 class FileCommitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = enginetest::makeTempDir("commit");
         for (const auto& [name, content] : kOld) enginetest::writeFile(dir / name, content);
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
+    enginetest::TempFolder temp{"commit"};
+    fs::path dir = temp.path();
 };
 
 struct Interrupted {};

@@ -47,8 +47,7 @@ TEST_F(FilesTest, ReadLinesDropsCarriageReturnsAndKeepsAnUnterminatedLastLine) {
     for (auto& c : cases) {
         enginetest::writeFile(documents / "f.txt", c.content);
         auto lines = eng->documents().readLines("f.txt");
-        ASSERT_TRUE(lines);
-        EXPECT_EQ(*lines, c.lines);
+        EXPECT_EQ(lines.value_or(std::vector<std::string>{"(not read)"}), c.lines) << c.content;
     }
     EXPECT_FALSE(eng->documents().readLines("absent.txt"));
 }

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PercentileTest,
 class FrameStatsTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        root = enginetest::makeTempDir("frame-stats");
+        root = temp.path();
         EngineOptions o;
         o.headless = true;
         o.resourceDir = (root / "res").string();

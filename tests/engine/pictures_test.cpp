@@ -36,7 +36,8 @@ struct SizeCase {
 class PictureHeaderTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(PictureHeaderTest, SizeComesFromTheHeader) {
-    const auto dir = enginetest::makeTempDir("header");
+    const enginetest::TempFolder temp("header");
+    const auto& dir = temp.path();
     const SizeCase c = GetParam();
     const auto file = dir / (std::string("p.") + c.format);
     writePicture(file, c.width, c.height, c.format);
@@ -44,7 +45,6 @@ TEST_P(PictureHeaderTest, SizeComesFromTheHeader) {
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, c.width);
     EXPECT_EQ(size->height, c.height);
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PictureHeaderTest,
@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureHeaderTest,
                                            SizeCase{"jpg", 33, 517}));
 
 TEST(PictureHeader, NothingForFilesThatAreNotPicturesOrAreCut) {
-    const auto dir = enginetest::makeTempDir("header-bad");
+    const enginetest::TempFolder temp("header-bad");
+    const auto& dir = temp.path();
     writePicture(dir / "whole.jpg", 64, 48, "jpg");
     std::string jpeg;
     {
@@ -65,7 +66,6 @@ TEST(PictureHeader, NothingForFilesThatAreNotPicturesOrAreCut) {
     enginetest::writeFile(dir / "png-header-only.png", std::string("\x89PNG\r\n\x1a\n", 8));
     for (const char* name : {"cut.jpg", "text.png", "empty.png", "png-header-only.png", "absent.png"})
         EXPECT_FALSE(pictureSize(dir / name)) << name;
-    std::filesystem::remove_all(dir);
 }
 
 class HeadlessPictures : public enginetest::EngineTest {};
@@ -114,7 +114,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        root = enginetest::makeTempDir("window-pictures");
+        root = temp.path();
         for (int i = 0; i < 6; ++i) writePicture(root / "res" / ("p" + std::to_string(i) + ".jpg"), 1280, 720, "jpg");
         EngineOptions o;
         o.headless = false;
@@ -127,10 +127,7 @@ protected:
         window = dynamic_cast<WindowBackend*>(&eng->backend());
         ASSERT_NE(window, nullptr);
     }
-    void TearDown() override {
-        eng.reset();
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { eng.reset(); }
     // Frames on the engine clock, with real time between them for the workers, until `done` or 5 s.
     template <typename Done>
     bool framesUntil(Done done) {
@@ -141,6 +138,7 @@ protected:
         return done();
     }
     void frame() { eng->step(eng->nextWakeMs()); } // exactly one frame (no timers run here)
+    enginetest::TempFolder temp{"window-pictures"};
     std::filesystem::path root;
     std::unique_ptr<Engine> eng;
     WindowBackend* window = nullptr;

@@ -99,10 +99,8 @@ TEST_F(TouchTest, OwnerKeepsTheTouchAndIsCancelledWhenItGoesAway) {
         eng->touchMoved(250, 10); // over b: still a's touch
         c.meanwhile(*a);
         eng->touchEnded(250, 10);
-        ASSERT_GE(log.size(), 2u) << c.what;
-        EXPECT_EQ(log[0], "a:began") << c.what;
-        EXPECT_EQ(log[1], "a:moved") << c.what;
-        EXPECT_EQ(log.back(), c.last) << c.what;
+        const std::vector<std::string> expected = {"a:began", "a:moved", c.last};
+        EXPECT_EQ(log, expected) << c.what;
         EXPECT_EQ(std::count(log.begin(), log.end(), "b:began"), 0) << c.what;
     }
 }

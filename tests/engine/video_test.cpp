@@ -195,7 +195,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        root = enginetest::makeTempDir("window-video");
+        root = temp.path();
         EngineOptions o;
         o.headless = false;
         o.resourceDir = (root / "res").string();
@@ -205,10 +205,7 @@ protected:
         eng->console().setEcho(false);
         start = std::chrono::steady_clock::now();
     }
-    void TearDown() override {
-        eng.reset();
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { eng.reset(); }
     int64_t clockMs() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     }
@@ -220,6 +217,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
+    enginetest::TempFolder temp{"window-video"};
     std::filesystem::path root;
     std::unique_ptr<Engine> eng;
     std::chrono::steady_clock::time_point start;

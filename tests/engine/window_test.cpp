@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        root = enginetest::makeTempDir("window");
+        root = temp.path();
         EngineOptions o;
         o.headless = false;
         o.resourceDir = (root / "res").string();
@@ -27,10 +27,7 @@ protected:
         eng = makeEngine(o);
         eng->console().setEcho(false);
     }
-    void TearDown() override {
-        eng.reset();
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { eng.reset(); }
     void push(SDL_Event e) { SDL_PushEvent(&e); }
     void mouse(Uint32 type, int x, int y) {
         SDL_Event e{};
@@ -49,6 +46,7 @@ protected:
         e.window.event = event;
         push(e);
     }
+    enginetest::TempFolder temp{"window"};
     std::filesystem::path root;
     std::unique_ptr<Engine> eng;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@ struct RouteCase {
     std::vector<const char*> lacksPerm = {};
     const char* investigateAfter = nullptr; // nullptr: not checked
     std::function<void(RouterGame&)> check = {};
+    // The flags the router tested, in any order; absent: not checked.
+    std::optional<std::set<std::string>> tested = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const RouteCase& c) { return os << c.label; }
@@ -61,7 +64,7 @@ const std::vector<RouteCase> kCases = {
     // --- the training ---
     {.label = "r01_NewGame", .scene = "NewGame", .nextType = "Conversation", .nextScene = "",
      .rule = "1", .goesTo = "conversationScene", .current = "RameshMorningCall", .step = 1, .music = P1,
-     .has = {"gameStarted"}, .perm = {"GameStarted"}},
+     .has = {"gameStarted"}, .perm = {"GameStarted"}, .tested = std::set<std::string>{}},
     {.label = "r43_RameshMorningCall", .scene = "RameshMorningCall",
      .rule = "43", .goesTo = "conversationScene", .current = "TrainingConversation", .step = 1},
     {.label = "r44_TrainingConversation", .scene = "TrainingConversation", .clock = "d1 08:00",
@@ -78,7 +81,8 @@ const std::vector<RouteCase> kCases = {
     {.label = "r02_SparseHits", .scene = "investigateScene", .investigate = "shootingTraining",
      .flags = {"TrainInvest1", "TrainInvest2", "TrainInvest3"},
      .rule = "2", .goesTo = "conversationScene", .current = "TrainingFinish", .step = 1, .music = Theme,
-     .lacks = {"TrainPassed", "FindItemFail"}},
+     .lacks = {"TrainPassed", "FindItemFail"},
+     .tested = std::set<std::string>{"TrainPerfectHits", "TrainInvest1", "TrainInvest2", "TrainInvest3"}},
     {.label = "r02_ItemNotFound", .scene = "investigateScene", .investigate = "shootingTraining",
      .flags = {"TrainPerfectHits", "TrainInvest1", "TrainInvest3"},
      .rule = "2", .goesTo = "conversationScene", .current = "TrainingFinish", .step = 1, .music = Theme,
@@ -340,7 +344,9 @@ const std::vector<RouteCase> kCases = {
     {.label = "o1_WilliamsCallFirst", .scene = "AtFBIDay", .flags = {"WilliamsFreeA", "MooreQuestionSupplierComplete"},
      .rule = "14", .goesTo = "conversationScene", .current = "KylerCallWilliamsFree", .step = 1},
     {.label = "o1_NotOnceCalled", .scene = "AtFBIDay", .flags = {"WilliamsFreeA", "WilliamsFreeAComplete"},
-     .rule = "14", .goesTo = "PDACaseView", .current = "PDACaseView"},
+     .rule = "14", .goesTo = "PDACaseView", .current = "PDACaseView",
+     .tested = std::set<std::string>{"WilliamsFreeA", "WilliamsFreeAComplete", "MooreQuestionSupplierComplete",
+                                     "MooreHollyVisitComplete"}},
     {.label = "o2_NoEricCall", .scene = "AtHomeDay", .flags = {"MooreQuestionSupplierComplete"},
      .rule = "14", .goesTo = "conversationScene", .current = "KylerNoEricCM", .step = 1},
     {.label = "o2_NotOnceCalled", .scene = "AtHomeDay", .flags = {"MooreQuestionSupplierComplete", "KylerCMError"},
@@ -350,7 +356,9 @@ const std::vector<RouteCase> kCases = {
 
     // --- the dispatch ---
     {.label = "d_BedTimeAtHome", .scene = "AtHomeDay", .flags = {"LOC:TamselHome"}, .clock = "d3 22:00",
-     .rule = "14", .goesTo = "conversationScene", .current = "SleepTamselHome", .step = 1},
+     .rule = "14", .goesTo = "conversationScene", .current = "SleepTamselHome", .step = 1,
+     .tested = std::set<std::string>{"WilliamsFreeA", "MooreQuestionSupplierComplete", "MooreHollyVisitComplete",
+                                     "LOC:TamselHome"}},
     {.label = "d_BedTimeBeforeDawn", .scene = "AtFBIDay", .flags = {"LOC:FBIOffice"}, .clock = "d3 07:00",
      .rule = "14", .goesTo = "conversationScene", .current = "SleepTamselOffice", .step = 1},
     {.label = "d_DailyHousekeeping", .scene = "AtFBIDay",
@@ -435,6 +443,9 @@ TEST_P(StoryRoute, LeavesTheRecordFlagsClockAndMusicItShould) {
         EXPECT_EQ(d.currentInvestigate, c.investigateAfter);
     }
     if (c.check) c.check(r);
+    if (c.tested) {
+        EXPECT_EQ(r.game.ctx().routerFlagsTested, *c.tested);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRule, StoryRoute, ::testing::ValuesIn(kCases),

@@ -279,6 +279,11 @@ TEST_P(UnusableFile, EndsTheInvestigationThroughItsNormalExit) {
     int lines = 0;
     for (const auto& l : game().console().lines()) lines += l.find("the investigation ends") != std::string::npos;
     EXPECT_EQ(lines, 1);
+    int aboutTheFile = 0;
+    for (const auto& l : game().console().lines())
+        aboutTheFile += l.rfind("investigateManager: InvestMooreWarehouse.json", 0) == 0;
+    EXPECT_EQ(aboutTheFile, GetParam().label == std::string("EveryRecordBroken") ? 4 : 1)
+        << "one line a skipped record, one for the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableFile,

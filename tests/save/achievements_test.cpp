@@ -58,19 +58,23 @@ TEST(Achievements, TableMatchesTheFlagsAndSteps) {
     EXPECT_EQ(flags.size(), 23u);
 }
 
-TEST(Achievements, TheConfigurationNamesAnIdentifierForEveryAchievement) {
+TEST(Achievements, TheConfigurationNamesAnIdentifierAndATitleForEveryAchievement) {
     std::ifstream in(std::string(TAMSEL_SOURCE_DIR) + "/resources/achievements.json");
     ASSERT_TRUE(in);
     std::stringstream text;
     text << in.rdbuf();
     auto config = nlohmann::json::parse(text.str());
-    std::set<std::string> ids;
+    std::set<std::string> ids, titles;
     for (const auto& s : achievementTable()) {
-        ASSERT_TRUE(config.contains(s.achievement)) << s.achievement;
-        ASSERT_TRUE(config[s.achievement].is_string());
-        ids.insert(config[s.achievement].get<std::string>());
+        const auto entry = config.value(s.achievement, nlohmann::json());
+        EXPECT_TRUE(entry.is_object()) << s.achievement;
+        ids.insert(entry.value("identifier", ""));
+        titles.insert(entry.value("title", ""));
     }
-    EXPECT_EQ(ids.size(), 13u); // no two achievements share an identifier
+    EXPECT_FALSE(ids.count("")) << "an achievement without an identifier";
+    EXPECT_FALSE(titles.count("")) << "an achievement without a title";
+    EXPECT_EQ(ids.size(), 13u);    // no two achievements share an identifier
+    EXPECT_EQ(titles.size(), 13u); // nor a title
     EXPECT_EQ(config.size(), 13u);
 }
 
@@ -126,6 +130,34 @@ TEST(Achievements, WithoutItsIdentifierAFlagIsStillSavedAndSaysSo) {
     EXPECT_EQ(bare.save().flags(), (std::vector<std::string>{"HollyLives"}));
     EXPECT_TRUE(sent(bare).empty());
     EXPECT_TRUE(bare.console().contains("hollySaved"));
+}
+
+// The banner of a completed achievement reads its title; banners come one at a time, in the band above
+// everything the game draws at the top of the stage (pause icon, paused caption, clock, checklist heading).
+TEST(Achievements, BannersShowTheTitleOneAtATimeClearOfTheGamesOverlays) {
+    TestGame g;
+    g.save().saveData(std::string("TrainPassed"));
+    g.save().saveData(std::string("HollyLives"));
+    g.save().saveData(std::string("YogaA")); // 33 percent: no banner
+    auto banners = [&] {
+        std::vector<std::string> texts;
+        for (const auto& group : g.engine().stage().overlay("banner").children()) {
+            auto* box = dynamic_cast<engine::Group*>(group.get());
+            if (!box) continue;
+            const double right = box->x + box->children().front()->width, bottom = box->y + box->children().front()->height;
+            EXPECT_GE(box->x, 42);     // right of the pause icon
+            EXPECT_LE(right, 811);     // left of the paused caption and the clock in either place
+            EXPECT_LE(bottom, 50);     // above the highest checklist heading
+            for (const auto& item : box->children())
+                if (auto* text = dynamic_cast<engine::Text*>(item.get())) texts.push_back(text->text());
+        }
+        return texts;
+    };
+    EXPECT_EQ(banners(), std::vector<std::string>{"Achievement unlocked: Training Passed"});
+    g.advance(2100);
+    EXPECT_EQ(banners(), std::vector<std::string>{"Achievement unlocked: Holly Saved"});
+    g.advance(2100);
+    EXPECT_TRUE(banners().empty());
 }
 
 } // namespace

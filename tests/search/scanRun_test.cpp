@@ -70,6 +70,39 @@ TEST(ScanRun, AHeavyLoadOverheatsWithoutSpeedUpsAndStoresNothing) {
     EXPECT_EQ(f.game.data().currentScene, std::optional<std::string>("HelpDeskNew"));
 }
 
+// The outer ring shakes the screen at every spin step; a run that stops in the middle of a shake puts every
+// part back where it rests.
+TEST(ScanRun, AShakeCutShortByTheStopLeavesNothingOffItsPlace) {
+    ScanFixture f;
+    f.open("TabMoore");
+    f.choose(2, 'f'); // actual 40
+    f.choose(3, 'f'); // 90: total 130
+    f.startRun();
+    // Level 4 by tick count 4: the sixth ring is up at tick count 4 and the fourth hot tick, 7, falls on
+    // the first spin step, whose shake has just begun.
+    for (int tick = 2; tick <= 4; ++tick) {
+        f.pressStart();
+        f.untilTick(tick);
+    }
+    ASSERT_EQ(f.scan()->speedLevelNow(), 4);
+    auto offRest = [&] {
+        int off = 0;
+        for (int n = 1; n <= 6; ++n) {
+            const auto* circle = f.game.find("circleb" + std::to_string(n));
+            const auto c = ScanFixture::centre(n);
+            if (circle && (circle->x != c.x || circle->y != c.y)) ++off;
+        }
+        return off;
+    };
+    for (int guard = 0; f.scan()->overheatCount() < 4 && guard < 4000; ++guard) f.game.advance(10);
+    ASSERT_EQ(f.scan()->overheatCount(), 4);
+    // Left to run on, that shake's first move would carry the circles off and nothing would bring them back.
+    for (int t = 0; t < 400; t += 20) {
+        f.game.advance(20);
+        ASSERT_EQ(offRest(), 0) << t << " ms after the stop";
+    }
+}
+
 TEST(ScanRun, OnePressATickAndNoneAtLevelSix) {
     ScanFixture f;
     f.open("TabMoore");

@@ -167,6 +167,17 @@ TEST_F(SettingsOverMenu, TheMenuButtonsTakeTheFocusToo) {
     EXPECT_TRUE(screen().isOpen());
 }
 
+TEST_F(SettingsOverMenu, TheBackKeyCancelsTheEraseDialog) {
+    launch({{"mySaveData.txt", "gameStarted\n"}});
+    ASSERT_TRUE(game->tapNamed("New"));
+    game->advance(2400);
+    ASSERT_FALSE(menu().menuActive());
+    key(engine::Key::Back);
+    game->advance(2400);
+    EXPECT_TRUE(menu().menuActive()) << "the dialog closed and the menu came back";
+    EXPECT_EQ(game->readDocument("mySaveData.txt"), "gameStarted\n") << "nothing erased";
+}
+
 // What the player set, and a window they dragged to a size of their own, are there at the next launch.
 TEST_F(SettingsOverMenu, ANewLaunchStartsWithTheSavedSettings) {
     launch();

@@ -1,9 +1,6 @@
-// The router's map read from the router itself: the probe must try every flag the router tests, and it
-// finds the branches that need a pair of flags, the night, an override or the dispatch.
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
+// The router's map read from the router itself: the probe tries every flag the router tests, and it finds
+// the branches that need a pair of flags, the night, an override or the dispatch.
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -12,23 +9,18 @@
 namespace storytools::testing {
 namespace {
 
-std::string source(const std::string& relative) {
-    std::ifstream in(fs::path(TAMSEL_SOURCE_DIR) / relative);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-TEST(RouterProbe, TriesEveryFlagTheRouterTests) {
-    static const std::regex tested(R"re(flag\((?:ctx, )?"([^"]+)"\))re");
-    std::set<std::string> inSource;
-    for (const char* file : {"game/flow/storyRules.cpp", "game/flow/gameLoop.cpp"}) {
-        const std::string text = source(file);
-        ASSERT_FALSE(text.empty()) << file;
-        for (std::sregex_iterator it(text.begin(), text.end(), tested), end; it != end; ++it) inSource.insert((*it)[1]);
-    }
-    const std::set<std::string> probed(routerFlags().begin(), routerFlags().end());
-    EXPECT_EQ(probed, inSource) << "keep routerFlags() in step with the flags the router tests";
+// The probe learns the router's flags from the router's own record of what it tested, following each
+// test both ways; these are the flags tested only behind others, which a probe that set one flag at a
+// time would never reach.
+TEST(RouterProbe, ReachesTheFlagsTestedOnlyBehindOthers) {
+    const auto& tested = routerMap().flagsTested;
+    for (const char* flag : {"HeadShotFail",     // after TrainPerfectHits
+                             "TrainInvest3",     // after TrainInvest1 and TrainInvest2
+                             "KylerRompScold",   // after MooreGoodFriends or HollyGoodFriend
+                             "KylerCMError",     // after MooreQuestionSupplierComplete, on a return to the case
+                             "HollyActive",      // after MooreHollyVisitComplete, on a return to the case
+                             "LOC:TamselHome"})  // at bed time only
+        EXPECT_TRUE(tested.count(flag)) << flag;
 }
 
 struct Seen {

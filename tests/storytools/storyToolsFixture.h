@@ -2,12 +2,11 @@
 // a test says exist, and the router's outcomes probed once per test program (probing takes seconds).
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "tools/storylint/RouterProbe.h"
 
 namespace storytools::testing {
@@ -20,27 +19,18 @@ inline fs::path fixtures(const std::string& name) { return fs::path(TAMSEL_FIXTU
 class TempResources {
 public:
     explicit TempResources(const std::vector<std::string>& files) {
-        std::string pattern = (fs::temp_directory_path() / "storylint-res-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        root_ = pattern;
-        for (const auto& f : files) {
-            fs::create_directories((root_ / f).parent_path());
-            std::ofstream(root_ / f) << "";
-        }
+        for (const auto& f : files) folder_.write(f, "");
     }
-    ~TempResources() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    const fs::path& root() const { return root_; }
+    const fs::path& root() const { return folder_.path(); }
 
 private:
-    fs::path root_;
+    tamsel::testing::TempFolder folder_{"storylint"};
 };
 
-inline const std::vector<RouterOutcome>& routerOutcomes() {
-    static const std::vector<RouterOutcome> outcomes = probeRouter(TAMSEL_RESOURCE_DIR);
-    return outcomes;
+inline const RouterMap& routerMap() {
+    static const RouterMap map = probeRouter(TAMSEL_RESOURCE_DIR);
+    return map;
 }
+inline const std::vector<RouterOutcome>& routerOutcomes() { return routerMap().outcomes; }
 
 } // namespace storytools::testing

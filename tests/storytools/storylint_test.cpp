@@ -42,7 +42,7 @@ class LintFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         resources_ = new TempResources({"Voice/GoodChapter/1.ogg", "Voice/GoodChapter/4.ogg", "Voice/GoodChapter/5.ogg",
-                                        "Voice/VoiceFiles/1.ogg", "Voice/VoiceFiles/2.ogg", "Voice/RepeatA/1.ogg", "Voice/RepeatA/2.ogg", "Voice/RepeatA/3.ogg", "Voice/RepeatB/1.ogg", "Voice/RepeatB/2.ogg", "Voice/RepeatB/3.ogg", "Fx/One.jpg", "Fx/Two.jpg"});
+                                        "Voice/VoiceFiles/1.ogg", "Voice/VoiceFiles/2.ogg", "Voice/RepeatA/1.ogg", "Voice/RepeatA/2.ogg", "Voice/RepeatA/3.ogg", "Voice/RepeatB/1.ogg", "Voice/RepeatB/2.ogg", "Voice/RepeatB/3.ogg", "Voice/Presence/1.ogg", "Voice/Presence/2.ogg", "Voice/Presence/3.ogg", "Voice/Presence/4.ogg", "Voice/Presence/5.ogg", "Fx/One.jpg", "Fx/Two.jpg"});
         LintOptions o;
         o.source = fixtures("lint");
         o.resources = resources_->root();
@@ -93,6 +93,10 @@ TEST_F(LintFixture, ReportsEachKindOfFault) {
         {"StartCondition", "start step 1", "leads to Condition scene 2, which start-up would make current"},
         {"docs/story.md", "BadIds", "Sets lists NotThere, which is not among the flags its scenes set", true},
         {"docs/story.md", "Ghost", "there is no file ConversationData/Ghost.json", true},
+        {"Presence", "scene 1", "Kyler speaks, but picture 11 neither shows them nor lists them as heard"},
+        {"Presence", "scene 3", "picture 13 shows \"mackay\", whom the guide has away here"},
+        {"Presence", "scene 4", "picture 14 shows \"moore\" standing, whom the guide has dead here"},
+        {"Presence", "scene 5", "picture 15 shows \"holly\" standing, whom the guide has dead here"},
         {"RepeatA", "scene 1", "the line \"We meet again at the old pier.\" is repeated word for word in RepeatB scene 1", true},
     };
     const Findings& f = result_->findings;
@@ -103,6 +107,15 @@ TEST_F(LintFixture, ShortLinesAndCatchPhrasesMayRecur) {
     for (const auto& i : result_->findings.items()) {
         EXPECT_EQ(i.what.find("Thank you."), std::string::npos) << i.text();
         EXPECT_EQ(i.what.find("go to work"), std::string::npos) << i.text();
+    }
+}
+
+TEST_F(LintFixture, TheHeardTheDeadLyingAndTheLivingBeforeTheirDeathPass) {
+    for (const auto& i : result_->findings.items()) {
+        if (i.file != "ConversationData/Presence.json") continue;
+        EXPECT_NE(i.where, "scene 2") << i.text(); // Kyler is heard on the phone
+        EXPECT_EQ(i.what.find("\"moore\" lying"), std::string::npos) << i.text();
+        EXPECT_FALSE(i.where == "scene 4" && i.what.find("holly") != std::string::npos) << i.text();
     }
 }
 

@@ -37,6 +37,17 @@ public:
     RandomPlayer(uint64_t seed, std::filesystem::path documents) : seed_(seed), rng_(seed), documents_(std::move(documents)) {
         std::filesystem::create_directories(documents_);
         start();
+        // A random player seldom passes the training, so two seeds in three begin further on, through the
+        // chapters the router continues from: the first case after a passed training, or the second case.
+        static const char* const kStarts[] = {"", "flag +TrainPassed\nchapter TrainingFinish 1\n",
+                                              "chapter NewCaseCoffeeShop 1\n"};
+        if (const std::string begin = kStarts[seed_ % 3]; !begin.empty()) {
+            game_->advance(2500); // the menu slides in
+            std::string out;
+            if (game_->runScript(begin, &out) != 0) fail("cannot begin at: " + begin + out);
+            lastClock_ = clockMinutes();
+            signature_ = signature();
+        }
     }
 
     RandomPlayResult play(int steps) {
@@ -87,7 +98,9 @@ private:
             game_->engine().sendSystemEvent(engine::SystemEventType::ApplicationSuspend);
             game_->advance(500);
             game_->engine().sendSystemEvent(engine::SystemEventType::ApplicationResume);
-        } else restart();
+        } else if (game_->ctx().routerRuns > 0 || result_.restarts > 0) {
+            restart(); // not before the first checkpoint, which would lose where the player began
+        }
         result_.virtualMs += now() - before;
         note();
     }
@@ -158,12 +171,16 @@ private:
         return ((d.day.value_or(1) - 1) * 24 + d.time24Hour.value_or(8)) * 60 + d.minutes.value_or(0);
     }
 
+    // What a player would see change: the scene, the record, the flags, what takes a touch and every
+    // picture shown (an investigation's new view changes only its picture).
     std::string signature() const {
         std::string s = game_->sceneName() + "|" + game_->data().toJson().dump();
         for (const auto& f : game_->save().flags()) s += "|" + f;
-        std::vector<std::string> names;
-        for (const auto* o : touchables()) names.push_back(o->name + "@" + std::to_string(int(o->alpha * 10)));
-        for (const auto& n : names) s += "|" + n;
+        for (const auto* o : touchables()) s += "|" + o->name + "@" + std::to_string(int(o->alpha * 10));
+        TestGame::findIn(game_->engine().stage().root(), [&](const engine::DisplayObject& o) {
+            if (o.kind() == engine::DisplayObject::Kind::Image && o.isVisible && o.alpha > 0) s += "|" + o.name;
+            return false;
+        });
         return s;
     }
 

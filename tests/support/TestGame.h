@@ -31,6 +31,7 @@
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/displayClock.h"
+#include "tests/support/TempFolder.h"
 
 namespace tamsel::testing {
 
@@ -58,12 +59,10 @@ class TestGame {
 public:
     explicit TestGame(TestGameOptions options = {}) : options_(std::move(options)) {
         if (options_.documentsDir) {
-            documentsDir_ = *options_.documentsDir;
-            keepDocuments_ = true;
+            documentsDir_ = *options_.documentsDir; // the caller's folder, kept
         } else {
-            std::string pattern = (std::filesystem::temp_directory_path() / "tamsel-test-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) throw std::runtime_error("TestGame: cannot make a temporary folder");
-            documentsDir_ = pattern;
+            temp_.emplace("game");
+            documentsDir_ = temp_->path();
         }
         for (const auto& [name, content] : options_.documents) writeDocument(name, content);
 
@@ -94,8 +93,6 @@ public:
         driver_.reset();
         context_.reset(); // the context lets go of the engine's listeners first
         engine_.reset();
-        std::error_code ec;
-        if (!keepDocuments_) std::filesystem::remove_all(documentsDir_, ec);
     }
 
     TestGame(const TestGame&) = delete;
@@ -200,8 +197,8 @@ public:
 
 private:
     TestGameOptions options_;
+    std::optional<TempFolder> temp_; // the game's own folder, unless the options name one; outlives the engine
     std::filesystem::path documentsDir_;
-    bool keepDocuments_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<GameContext> context_;
     std::unique_ptr<engine::ScriptDriver> driver_;

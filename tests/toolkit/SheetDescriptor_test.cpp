@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/toolkit/sheetVocabulary.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -50,20 +51,17 @@ class SheetDescriptorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         console_.setEcho(false);
-        root_ = fs::temp_directory_path() /
-                ("tamsel_sheets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
         fs::create_directories(root_ / "Warehouse");
         fs::create_directories(root_ / "UI");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void write(const std::string& relative, const std::string& text) {
         std::ofstream(root_ / relative, std::ios::binary) << text;
     }
 
     engine::Console console_;
-    fs::path root_;
+    tamsel::testing::TempFolder temp_{"sheets"};
+    fs::path root_ = temp_.path();
 };
 
 TEST_F(SheetDescriptorTest, ReadsTheFixtureSheet) {
@@ -171,7 +169,8 @@ TEST_F(SheetDescriptorTest, BadDataFallsBackFrameByFrame) {
         engine::ResourceFolder folder(root_);
         SheetDescriptor wally(*findSheet("Warehouse.shootWally"), folder, console_);
         const engine::SheetRecord& sheet = wally.getSheet();
-        ASSERT_EQ(sheet.frames.size(), 3u);
+        EXPECT_EQ(sheet.frames.size(), 3u);
+        if (sheet.frames.size() != 3) continue; // the next case still runs
         EXPECT_GT(sheet.sheetContentWidth, 0);
         EXPECT_GT(sheet.sheetContentHeight, 0);
         for (int n = 1; n <= 3; ++n) {

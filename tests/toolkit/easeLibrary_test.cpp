@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/toolkit/easeLibrary.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -27,14 +28,11 @@ struct Sample {
 class EaseLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto docs = std::filesystem::temp_directory_path() /
-                          ("tamsel_ease_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         engine::EngineOptions options;
         options.headless = true;
         options.seed = 7;
         options.resourceDir = TAMSEL_FIXTURE_DIR;
-        options.documentsDir = docs.string();
+        options.documentsDir = (documents_ / "documents").string();
         engine_ = engine::makeEngine(options);
         engine_->console().setEcho(false);
         ease_ = std::make_unique<EaseLibrary>(*engine_);
@@ -45,11 +43,8 @@ protected:
     }
 
     void TearDown() override {
-        const auto docs = engine_->documents().root();
         ease_.reset();
         engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(docs, ec);
     }
 
     engine::GroupPtr object() {
@@ -73,6 +68,7 @@ protected:
         return n;
     }
 
+    tamsel::testing::TempFolder documents_{"ease"};
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<EaseLibrary> ease_;
     std::function<void(int64_t)> probe_;

@@ -141,30 +141,37 @@ TEST(SheetVocabulary, TheTenSheetsWithTheirImagesAndPackedSizes) {
     }
 }
 
-TEST(SheetVocabulary, EveryFrameNumberNameSizeAndTrim) {
-    for (const auto& [module, count] : kFrameCounts) {
-        SCOPED_TRACE(module);
-        const Sheet* sheet = nullptr;
-        for (const Sheet& s : kSheets)
-            if (std::string(s.module) == module) sheet = &s;
-        ASSERT_NE(sheet, nullptr);
-        const std::vector<FrameSpec> expected = expand(*sheet);
-        ASSERT_EQ(static_cast<int>(expected.size()), count) << "this file's transcription";
-        const SheetSpec* vocab = findSheet(module);
-        ASSERT_NE(vocab, nullptr);
-        ASSERT_EQ(vocab->frames.size(), expected.size());
-        for (size_t i = 0; i < expected.size(); ++i) {
-            const FrameSpec& want = expected[i];
-            const FrameSpec& got = vocab->frames[i];
-            SCOPED_TRACE("frame " + std::to_string(want.number) + " " + want.name);
-            EXPECT_EQ(got.number, want.number);
-            EXPECT_EQ(got.name, want.name);
-            EXPECT_EQ(got.width, want.width);
-            EXPECT_EQ(got.height, want.height);
-            EXPECT_EQ(got.trimmed, want.trimmed);
-        }
+class EverySheet : public ::testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(EverySheet, FrameNumbersNamesSizesAndTrims) {
+    const auto& [module, count] = GetParam();
+    const Sheet* sheet = nullptr;
+    for (const Sheet& s : kSheets)
+        if (std::string(s.module) == module) sheet = &s;
+    ASSERT_NE(sheet, nullptr);
+    const std::vector<FrameSpec> expected = expand(*sheet);
+    ASSERT_EQ(static_cast<int>(expected.size()), count) << "this file's transcription";
+    const SheetSpec* vocab = findSheet(module);
+    ASSERT_NE(vocab, nullptr);
+    ASSERT_EQ(vocab->frames.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const FrameSpec& want = expected[i];
+        const FrameSpec& got = vocab->frames[i];
+        SCOPED_TRACE("frame " + std::to_string(want.number) + " " + want.name);
+        EXPECT_EQ(got.number, want.number);
+        EXPECT_EQ(got.name, want.name);
+        EXPECT_EQ(got.width, want.width);
+        EXPECT_EQ(got.height, want.height);
+        EXPECT_EQ(got.trimmed, want.trimmed);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SheetVocabulary, EverySheet, ::testing::ValuesIn(kFrameCounts), [](const auto& info) {
+    std::string name = info.param.first;
+    for (char& c : name)
+        if (c == '.') c = '_';
+    return name;
+});
 
 TEST(SheetVocabulary, NamesAreUniqueWithinEachSheet) {
     for (const SheetSpec& s : allSheets()) {

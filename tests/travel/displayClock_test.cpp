@@ -16,6 +16,10 @@ struct Advance {
     const char* text;
 };
 
+std::ostream& operator<<(std::ostream& os, const Advance& a) {
+    return os << "day " << a.day << " " << a.hour << ":" << a.minutes << " + " << a.by << " -> " << a.text;
+}
+
 class ClockAdvance : public ::testing::TestWithParam<Advance> {};
 
 TEST_P(ClockAdvance, RollsOverAndReads) {

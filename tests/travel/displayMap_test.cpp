@@ -192,10 +192,10 @@ TEST(GeneralMap, ThePlaceTheAgentIsAtGoesBackToTheCaseWithNoTimeSpent) {
     const int minutes = g.data().minutes.value_or(0);
     g.press(g.spot("FBIOffice").marker);
     EXPECT_EQ(g.globals().musicFileName, "Music/Vossan2_Theme_Var1_MysteryLoop.ogg");
-    g.advance(1100);
+    ASSERT_TRUE(g.goesNext("PDACaseView", 1500));
     const auto& h = g.engine().scenes().history();
     EXPECT_EQ(std::find(h.begin(), h.end(), "DrivingDay"), h.end());
-    EXPECT_NE(std::find(h.begin(), h.end(), "gameLoop"), h.end());
+    EXPECT_EQ(h.at(h.size() - 2), "gameLoop");
     EXPECT_EQ(g.save().getLocation(), "FBIOffice");
     EXPECT_EQ(g.data().minutes.value_or(0), minutes);
     EXPECT_EQ(g.data().time24Hour, 11);
@@ -242,13 +242,26 @@ TEST(GeneralMap, ThePlayerMarkerStandsByTheCurrentPlace) {
     EXPECT_DOUBLE_EQ(g.map().player()->y, 85 + 26);
 }
 
+TEST(GeneralMap, MarkerRingAndPlayerShareOneCentre) {
+    MapGame g;
+    g.data().canInterview = true;
+    g.open(3, "Williams(CityJail)", 11);
+    const auto& jail = g.spot("Williams(CityJail)");
+    ASSERT_TRUE(jail.ring);
+    EXPECT_NEAR(jail.ring->x, jail.marker->x, 0.5);
+    EXPECT_NEAR(jail.ring->y, jail.marker->y, 0.5);
+    EXPECT_NEAR(g.map().player()->x, jail.marker->x, 1.5);
+    EXPECT_NEAR(g.map().player()->y, jail.marker->y, 1.5);
+    EXPECT_DOUBLE_EQ(jail.marker->xScale, 1.2);
+}
+
 TEST(GeneralMap, ALocationThatNamesNoPlaceLeavesTheMarkerAtTheCornerAndSevenMinutes) {
     MapGame g;
     g.open(3, "Atlantis", 11);
     EXPECT_TRUE(g.consoleSaid("\"Atlantis\" is no place of the map"));
-    const auto b = g.map().player()->stageBounds();
-    EXPECT_NEAR(b.x, 0, 1e-6);
-    EXPECT_NEAR(b.y, 0, 1e-6);
+    const auto& player = *g.map().player();
+    EXPECT_DOUBLE_EQ(player.x, player.width / 2) << "placed from the map's top-left corner";
+    EXPECT_DOUBLE_EQ(player.y, player.height / 2);
     g.press(g.spot("TamselHome").marker);
     EXPECT_EQ(g.data().travelMinutes, 7);
 }
@@ -270,11 +283,14 @@ TEST(FirstMap, CoffeeShopToTheWarehouseOnly) {
     EXPECT_FALSE(g.clock().isShown()) << "map 1 shows no clock";
     const double startX = g.map().player()->x, startY = g.map().player()->y;
     const std::string music = g.globals().musicFileName;
+    const double bannerAtRest = g.map().banner()->y;
     g.press(g.spot("CoffeeToWarehouse").label);
     EXPECT_EQ(g.save().getLocation(), "MooresWarehouse");
     g.advance(990);
     EXPECT_NEAR(g.map().player()->x, startX - 8 * 990 / 2000.0, 1.5);
     EXPECT_NEAR(g.map().player()->y, startY + 40 * 990 / 2000.0, 2.5);
+    EXPECT_LT(g.map().banner()->alpha, 1);
+    EXPECT_GT(g.map().banner()->y, bannerAtRest) << "map 1's banner sinks back";
     EXPECT_TRUE(g.goesNext("DrivingDay", 300));
     EXPECT_EQ(g.globals().musicFileName, music) << "no music change";
 }
@@ -306,6 +322,10 @@ TEST_P(SecondMap, FromTheWarehouseToTheOfficeOrHome) {
     EXPECT_GE(*d.travelMinutes, c.low);
     EXPECT_LE(*d.travelMinutes, c.high);
     for (const auto& s : g.map().spots()) EXPECT_FALSE(s.ring->isVisible);
+    const double bannerAtRest = g.map().banner()->y;
+    g.advance(900);
+    EXPECT_LT(g.map().banner()->alpha, 1);
+    EXPECT_NEAR(g.map().banner()->y, bannerAtRest, 1) << "map 2's banner fades where it is";
     EXPECT_TRUE(g.goesNext("DrivingDay"));
 }
 

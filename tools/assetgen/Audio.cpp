@@ -171,11 +171,15 @@ double rmsDb(const PcmClip& clip, float gateDb) {
 void levelTo(PcmClip& clip, float targetDb, float peakLimit, float gateDb) {
     double now = rmsDb(clip, gateDb);
     if (now <= -199) return;
-    float m = 0;
-    for (float s : clip.samples) m = std::max(m, std::fabs(s));
     float k = float(std::pow(10.0, (targetDb - now) / 20.0));
-    if (m * k > peakLimit) k = peakLimit / m;
-    for (float& s : clip.samples) s *= k;
+    // A soft knee rounds off the few peaks the gain pushes past the limit, rather than turning the whole
+    // clip down for them.
+    const float knee = 0.75f * peakLimit, room = peakLimit - knee;
+    for (float& s : clip.samples) {
+        float v = s * k, a = std::fabs(v);
+        if (a > knee) v = std::copysign(knee + room * std::tanh((a - knee) / room), v);
+        s = v;
+    }
 }
 
 void edgeFades(PcmClip& clip, float seconds) {

@@ -92,7 +92,8 @@ constexpr float kSpeechGateDb = -50.0f;
 
 // RMS level in dB of the 20 ms frames louder than `gateDb` (all frames by default); -200 for silence.
 double rmsDb(const PcmClip& clip, float gateDb = -200.0f);
-// Scales the clip to the given RMS level (measured with the gate), never letting a peak pass `peakLimit`.
+// Scales the clip to the given RMS level (measured with the gate); peaks above 3/4 of `peakLimit` are
+// rounded off softly so none passes it.
 void levelTo(PcmClip& clip, float targetDb, float peakLimit, float gateDb = -200.0f);
 // Short fades at both ends so a one-shot sound never clicks.
 void edgeFades(PcmClip& clip, float seconds = 0.004f);

@@ -513,13 +513,6 @@ std::string head(svg::Doc& d, const Look& l, const FigureSpec& s, const Pose& p,
 
 } // namespace
 
-std::string personKey(const std::string& name) {
-    std::string k;
-    for (char ch : name)
-        if (std::isalnum(static_cast<unsigned char>(ch))) k += char(std::tolower(static_cast<unsigned char>(ch)));
-    return k;
-}
-
 const std::vector<std::string>& figurePeople() {
     static const std::vector<std::string> v = [] {
         std::vector<std::string> out;
@@ -543,7 +536,6 @@ const std::vector<std::string>& figureExpressions() {
 bool isFigurePerson(const std::string& who) { return looks().count(personKey(who)) > 0; }
 bool isFigurePose(const std::string& pose) { return poses().count(pose) > 0; }
 bool isFigureExpression(const std::string& e) { return faces().count(e) > 0; }
-bool isDownPose(const std::string& pose) { return pose == "lying" || pose == "slumped"; }
 
 void drawFigure(svg::Doc& d, const FigureSpec& s) {
     auto li = looks().find(personKey(s.who));

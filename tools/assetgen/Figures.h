@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/PictureWords.h"
 #include "tools/assetgen/Svg.h"
 
 namespace assetgen {
@@ -30,13 +31,8 @@ const std::vector<std::string>& figureExpressions();
 bool isFigurePerson(const std::string& who);
 bool isFigurePose(const std::string& pose);
 bool isFigureExpression(const std::string& expression);
-// Poses in which a person is down (lying or slumped): the only ones allowed for the dead.
-bool isDownPose(const std::string& pose);
 
 // Appends the figure to the document; unknown names draw nothing.
 void drawFigure(svg::Doc& doc, const FigureSpec& spec);
-
-// Lower case, spaces and punctuation dropped: "Eric Evans" -> "ericevans".
-std::string personKey(const std::string& name);
 
 } // namespace assetgen

@@ -233,6 +233,7 @@ std::map<int, std::vector<HotSpot>> hotSpots(const fs::path& file, int dx, int d
         if (exit) h.kind = HotSpot::Exit;
         else if (item.contains("magFind") || item.contains("SaveId") || next == id) h.kind = HotSpot::Find;
         if (item.contains("label") && item["label"].is_string()) h.label = item["label"];
+        if (item.contains("art") && item["art"].is_string()) h.art = item["art"];
         out[id].push_back(h);
     }
     return out;

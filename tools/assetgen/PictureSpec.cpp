@@ -1,5 +1,7 @@
 #include "tools/assetgen/PictureSpec.h"
 
+#include <algorithm>
+
 #include "tools/assetgen/Props.h"
 #include "tools/assetgen/SvgRender.h"
 
@@ -94,6 +96,10 @@ PictureSpec readPictureSpec(const nlohmann::json& e, std::vector<std::string>& p
                 s.people.push_back(f);
             }
     }
+    // Who is heard but not seen is for the story checks; the picture only makes sure the list reads.
+    if (auto h = e.find("heard"); h != e.end())
+        if (!h->is_array() || std::any_of(h->begin(), h->end(), [](const nlohmann::json& v) { return !v.is_string(); }))
+            problems.push_back("\"heard\" is not a list of names");
     if (auto p = e.find("props"); p != e.end()) {
         if (!p->is_array()) problems.push_back("\"props\" is not a list");
         else
@@ -121,7 +127,7 @@ PictureSpec readPictureSpec(const nlohmann::json& e, std::vector<std::string>& p
     return s;
 }
 
-bool drawPictureSpec(const PictureSpec& s, Canvas& out, std::string& error) {
+bool drawPictureSpec(const PictureSpec& s, Canvas& out, std::string& error, bool calmBottom) {
     svg::Doc d;
     drawPlace(d, s.place);
     auto prop = [&](const PropPlacement& p) {
@@ -133,7 +139,7 @@ bool drawPictureSpec(const PictureSpec& s, Canvas& out, std::string& error) {
     for (const auto& f : s.people) drawFigure(d, f);
     for (const auto& p : s.props)
         if (!p.behind) prop(p);
-    drawAtmosphere(d, s.place, true);
+    drawAtmosphere(d, s.place, calmBottom);
     out = Canvas(1280, 720, rgb(0x000000));
     return drawSvg(out, d.document(1280, 720), error);
 }

@@ -32,7 +32,8 @@ bool hasPictureSpec(const nlohmann::json& entry);
 // Reads the description; every unknown name or bad value is added to `problems` ("person \"X\" unknown")
 // and left out, so a slip in the data still gives a picture.
 PictureSpec readPictureSpec(const nlohmann::json& entry, std::vector<std::string>& problems);
-// 1280 x 720; false with a reason when the vector renderer failed.
-bool drawPictureSpec(const PictureSpec& spec, Canvas& out, std::string& error);
+// 1280 x 720; false with a reason when the vector renderer failed. `calmBottom` darkens the band where the
+// chapter's lines of text go (views without text leave it out).
+bool drawPictureSpec(const PictureSpec& spec, Canvas& out, std::string& error, bool calmBottom = true);
 
 } // namespace assetgen

@@ -1,9 +1,12 @@
 #include "tools/assetgen/Pictures.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "tools/assetgen/FindArt.h"
 #include "tools/assetgen/PictureSpec.h"
 #include "tools/assetgen/Scenery.h"
+#include "tools/assetgen/ViewScenes.h"
 #include "tools/assetgen/Widgets.h"
 
 namespace assetgen {
@@ -95,14 +98,35 @@ bool drawChapterPicture(const nlohmann::json& entry, Canvas& out, std::vector<st
 
 Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
     Canvas c(1280, 720, rgb(0x000000));
-    SceneStyle style = styleFor(file, "");
-    Rng rng(seedOf(file));
-    std::string k = lower(file);
-    paintSetting(c, style, rng, k);
-    if (has(k, "tamselreading")) paintFigure(c, "tamsel", 1080, 240, 1.2f, false);
+    std::string error;
+    if (auto scene = viewScene(file)) {
+        // What a hot spot draws itself (the ladder, a door) is not drawn a second time as a prop.
+        std::erase_if(scene->props, [&](const auto& p) {
+            return std::any_of(spots.begin(), spots.end(), [&](const HotSpot& s) { return s.art == p.kind; });
+        });
+        if (!drawPictureSpec(*scene, c, error, false)) c = Canvas(1280, 720, rgb(0x000000));
+    } else {
+        SceneStyle style = styleFor(file, "");
+        if (auto place = viewSetting(file)) style.setting = *place;
+        Rng rng(seedOf(file));
+        std::string k = lower(file);
+        paintSetting(c, style, rng, k);
+        if (has(k, "tamselreading")) paintFigure(c, "tamsel", 1080, 240, 1.2f, false);
+    }
+    drawCloseUp(c, file);
     for (const auto& s : spots) {
         float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
         if (w <= 0 || h <= 0) continue;
+        if (drawFindArt(c, s.art, s.x0, s.y0, s.x1, s.y1)) {
+            // A way back is a small sign in the area's lower left corner: its label goes under the sign.
+            const bool back = s.art == "arrowBack" || s.art == "closeUpBack";
+            const float lx = back ? s.x0 + 47 : cx, ly = std::min(back ? s.y1 - 6 : s.y1 + 2, 698.0f);
+            const std::string label = s.label.empty() && s.kind == HotSpot::Exit ? "EXIT" : s.label;
+            if (!label.empty())
+                drawLabel(c, lx - 90, ly, 180, 20, label,
+                          TextStyle{14, Face::SansBold, s.kind == HotSpot::Exit ? palette::green : palette::white}, 1);
+            continue;
+        }
         Rgba col = s.kind == HotSpot::Find ? palette::cyan : s.kind == HotSpot::Exit ? palette::green : palette::amber;
         c.fillRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, withAlpha(col, 0.12f));
         c.strokeRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, 2, withAlpha(col, 0.55f));

@@ -24,6 +24,7 @@ struct HotSpot {
     float x0, y0, x1, y1; // screen coordinates, shift already added
     enum Kind { Path, Find, Exit } kind;
     std::string label;
+    std::string art; // what stands there (FindArt); "" for a plain marked area
 };
 
 Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots);

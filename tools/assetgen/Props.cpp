@@ -397,10 +397,14 @@ const std::map<std::string, Painter>& painters() {
                       beam.c_str(), beam.c_str());
          }},
         {"table", [](svg::Doc& d, const std::string&) {
-             std::string top = d.linear(0, -30, 0, 30, {{0, 0x8A5A34}, {1, 0x4A2E1A}});
-             return f("<path d=\"M-420 -30H420L460 30H-460Z\" fill=\"%s\"/><rect x=\"-460\" y=\"30\" width=\"920\" "
-                      "height=\"16\" fill=\"#3a2212\"/>",
-                      top.c_str());
+             // The top lies just above the origin, where the data puts the things on it; the front falls to the
+             // bottom of the frame, so whoever sits behind is hidden below the top.
+             std::string top = d.linear(0, -90, 0, -30, {{0, 0x8A5A34}, {1, 0x4A2E1A}});
+             std::string front = d.linear(0, -30, 0, 400, {{0, 0x3A2212}, {1, 0x140A04}});
+             return f("<path d=\"M-420 -90H420L460 -30H-460Z\" fill=\"%s\"/><rect x=\"-460\" y=\"-30\" "
+                      "width=\"920\" height=\"460\" fill=\"%s\"/><rect x=\"-460\" y=\"-30\" width=\"920\" "
+                      "height=\"6\" fill=\"#24140a\"/>",
+                      top.c_str(), front.c_str());
          }},
         {"desk", [](svg::Doc& d, const std::string&) {
              std::string top = d.linear(0, -20, 0, 140, {{0, 0x6A6E76}, {1, 0x2A2C30}});

@@ -29,14 +29,15 @@ void tickBox(Canvas& c, const FrameSpec& f, Rgba border, Rgba fillCol, int mark)
 
 void slot(Canvas& c, const FrameSpec& f, bool lit, bool star) {
     float cx = f.width / 2.0f, cy = f.height / 2.0f;
-    c.fillRoundRect(cx - 28, cy - 20, 56, 40, 12, withAlpha(navyDeep, 0.85f));
-    c.strokeRoundRect(cx - 28, cy - 20, 56, 40, 12, 2, lit ? (star ? amber : cyan) : withAlpha(grey, 0.7f));
+    // Slots stand 40 pixels apart: the backing stays narrower than that so neighbours do not overlap.
+    c.fillRoundRect(cx - 18, cy - 18, 36, 36, 10, withAlpha(navyDeep, 0.85f));
+    c.strokeRoundRect(cx - 18, cy - 18, 36, 36, 10, 2, lit ? (star ? amber : cyan) : withAlpha(grey, 0.7f));
     if (lit) c.glow(cx, cy, 22, withAlpha(star ? amber : cyan, 0.5f));
     if (star) {
-        drawStar(c, cx, cy + 1, 15, 6.5f, lit ? amber : grey);
-        if (!lit) drawStar(c, cx, cy + 1, 10, 4.2f, navyDeep);
+        drawStar(c, cx, cy + 1, 13, 5.6f, lit ? amber : grey);
+        if (!lit) drawStar(c, cx, cy + 1, 8.5f, 3.6f, navyDeep);
     } else {
-        drawMagnifier(c, cx, cy, 32, lit ? cyan : grey, lit ? 4.0f : 3.0f);
+        drawMagnifier(c, cx, cy, 26, lit ? cyan : grey, lit ? 3.5f : 2.6f);
     }
 }
 

@@ -30,14 +30,17 @@ std::string key(const std::string& speaker) {
 }
 
 // One voice per person; speed stays near 165 words a minute because the clip's length paces the game.
+// Tamsel is never given a gender, so Tamsel's voice sits between: a pitch near 155 Hz with formants a tenth
+// above a man's (the f2 variant pitched down). The narrator is Tamsel telling the story, a little slower.
+// No two people share both accent and variant.
 const std::map<std::string, VoiceSpec>& voices() {
     static const std::map<std::string, VoiceSpec> t = {
-        {"tamsel", {"en-us+m3", 45, 165}},         {"kyler", {"en-us+m1", 38, 170}},
-        {"ramesh", {"en-gb-x-rp+m4", 55, 160}},    {"moore", {"en-us+m7", 30, 155}},
-        {"holly", {"en-us+f3", 60, 165}},          {"williams", {"en-us+m2", 35, 150}},
-        {"wally", {"en-gb-scotland+m6", 40, 160}}, {"mackay", {"en-gb-scotland+m3", 50, 160}},
-        {"ericevans", {"en-gb-x-rp+m5", 48, 165}}, {"jonathan", {"en-gb+m1", 52, 170}},
-        {"helpdesk", {"en-us+f2", 65, 175}},       {"narrator", {"en-gb-x-rp+m2", 42, 160}},
+        {"tamsel", {"en-us+f2", 32, 165}},             {"narrator", {"en-us+f2", 28, 158}},
+        {"kyler", {"en-us+m1", 38, 170}},              {"ramesh", {"en-gb-x-rp+m4", 55, 160}},
+        {"moore", {"en-us+m7", 30, 155}},              {"holly", {"en-us+f3", 60, 165}},
+        {"williams", {"en-us+m2", 35, 150}},           {"wally", {"en-gb-x-gbclan+m6", 45, 168}},
+        {"mackay", {"en-gb-scotland+m3", 40, 150}},    {"ericevans", {"en-gb+m5", 48, 162}},
+        {"jonathan", {"en-gb-x-gbcwmd+m1", 52, 170}},  {"helpdesk", {"en-us+f4", 62, 175}},
     };
     return t;
 }
@@ -152,7 +155,7 @@ VoiceSpec voiceFor(const std::string& speaker) {
     // Someone without a voice of their own still sounds the same in every clip.
     size_t h = 0;
     for (char ch : k) h = h * 31 + size_t(ch);
-    static const char* spare[] = {"en-us+m4", "en-gb+m6", "en-us+f4", "en-029+m1", "en-gb-x-gbclan+m3"};
+    static const char* spare[] = {"en-us+m4", "en-gb+m6", "en-us+f5", "en-029+m1", "en-gb-x-gbclan+m3"};
     return {spare[h % 5], int(35 + h % 30), 165};
 }
 
@@ -172,6 +175,8 @@ bool makeVoiceClip(const VoiceJob& job, bool useEspeak, std::string& error) {
     std::optional<PcmClip> clip;
     if (useEspeak && !job.lines.empty()) clip = speak(job);
     if (!clip) clip = silence(silentSeconds(job.lines), 22050);
+    // Every voice at the same spoken level, well above the music (see the mix in Audio.h).
+    levelTo(*clip, kVoiceRmsDb, 0.89f, kSpeechGateDb);
     // A short breath of silence at both ends keeps the clip from starting or stopping abruptly.
     size_t pad = size_t(0.12 * clip->rate);
     clip->samples.insert(clip->samples.begin(), pad, 0.0f);

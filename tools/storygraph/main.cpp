@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     storytools::Findings findings;
     auto story = storytools::loadStory(source, findings);
     for (const auto& f : findings.items()) std::cerr << f.text() << "\n";
-    const auto outcomes = storytools::probeRouter(resources.value_or(source));
+    const auto outcomes = storytools::probeRouter(resources.value_or(source)).outcomes;
 
     std::set<std::string> names;
     std::map<std::string, std::set<int>> starts;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <set>
 #include <tuple>
@@ -20,18 +21,6 @@ namespace storytools {
 namespace names = tamsel::names;
 
 namespace fs = std::filesystem;
-
-const std::vector<std::string>& routerFlags() {
-    static const std::vector<std::string> flags = {
-        "HAClinicActive", "HeadShotFail", "HollyActive", "HollyEricEvansComplete", "HollyGoodFriend",
-        "HollyGoodFriendRepeat", "HollyLives", "KylerCMError", "KylerRompScold", "LOC:TamselHome", "MWInvest1",
-        "MooreActive", "MooreGoodFriends", "MooreGoodFriendsRepeat", "MooreHollyVisitComplete",
-        "MooreQuestionInsuranceComplete", "MooreQuestionSupplierComplete", "MooreRapportBikeComplete",
-        "NoGoonShot", "TrainFailBook", "TrainInvest1", "TrainInvest2", "TrainInvest3", "TrainPassed",
-        "TrainPerfectHits", "WilliamsFailed", "WilliamsFreeA", "WilliamsFreeAComplete",
-    };
-    return flags;
-}
 
 std::string finishedNode(const std::string& scene, const std::string& investigate) {
     if (scene == names::kInvestigateScene || scene == "InvestMooreWarehouse") return "investigate:" + investigate;
@@ -71,15 +60,6 @@ std::vector<Entry> entries() {
     return out;
 }
 
-std::vector<std::vector<std::string>> flagSets() {
-    const auto& f = routerFlags();
-    std::vector<std::vector<std::string>> sets = {{}};
-    for (size_t i = 0; i < f.size(); ++i) sets.push_back({f[i]});
-    for (size_t i = 0; i < f.size(); ++i)
-        for (size_t j = i + 1; j < f.size(); ++j) sets.push_back({f[i], f[j]});
-    return sets;
-}
-
 class Probe {
 public:
     explicit Probe(const fs::path& resourceDir) {
@@ -104,7 +84,8 @@ public:
         if (!documents_.empty()) fs::remove_all(documents_, ec);
     }
 
-    RouterOutcome run(const Entry& e, const std::vector<std::string>& flags, int hour) {
+    // One run of the router; `tested` receives the flags it tested.
+    RouterOutcome run(const Entry& e, const std::set<std::string>& flags, int hour, std::set<std::string>& tested) {
         auto& save = *ctx_->fileSave;
         save.loadData(); // nothing was ever written: every list starts empty
         save.loadPermData();
@@ -121,6 +102,7 @@ public:
         d.minutes = 0;
         d.WallyPassed = e.wallyPassed;
         tamsel::checkIfBedTime(d);
+        ctx_->routerFlagsTested.clear();
 
         RouterOutcome o;
         o.from = e.scene.empty() ? e.nextSceneType : finishedNode(e.scene, e.investigate);
@@ -134,8 +116,9 @@ public:
         }
         if (o.scene == names::kInvestigateScene) o.investigate = d.currentInvestigate.value_or("");
         if (o.scene == names::kDrivingDay) o.drive = d.currentScene.value_or("");
-        o.flags = flags;
+        o.flags.assign(flags.begin(), flags.end());
         o.night = hour >= 21;
+        tested = ctx_->routerFlagsTested;
         engine_->console().clear();
         engine_->scenes().processPending();
         return o;
@@ -149,27 +132,38 @@ private:
 
 } // namespace
 
-std::vector<RouterOutcome> probeRouter(const fs::path& resourceDir) {
+RouterMap probeRouter(const fs::path& resourceDir) {
     Probe probe(resourceDir);
-    const auto sets = flagSets();
-    std::map<std::tuple<std::string, std::string, std::string, int, std::string, int, std::string, std::string, std::string>, size_t> index;
-    std::vector<RouterOutcome> out;
+    using Key = std::tuple<std::string, std::string, std::string, int, std::string, int, std::string, std::string, std::string>;
+    std::map<Key, size_t> index;
+    RouterMap map;
+    auto& out = map.outcomes;
     for (const auto& e : entries()) {
         for (int hour : {10, 22}) {
-            // At night only the bed-time dispatch differs, which single flags already tell apart.
-            const size_t tried = hour == 10 ? sets.size() : 1 + routerFlags().size();
-            for (size_t i = 0; i < tried; ++i) {
-                const auto& flags = sets[i];
-                RouterOutcome o = probe.run(e, flags, hour);
-                auto key = std::make_tuple(o.from, o.rule, o.afterRules, o.override, o.scene, o.step, o.chapter,
-                                           o.investigate, o.drive);
+            // Breadth first, so an outcome is first seen with the fewest flags that lead to it.
+            std::deque<std::set<std::string>> pending{{}};
+            std::set<std::set<std::string>> tried;
+            while (!pending.empty()) {
+                const std::set<std::string> flags = std::move(pending.front());
+                pending.pop_front();
+                if (!tried.insert(flags).second) continue;
+                std::set<std::string> tested;
+                RouterOutcome o = probe.run(e, flags, hour, tested);
+                for (const auto& f : tested) {
+                    map.flagsTested.insert(f);
+                    if (flags.count(f)) continue;
+                    auto more = flags;
+                    more.insert(f);
+                    pending.push_back(std::move(more));
+                }
+                Key key{o.from, o.rule, o.afterRules, o.override, o.scene, o.step, o.chapter, o.investigate, o.drive};
                 auto [it, fresh] = index.emplace(key, out.size());
                 if (fresh) out.push_back(std::move(o));
                 else if (!o.night && out[it->second].night) out[it->second] = std::move(o);
             }
         }
     }
-    return out;
+    return map;
 }
 
 } // namespace storytools

@@ -1,10 +1,12 @@
 // What the router does after each finished scene, read from the router itself: every story rule's finished
-// scene is handed to the real rules, overrides and dispatch over a headless game, once with no flags, once
-// with each flag the router tests and once with each pair of them, in the day and at night. The distinct
-// outcomes are the router's map of the story: which chapters it starts at which step, and what follows what.
+// scene is handed to the real rules, overrides and dispatch over a headless game, in the day and at night,
+// first with no flag set; each flag the router tested on a run and found unset is then set for another run,
+// until every branch the router's flag tests lead to has been taken. The distinct outcomes are the router's
+// map of the story: which chapters it starts at which step, and what follows what.
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,13 +26,15 @@ struct RouterOutcome {
     bool night = false;             // seen only at 22:00
 };
 
-// The flags the router's rules, overrides and dispatch test.
-const std::vector<std::string>& routerFlags();
-
 // The node name of a finished scene as the outcomes use it.
 std::string finishedNode(const std::string& currentScene, const std::string& currentInvestigate);
 
+struct RouterMap {
+    std::vector<RouterOutcome> outcomes;
+    std::set<std::string> flagsTested; // every flag the router tested on any run
+};
+
 // Probes the router over a headless game built on `resourceDir` (nothing is written anywhere).
-std::vector<RouterOutcome> probeRouter(const std::filesystem::path& resourceDir);
+RouterMap probeRouter(const std::filesystem::path& resourceDir);
 
 } // namespace storytools

@@ -6,6 +6,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/io/Json.h"
+#include "tools/assetgen/PictureWords.h"
 
 namespace storytools {
 
@@ -93,6 +94,23 @@ std::vector<std::string> ImageTable::filesOf(int id) const {
     return {};
 }
 
+namespace {
+// The people of a described picture; entries without "place" describe nobody.
+void readPeople(ImageTable& t, int id, const nlohmann::json& entry) {
+    if (!entry.is_object()) return;
+    if (auto p = entry.find("people"); p != entry.end() && p->is_array())
+        for (const auto& j : *p)
+            if (j.is_object() && j.contains("who") && j["who"].is_string())
+                t.inView[id].push_back({assetgen::personKey(j["who"].get<std::string>()),
+                                        j.value("pose", nlohmann::json("standing")).is_string()
+                                            ? j.value("pose", std::string("standing"))
+                                            : std::string("standing")});
+    if (auto h = entry.find("heard"); h != entry.end() && h->is_array())
+        for (const auto& j : *h)
+            if (j.is_string()) t.heard[id].insert(assetgen::personKey(j.get<std::string>()));
+}
+} // namespace
+
 ImageTable readImageTable(const std::optional<std::string>& text, Findings& findings) {
     ImageTable t;
     const std::string file = kImageTableFile;
@@ -116,7 +134,10 @@ ImageTable readImageTable(const std::optional<std::string>& text, Findings& find
     for (const auto& [key, entry] : section("pictures").items()) {
         auto id = intKey(key);
         if (!id || fileOf(entry).empty()) findings.problem(file, "pictures", "entry \"" + key + "\" has no id or no file");
-        else t.pictures[*id] = fileOf(entry);
+        else {
+            t.pictures[*id] = fileOf(entry);
+            readPeople(t, *id, entry);
+        }
     }
     for (const auto& [key, entry] : section("byLocation").items()) {
         auto id = intKey(key);
@@ -124,7 +145,11 @@ ImageTable readImageTable(const std::optional<std::string>& text, Findings& find
         std::string away = entry.is_object() && entry.contains("elsewhere") ? fileOf(entry["elsewhere"]) : "";
         if (!id || home.empty() || away.empty())
             findings.problem(file, "byLocation", "entry \"" + key + "\" needs a file \"TamselHome\" and \"elsewhere\"");
-        else t.byLocation[*id] = {home, away};
+        else {
+            t.byLocation[*id] = {home, away};
+            readPeople(t, *id, entry["TamselHome"]);
+            readPeople(t, *id, entry["elsewhere"]);
+        }
     }
     for (const auto& [name, ids] : section("chapters").items()) {
         if (!ids.is_array()) {

@@ -33,11 +33,21 @@ struct ChapterFile {
     std::vector<std::pair<size_t, nlohmann::json>> dropped;
 };
 
+// Who a picture's data puts in view, and in what pose.
+struct InView {
+    std::string who; // the data's key: "kyler", "ericevans", "guard"
+    std::string pose;
+};
+
 struct ImageTable {
     bool loaded = false;
     std::map<int, std::string> pictures;                           // id -> file
     std::map<int, std::pair<std::string, std::string>> byLocation; // id -> (at home, elsewhere)
     std::map<std::string, std::vector<int>> chapters;              // chapter -> ids in list order
+    // From the pictures described in data (both places for the location-dependent ids): who is in view,
+    // and who is only heard (on the phone, behind a door).
+    std::map<int, std::vector<InView>> inView;
+    std::map<int, std::set<std::string>> heard;
 
     bool hasPicture(int id) const { return pictures.count(id) || byLocation.count(id); }
     // Every file an id can show (both places for the location-dependent ids).

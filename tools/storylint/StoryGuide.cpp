@@ -3,6 +3,7 @@
 #include <regex>
 #include <sstream>
 
+#include "tools/assetgen/PictureWords.h"
 #include "tools/storylint/StoryContract.h"
 
 namespace storytools {
@@ -20,6 +21,23 @@ std::set<int> numbersIn(const std::string& text) {
     static const std::regex number("\\b([0-9]+)\\b");
     std::set<int> out;
     for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) out.insert(std::stoi((*it)[1]));
+    return out;
+}
+
+// "Moore; Holly from scene 46 (shot)" -> {moore: 0, holly: 46}. Remarks in brackets are left out.
+std::map<std::string, int> marksIn(const std::string& text) {
+    static const std::regex bracket("\\([^)]*\\)");
+    static const std::regex item("^\\s*([A-Za-z][A-Za-z ]*?)\\s*(?:from scene ([0-9]+))?\\s*$");
+    const std::string plain = std::regex_replace(text, bracket, "");
+    std::map<std::string, int> out;
+    std::istringstream in(plain);
+    std::string part;
+    while (std::getline(in, part, ';')) {
+        std::smatch m;
+        if (!std::regex_match(part, m, item)) continue;
+        if (m[1] == "none") continue;
+        out[assetgen::personKey(m[1])] = m[2].matched ? std::stoi(m[2]) : 0;
+    }
     return out;
 }
 
@@ -69,6 +87,8 @@ StoryGuide parseStoryGuide(const std::string& file, const std::string& text) {
         if (auto v = keyLine(line, "Tests")) current->tests = namesIn(*v);
         if (auto v = keyLine(line, "Once-only")) current->onceOnly = namesIn(*v);
         if (auto v = keyLine(line, "Starts")) current->starts = numbersIn(*v);
+        if (auto v = keyLine(line, "Away")) current->away = marksIn(*v);
+        if (auto v = keyLine(line, "Dead")) current->dead = marksIn(*v);
     }
     return g;
 }

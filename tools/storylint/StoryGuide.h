@@ -18,6 +18,9 @@ struct GuideChapter {
     int line = 0; // of its heading
     std::optional<std::set<std::string>> sets, tests, onceOnly;
     std::optional<std::set<int>> starts;
+    // "- Away: MacKay (in Scotland)" and "- Dead: Moore; Holly from scene 46": person key -> first scene id
+    // the mark holds from (0: the whole chapter).
+    std::map<std::string, int> away, dead;
 };
 
 struct StoryGuide {

@@ -10,7 +10,9 @@
 #include "tools/storylint/RepeatedLines.h"
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
+#include "tools/storylint/SearchChecks.h"
 #include "tools/storylint/StoryContract.h"
+#include "tools/storylint/PresenceChecks.h"
 #include "tools/storylint/StoryGuide.h"
 #include "tools/storylint/TextMeter.h"
 
@@ -111,9 +113,12 @@ LintResult lintStory(const LintOptions& o) {
     result.widthsMeasured = meter != nullptr;
 
     Starts starts;
+    RouterMap probed;
+    const std::vector<RouterOutcome>* outcomes = nullptr;
     if (o.router) {
-        const auto probed = o.routerOutcomes ? std::vector<RouterOutcome>{} : probeRouter(o.resources.value_or(o.source));
-        starts = gatherStarts(o.routerOutcomes ? *o.routerOutcomes : probed);
+        if (!o.routerOutcomes) probed = probeRouter(o.resources.value_or(o.source));
+        outcomes = o.routerOutcomes ? o.routerOutcomes : &probed.outcomes;
+        starts = gatherStarts(*outcomes);
         checkStartedChapters(story, starts, f);
         checkRouterRules(story, f);
     }
@@ -139,7 +144,14 @@ LintResult lintStory(const LintOptions& o) {
         else f.warn(o.guide->string(), "", "the story guide cannot be read");
     }
     if (guide) compareGuide(*guide, story, starts.steps, f);
+    checkPresence(story, guide ? &*guide : nullptr, f);
     checkRepeatedLines(story, guide ? guide->catchPhrases : std::set<std::string>{}, f);
+    if (o.searches) {
+        SearchCheck search;
+        search.fonts = meter ? meter->fonts() : nullptr;
+        search.outcomes = outcomes;
+        checkSearchResults(gameSearchResults(), search, f);
+    }
     return result;
 }
 

@@ -18,6 +18,7 @@ struct LintOptions {
     bool router = true;                // the chapters the router and the screens start, and the router's rules
     bool contract = true;              // the flags only chapters set
     bool widths = true;                // lines measured against the stage
+    bool searches = true;              // the search results and the search flags the game reads
     bool crimeScenes = true;           // the eight crime-scene files beside ConversationData/
     // The router's outcomes when already probed (probing takes a few seconds); null: probe now.
     const std::vector<RouterOutcome>* routerOutcomes = nullptr;

@@ -15,4 +15,6 @@ TextMeter::~TextMeter() = default;
 
 double TextMeter::width(const std::string& utf8) const { return fonts_->textWidth(utf8, kLineFontSize, false); }
 
+engine::FontService* TextMeter::fonts() const { return ready_ ? fonts_.get() : nullptr; }
+
 } // namespace storytools

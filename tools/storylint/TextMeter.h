@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace engine { class Console; class TtfFonts; }
+namespace engine { class Console; class FontService; class TtfFonts; }
 
 namespace storytools {
 
@@ -20,6 +20,8 @@ public:
     // False when the face cannot be opened; widths would then be guesses and are not checked.
     bool ready() const { return ready_; }
     double width(const std::string& utf8) const;
+    // The font service itself, for texts laid out at other sizes; null when not ready.
+    engine::FontService* fonts() const;
 
 private:
     std::unique_ptr<engine::Console> console_;

@@ -62,31 +62,50 @@ void GameServiceStandIn::unlockAchievement(const AchievementRequest& request) {
     for (const auto& r : stored_) list.push_back({{"identifier", r.identifier}, {"percentComplete", r.percentComplete}});
     // Queued for the documents' writer thread, as the saves are: an unlock inside a story step costs no fsync.
     engine_.documents().commit({{kFile, writeJson(list, 2) + "\n"}});
-    if (request.showsCompletionBanner && request.percentComplete >= 100) showBanner(request.identifier);
+    if (request.showsCompletionBanner && request.percentComplete >= 100)
+        queueBanner(request.title.empty() ? request.identifier : request.title);
 }
 
-void GameServiceStandIn::showBanner(const std::string& identifier) {
+void GameServiceStandIn::queueBanner(const std::string& title) {
+    banners_.push_back(title);
+    if (!bannerUp_) showNextBanner();
+}
+
+void GameServiceStandIn::showNextBanner() {
+    bannerUp_ = !banners_.empty();
+    if (!bannerUp_) return;
+    const std::string title = std::move(banners_.front());
+    banners_.pop_front();
+    constexpr double kPadX = 20, kPadY = 8;
     Group& layer = engine_.stage().overlay("banner");
     auto group = std::make_shared<Group>();
     group->name = "achievementBanner";
     TextOptions o;
-    o.text = "Achievement unlocked: " + identifier;
+    o.text = "Achievement unlocked: " + title;
     o.fontSize = 22;
     o.bold = true;
     auto text = engine_.graphics().newText(o);
-    const double w = text->width + 40, h = text->height + 20;
+    if (text->width > place_.width - 2 * kPadX) {
+        // Too long for one line of the band: wrapped, rather than running into what lies beside it.
+        o.wrapWidth = place_.width - 2 * kPadX;
+        text = engine_.graphics().newText(o);
+    }
+    const double w = text->width + 2 * kPadX, h = text->height + 2 * kPadY;
     auto box = engine_.graphics().newRoundedRect(0, 0, w, h, 10);
     box->fill = Color{20, 20, 20, 220};
     box->stroke = Color{255, 255, 255, 255};
     box->strokeWidth = 2;
-    text->x = 20;
-    text->y = 10;
+    text->x = kPadX;
+    text->y = kPadY;
     group->insert(box);
     group->insert(text);
-    group->x = (kStageWidth - w) / 2;
-    group->y = 20;
+    group->x = place_.left + (place_.width - w) / 2;
+    group->y = place_.top;
     layer.insert(group);
-    engine_.timers().performWithDelay(kBannerMs, [group]() { group->removeSelf(); });
+    engine_.timers().performWithDelay(kBannerMs, [this, group]() {
+        group->removeSelf();
+        showNextBanner();
+    });
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 // The local game service: every request succeeds on the next turn of the loop; each achievement request
-// is kept in "gameService.json" of the documents folder; a completed one asking for it shows a banner for
-// two seconds.
+// is kept in "gameService.json" of the documents folder; a completed one asking for it shows a banner with
+// its title for two seconds. Banners come one at a time, in the order asked, in the band the game gave.
 #pragma once
+
+#include <deque>
 
 #include "engine/device/Device.h"
 
@@ -20,11 +22,16 @@ public:
     void unlockAchievement(const AchievementRequest& request) override;
     const std::vector<AchievementRequest>& requests() const override { return requests_; }
     const std::vector<std::string>& calls() const override { return calls_; }
+    void placeBanner(const BannerPlace& place) override { place_ = place; }
 
 private:
     void loadFile();
-    void showBanner(const std::string& identifier);
+    void queueBanner(const std::string& title);
+    void showNextBanner();
     Engine& engine_;
+    BannerPlace place_;
+    std::deque<std::string> banners_; // titles waiting for the banner now shown
+    bool bannerUp_ = false;
     bool loaded_ = false;
     std::vector<AchievementRequest> requests_; // this run's requests
     std::vector<AchievementRequest> stored_;   // everything in the file

@@ -167,13 +167,13 @@ int MixerAudio::play(const SoundHandle& sound, PlayOptions options) {
         engine_.console().print("audio: cannot play " + sound->path + " (every channel is busy)");
         return 0;
     }
+    // The channel is set to its group's volume before a sample of the clip is heard.
+    Mix_Volume(free, mixerVolume(groupVolume(options.group)));
     if (!settle(*sound)) {
         if (!sound->decode) return 0; // unreadable, said by settle()
         voices_[free + 1] = Voice{sound, std::move(options), true}; // started by update() once decoded
         return free + 1;
     }
-    // The channel is set to its group's volume before a sample of the clip is heard.
-    Mix_Volume(free, mixerVolume(groupVolume(options.group)));
     const int index = Mix_PlayChannel(free, sound->chunk, options.loops);
     if (index < 0) {
         engine_.console().print("audio: cannot play " + sound->path + " (" + Mix_GetError() + ")");
@@ -248,8 +248,7 @@ void MixerAudio::startWaiting() {
     for (auto& [c, v] : voices_) {
         if (!v.waiting || (v.sound->decode && !v.sound->decode->done())) continue;
         v.waiting = false;
-        if (settle(*v.sound)) Mix_Volume(c - 1, mixerVolume(groupVolume(v.options.group)));
-        if (!v.sound->chunk || Mix_PlayChannel(c - 1, v.sound->chunk, v.options.loops) < 0) {
+        if (!settle(*v.sound) || Mix_PlayChannel(c - 1, v.sound->chunk, v.options.loops) < 0) {
             failed.push_back(c);
             continue;
         }

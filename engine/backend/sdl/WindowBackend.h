@@ -61,10 +61,10 @@ private:
     void handle(const SDL_Event& e);
     void openRenderer(const std::string& choice);
     void fitStage();
-    SDL_Texture* stageTarget();
     void tiltByMouse(int x, int y, bool feed);
     void applyMode(const WindowMode& mode);
     void reportWindow(); // tells the engine when the window's mode changed since it last heard
+    SDL_Texture* stageTarget();
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -84,13 +84,13 @@ private:
     bool complete_ = true;
     bool dirty_ = true; // something not in the display list changed (a picture came, the window was resized)
     uint64_t lastSignature_ = 0;
+    WindowMode windowed_;  // the size of the window when it is not full screen
+    bool fullScreen_ = false;
+    WindowMode reported_;
     // SDL's software renderer scales every copy on its own: there, a scaled window gets the stage drawn at
     // 1280 x 720 into this texture and scaled in one copy (null while the window is the stage's size).
     SDL_Texture* stageTarget_ = nullptr;
     bool noStageTarget_ = false; // the renderer cannot make one: draw straight to the window
-    WindowMode windowed_;  // the size of the window when it is not full screen
-    bool fullScreen_ = false;
-    WindowMode reported_;
 };
 
 } // namespace engine

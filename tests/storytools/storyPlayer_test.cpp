@@ -1,0 +1,65 @@
+// The story player on what it must catch: a conversation it cannot get past stops the route at its
+// question, and the coverage fails on an item no route reached or on a listed item that was reached.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/TempFolder.h"
+#include "tools/storyplayer/Coverage.h"
+#include "tools/storyplayer/StoryPlayer.h"
+
+namespace storyplayer {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StoryPlayer, AConversationThatAsksForEverStopsTheRouteAtItsQuestion) {
+    tamsel::testing::TempFolder resources("storyplayer-res");
+    fs::copy(fs::path(TAMSEL_RESOURCE_DIR) / "UI", resources.path() / "UI", fs::copy_options::recursive);
+    fs::create_directories(resources.path() / "ConversationData");
+    // The first chapter of a new game asks the same question whatever the answer.
+    std::ofstream(resources.path() / "ConversationData" / "RameshMorningCall.json") << R"({"scenes": [
+        {"id": 1, "sceneType": "BasicDialogue", "imageId": 45, "bodyTextA": "Again?", "bodyTextB": "Yes",
+         "bodyTextC": "Yes again", "bodyTextD": "", "bodyTextE": "",
+         "conditionTable": [{"qID": 1, "gotoId": 1}, {"qID": 2, "gotoId": 1}]}]})";
+    std::ofstream(resources.path() / "ConversationData" / "imageSets.json")
+        << R"({"pictures": {"45": {"file": "UI/KindleStartUpBG.jpg"}}, "chapters": {"RameshMorningCall": [45]}})";
+    PlayOptions o;
+    o.resources = resources.path();
+    const PlayResult r = play(*findRoute("main"), o);
+    EXPECT_EQ(r.end, PlayResult::End::Stuck) << r.endText() << ": " << r.note;
+    EXPECT_NE(r.note.find("RameshMorningCall scene 1 asks again"), std::string::npos) << r.note;
+    EXPECT_FALSE(r.finished());
+    EXPECT_EQ(r.chapters, std::vector<std::string>{"RameshMorningCall"});
+    EXPECT_TRUE(r.reached.count("rule 1"));
+}
+
+TEST(StoryCoverage, FailsOnAnItemNoRouteReachedAndOnAListedItemReached) {
+    const fs::path resources = TAMSEL_SOURCE_DIR "/resources";
+    const CoverageReport none = coverage({}, resources);
+    EXPECT_FALSE(none.ok());
+    EXPECT_NE(std::find(none.missing.begin(), none.missing.end(), "rule 1"), none.missing.end());
+    EXPECT_NE(std::find(none.missing.begin(), none.missing.end(), "chapter RameshMorningCall"), none.missing.end());
+    EXPECT_NE(none.table.find("rules and branches"), std::string::npos);
+
+    ASSERT_FALSE(notYetPlayed().empty());
+    PlayResult early;
+    early.reached.insert(notYetPlayed().begin()->first);
+    const CoverageReport stale = coverage({early}, resources);
+    EXPECT_EQ(stale.stale, std::vector<std::string>{notYetPlayed().begin()->first});
+
+    // Every item of every group, reached, passes.
+    PlayResult all;
+    for (const auto& g : coverageGroups(resources))
+        for (const auto& item : g.items) {
+            if (notYetPlayed().count(item)) continue;
+            if (item.rfind("chapter ", 0) == 0) all.chapters.push_back(item.substr(8));
+            else if (item.rfind("achievement ", 0) == 0) all.achievements[item.substr(12)] = 100;
+            else all.reached.insert(item);
+        }
+    EXPECT_TRUE(coverage({all}, resources).ok()) << coverage({all}, resources).table;
+}
+
+} // namespace
+} // namespace storyplayer

@@ -1,0 +1,101 @@
+#include "tools/assetgen/ViewScenes.h"
+
+#include <vector>
+
+namespace assetgen {
+
+namespace {
+
+struct ViewRow {
+    const char* prefix; // the start of the view's file name
+    const char* place;
+    const char* time;
+    const char* weather;
+    std::vector<FigureSpec> people;
+    std::vector<PropPlacement> props;
+};
+
+FigureSpec person(const char* who, const char* pose, float x, float y, float scale, const char* expression = "neutral") {
+    FigureSpec f;
+    f.who = who;
+    f.pose = pose;
+    f.expression = expression;
+    f.x = x;
+    f.y = y;
+    f.scale = scale;
+    return f;
+}
+
+PropPlacement prop(const char* kind, float x, float y, float scale = 1, bool behind = false) {
+    PropPlacement p;
+    p.kind = kind;
+    p.x = x;
+    p.y = y;
+    p.scale = scale;
+    p.behind = behind;
+    return p;
+}
+
+// Longer prefixes first where one starts another ("OutsideCLadder" before "Outside").
+const std::vector<ViewRow>& rows() {
+    static const std::vector<ViewRow> t = {
+        // The burned warehouse on the Monday after the fire.
+        {"InvestigateMooreWarehouse/OutsideCLadder", "dogpatchOutside", "morning", "overcast", {},
+         {prop("ladder", 290, 330, 0.9f)}},
+        {"InvestigateMooreWarehouse/Outside", "dogpatchOutside", "morning", "overcast", {}, {}},
+        {"InvestigateMooreWarehouse/InsideACloseUp", "dogpatchInside", "morning", "clear", {},
+         {prop("brokenCrates", 640, 520, 1.2f)}},
+        {"InvestigateMooreWarehouse/Inside", "dogpatchInside", "morning", "clear", {}, {prop("glassShards", 640, 600)}},
+        // The training practical: the mock apartment after eight in the evening.
+        {"shootingRange/exit", "mockApartmentDoor", "evening", "clear", {}, {}},
+        {"shootingRange/SunGlasses", "tableTop", "evening", "clear", {}, {}},
+        {"shootingRange/Needle", "tableTop", "evening", "clear", {}, {}},
+        {"shootingRange/Lighter", "tableTop", "evening", "clear", {}, {}},
+        {"shootingRange/MainRoom", "mockApartment", "evening", "clear", {}, {}},
+        // The Larkin Grand at night, working up to the fourteenth floor.
+        {"Hotel/HotelEntrance", "hotelFront", "night", "clear", {}, {}},
+        {"Hotel/HotelLobby", "hotelLobby", "night", "clear", {}, {}},
+        {"Hotel/DoorChoice", "hotelLobby", "night", "clear", {}, {}},
+        {"Hotel/DoorStairsChoice", "hotelStairwell", "night", "clear", {}, {}},
+        {"Hotel/ElevatorShaftView", "hotelStairwell", "night", "clear", {}, {}},
+        {"Hotel/Elevator", "hotelCorridor", "night", "clear", {}, {}},
+        {"Hotel/HotelHall", "hotelCorridor", "night", "clear", {}, {}},
+        // Holly's house after the 911 call: the way in, the forced window, the hall, Moore in the kitchen.
+        {"InvestigateHollyHouse/HollyHouseNight_00000", "hollyHouseOutside", "night", "clear", {}, {}},
+        {"InvestigateHollyHouse/HollyHouseNight_00001", "hollyPorch", "night", "clear", {}, {}},
+        {"InvestigateHollyHouse/HollyHouseNight_00002", "hollyLivingRoom", "night", "clear", {},
+         {prop("glassShards", 640, 600)}},
+        {"InvestigateHollyHouse/HollyHouseNight_00004", "hollyKitchen", "night", "clear",
+         {person("moore", "lying", 480, 600, 0.8f)}, {}},
+        {"InvestigateHollyHouse/HollyHouseNight_", "hollyHall", "night", "clear", {}, {}},
+        // Pier 70 at night: the yard, then the forgery line inside.
+        {"WallyWarehouse/warehouse_00000", "pierOutside", "night", "clear", {}, {}},
+        {"WallyWarehouse/warehouse_00001", "pierOutside", "night", "clear", {}, {}},
+        {"WallyWarehouse/warehouse_00002", "pierOutside", "night", "clear", {}, {}},
+        {"WallyWarehouse/TamselReading", "pierWarehouse", "night", "clear",
+         {[] {
+             FigureSpec f = person("tamsel", "holding", 1080, 240, 1.2f, "worried");
+             f.holding = "papers";
+             return f;
+         }()},
+         {}},
+        {"WallyWarehouse/", "pierWarehouse", "night", "clear", {}, {}},
+    };
+    return t;
+}
+
+} // namespace
+
+std::optional<PictureSpec> viewScene(const std::string& file) {
+    for (const auto& r : rows()) {
+        if (file.rfind(r.prefix, 0) != 0) continue;
+        PictureSpec s;
+        s.place = {r.place, r.time, r.weather};
+        s.people = r.people;
+        s.props = r.props;
+        return s;
+    }
+    return std::nullopt;
+}
+
+} // namespace assetgen

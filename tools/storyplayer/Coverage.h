@@ -1,0 +1,36 @@
+// What all routes together must reach: every story rule and lettered branch, both overrides, every
+// dispatch of the router, every chapter and every achievement at 100 percent. Items the player cannot
+// reach yet are listed with the reason; the list may only shrink (a listed item that is reached is an
+// error, so it never goes stale), and an unlisted item that no route reaches fails the check.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/storyplayer/StoryPlayer.h"
+
+namespace storyplayer {
+
+struct CoverageGroup {
+    std::string title;              // "rules and branches"
+    std::vector<std::string> items; // "rule 37b"
+};
+
+std::vector<CoverageGroup> coverageGroups(const std::filesystem::path& resources);
+
+// Item -> why no route reaches it yet.
+const std::map<std::string, std::string>& notYetPlayed();
+
+struct CoverageReport {
+    std::vector<std::string> missing;    // neither reached nor waiting for a screen
+    std::vector<std::string> waiting;    // not reached, and listed as not yet played
+    std::vector<std::string> stale;      // reached, though listed as waiting
+    std::string table;                   // the printed table
+    bool ok() const { return missing.empty() && stale.empty(); }
+};
+
+CoverageReport coverage(const std::vector<PlayResult>& results, const std::filesystem::path& resources);
+
+} // namespace storyplayer

@@ -1,0 +1,55 @@
+#include "tools/storyplayer/Routes.h"
+
+namespace storyplayer {
+
+int Route::answerFor(const std::string& chapter, int scene) const {
+    for (const auto& a : answers)
+        if (chapter == a.chapter && scene == a.scene) return a.answer;
+    return 0;
+}
+
+bool Route::picks(const std::string& screen, const std::string& what) const {
+    for (const auto& [s, w] : screenPicks)
+        if (screen == s && what == w) return true;
+    return false;
+}
+
+namespace {
+// The second case is played by exploring its screens touch by touch; no route solves it yet.
+constexpr const char* kCaseUnsolved = "the case screens are explored, not yet played for the answers that solve the second case";
+} // namespace
+
+// Answers that differ from the main line, by chapter and scene, as the chapters ask them.
+const std::vector<Route>& routes() {
+    static const std::vector<Route> table = {
+        {"main", "the main line: first answers, each question asked again taking the next", {}, {}, {}, kCaseUnsolved},
+        {"hollyKilled", "Holly does not survive the warehouse: Tamsel shoots in the standoff", {}, {},
+         {{"investigateScene", "shootingWally: shoot"}}, kCaseUnsolved},
+        {"goonShot", "the goon is shot at the warehouse", {}, {}, {{"investigateScene", "shootingGoon: shoot"}}, kCaseUnsolved},
+        {"trainingRetried", "the training failed (a find left out), repeated and passed", {}, {},
+         {{"investigateScene", "shootingTraining: leave out TrainInvest2 once"}}, kCaseUnsolved},
+        {"trainingBook", "the training failed, and Kyler's book read instead of a second try", {{"TrainingFinish", 15, 2}}, {},
+         {{"investigateScene", "shootingTraining: leave out TrainInvest2 once"}}, kCaseUnsolved},
+        {"kylerFriend", "friends with Holly and Moore, so with Kyler",
+         {{"HollyConversation", 23, 1}, {"MooreConversation", 23, 1}}, {}, {}, kCaseUnsolved},
+        {"hollyFriend", "Holly's friendship alone, and asked again",
+         {{"HollyConversation", 23, 1}, {"HollyConversation", 92, 1}, {"MooreConversation", 23, 2}}, {}, {}, kCaseUnsolved},
+        {"mooreFriend", "Moore's friendship alone, and asked again",
+         {{"MooreConversation", 23, 1}, {"MooreConversation", 92, 1}, {"HollyConversation", 23, 2}}, {}, {}, kCaseUnsolved},
+        {"otherAnswers", "the second answer wherever a conversation asks",
+         {{"RameshMorningCall", 4, 2}, {"TrainingConversation", 4, 2}, {"KylerFieldMeetingA", 6, 2},
+          {"KylerFieldMeetingB", 4, 2}, {"WallyConfrontA", 7, 2}, {"TamselAfterHotel", 7, 2},
+          {"NewCaseCoffeeShop", 7, 2}, {"CallJonathanScotch", 14, 2}, {"KylerCafeSexWithMoore", 3, 2},
+          {"MooreHollyConversation", 8, 2}, {"KylerHollyWarning", 6, 2}, {"KylerRomp", 5, 2}},
+         {}, {}, kCaseUnsolved},
+    };
+    return table;
+}
+
+const Route* findRoute(const std::string& name) {
+    for (const auto& r : routes())
+        if (name == r.name) return &r;
+    return nullptr;
+}
+
+} // namespace storyplayer
