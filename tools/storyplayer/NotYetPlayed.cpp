@@ -7,10 +7,9 @@ namespace storyplayer {
 const std::map<std::string, std::string>& notYetPlayed() {
     const char* r0 = "the second case is explored, not solved: no route yet asks the questions that bring Kyler's call about Holly, so the ending is not played";
     const char* r1 = "the friendships need the rapport answers of both interviews in one visit; the explorer does not plan them";
-    const char* r2 = "the investigation entry never springs a trap, so no crime scene ends by its video";
+    const char* r2 = "no route yet finishes a scene as InvestMooreWarehouse (the city map names it as the next scene of the warehouse trips)";
     const char* r3 = "no entry runs a search until it overheats";
     const char* r4 = "the evidence review's waiting steps are not yet played to their calls";
-    const char* r5 = "the first case's evening is left at once by Stop Working";
     const char* r6 = "no route works on until bed time comes on the case screen";
     static const std::map<std::string, std::string> table = {
         {"rule 21", r0},
@@ -61,7 +60,6 @@ const std::map<std::string, std::string>& notYetPlayed() {
         {"achievement kylerFriend", r1},
         {"achievement mooreFriendAgain", r1},
         {"achievement workout", r1},
-        {"rule 3", r2},
         {"rule 6", r2},
         {"rule 11", r3},
         {"rule 12", r3},
@@ -69,8 +67,6 @@ const std::map<std::string, std::string>& notYetPlayed() {
         {"rule 41", r4},
         {"dispatch evidenceCaseReview", r4},
         {"chapter CallJonathanScotch", r4},
-        {"rule 16", r5},
-        {"chapter TamselHomeAssignmentB", r5},
         {"chapter SleepTamselHome", r6},
         {"chapter SleepTamselOffice", r6},
     };

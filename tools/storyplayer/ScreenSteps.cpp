@@ -164,8 +164,10 @@ int rankIn(const std::vector<std::string>& list, const std::string& name) {
     return -1;
 }
 
-// A screen explored as a player new to it would: whatever takes a touch and was touched least on this
-// visit, the screen's preferred names first and its way out last. Touches wait for the screen to settle.
+// A screen explored as a player new to it would: whatever takes a touch and was touched least over the
+// play, the screen's preferred names first and its way out last. Touches wait for the screen to settle.
+// What covers the whole stage is left alone: covers and backdrops hold touches back, and the case
+// screen's portraits, drawn over the whole stage, open tabs that the explorer cannot yet play.
 struct Explore {
     std::vector<std::string> first; // fragments of names to try before the rest
     std::vector<std::string> last;  // tried only when everything else was touched as often
@@ -175,7 +177,10 @@ struct Explore {
         if (now - v.memo["lastMoveAt"] < settleMs && v.memo.count("moves")) return std::nullopt;
         std::vector<const DisplayObject*> options;
         for (const auto* o : shownObjects(v.ctx.engine))
-            if (o->hasTouchListener() && onStage(*o) && !fullScreen(*o) && o->alpha >= 0.5) options.push_back(o);
+            if (o->hasTouchListener() && onStage(*o) && o->alpha >= 0.5 && !fullScreen(*o)) options.push_back(o);
+        // A route may keep away from the way out ("never StopWorking") to see what the screen does without it.
+        const std::string scene = v.ctx.engine.scenes().currentSceneName();
+        std::erase_if(options, [&](const DisplayObject* o) { return v.route.picks(scene, "never " + o->name); });
         if (options.empty()) return std::nullopt;
         auto score = [&](const DisplayObject* o) {
             const int touched = v.lasting[keyOf(*o)];
@@ -237,7 +242,13 @@ std::optional<Move> investigation(ScreenView& v) {
     auto springs = [&](const tamsel::HotSpot& h) { return h.checkTrap && !v.ctx.fileSave->checkVariable(h.trapVariable); };
     // A route may leave one find out on its first walk through an investigation (to fail the training once).
     const bool firstWalk = v.lasting["walks:" + key] <= 1;
+    // Or walk into its trap on the first walk, leaving out the find that would disarm it.
+    const bool wantsTrap = firstWalk && v.route.picks("investigateScene", key + ": spring the trap");
+    auto disarms = [&](const tamsel::HotSpot& h) {
+        return h.SaveId && std::any_of(spots.begin(), spots.end(), [&](const auto& t) { return t.checkTrap && t.trapVariable == *h.SaveId; });
+    };
     auto leftOut = [&](const tamsel::HotSpot& h) {
+        if (wantsTrap && disarms(h)) return true;
         return firstWalk && h.SaveId && v.route.picks("investigateScene", key + ": leave out " + *h.SaveId + " once");
     };
     auto isFind = [&](const tamsel::HotSpot& h) {
@@ -251,7 +262,7 @@ std::optional<Move> investigation(ScreenView& v) {
         for (size_t i = 0; i < frontier.size(); ++i) {
             const int at = frontier[i];
             for (const auto& h : spots) {
-                if (h.id != at || springs(h) || leftOut(h)) continue;
+                if (h.id != at || (springs(h) && !wantsTrap) || leftOut(h)) continue;
                 if (goal(h)) return at == view ? &h : firstStep[at];
                 if (h.isDirectExit || h.nextId == at || firstStep.count(h.nextId)) continue;
                 firstStep[h.nextId] = at == view ? &h : firstStep[at];
@@ -261,6 +272,11 @@ std::optional<Move> investigation(ScreenView& v) {
         return nullptr;
     };
     // The exit sign comes up where the walk may end; it is taken once nothing is left to find.
+    if (wantsTrap)
+        if (const auto* trap = towards([&](const tamsel::HotSpot& h) { return springs(h); })) {
+            ++v.memo["spot:" + std::to_string(trap->index)];
+            return Move{(trap->x + trap->x1) / 2, (trap->y + trap->y1) / 2, 0, key + " view " + std::to_string(view) + " towards a trap"};
+        }
     const tamsel::HotSpot* toFind = towards([&](const tamsel::HotSpot& h) { return isFind(h) && !done(h); });
     const auto& sign = m.exitSign();
     if (!toFind && sign && sign->isVisible && sign->alpha > 0) {

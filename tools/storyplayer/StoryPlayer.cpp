@@ -78,6 +78,11 @@ public:
         while (!done_) {
             observe();
             if (done_) break;
+            if (engine_->nowMs() - lastRouterRunAt_ > options_.routerQuietMs) {
+                stop(PlayResult::End::Stuck, "the screens were touched for " + std::to_string(options_.routerQuietMs / 60000) +
+                                                 " virtual minutes and none finished (on " + engine_->scenes().currentSceneName() + ")");
+                break;
+            }
             if (engine_->nowMs() > options_.maxVirtualMs) {
                 stop(PlayResult::End::OutOfTime, "still playing after " + std::to_string(options_.maxVirtualMs / 1000) + " virtual seconds");
                 break;
@@ -169,6 +174,7 @@ private:
 
     void routed() {
         routerRuns_ = ctx_->routerRuns;
+        lastRouterRunAt_ = engine_->nowMs();
         if (!ctx_->lastStoryRule.empty()) result_.reached.insert("rule " + ctx_->lastStoryRule);
         if (ctx_->lastOverride) result_.reached.insert("override " + std::to_string(ctx_->lastOverride));
         result_.reached.insert("dispatch " + (ctx_->lastDispatch.empty() ? std::string("(none)") : ctx_->lastDispatch));
@@ -204,6 +210,7 @@ private:
     std::map<std::string, size_t> marks_;
     std::map<std::string, int> repeats_;
     size_t runsSeen_ = 0;
+    int64_t lastRouterRunAt_ = 0;
     std::string lastScene_;
     int64_t lastClock_ = 0;
     size_t requestsSeen_ = 0;

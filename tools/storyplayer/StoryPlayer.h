@@ -21,6 +21,7 @@ struct PlayOptions {
     uint64_t seed = 1;
     int64_t maxVirtualMs = 6 * 60 * 60 * 1000; // six virtual hours: far beyond any route
     int64_t stuckMs = 3 * 60 * 1000;          // nothing moves and no screen offers a way on
+    int64_t routerQuietMs = 45 * 60 * 1000;   // touches go on but no screen finishes (the router never runs)
     bool echoConsole = false;
     bool trace = false; // each touch on stdout, with the virtual time and the screen
 };
