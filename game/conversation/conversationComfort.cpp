@@ -193,7 +193,7 @@ void ConversationScene::showCue(int answer, double filled) {
 void ConversationScene::openSettings() {
     if (!paused_ || settings_.isOpen()) return;
     focus_->clear();
-    settings_.open(settingsLayer_, nullptr);
+    settings_.open(settingsLayer_, screen_.alive([this] { showCaption(); })); // captions follow at once
 }
 
 // Escape (or Start) pauses at any time, as the pause icon does. Over the checklist and the answers the

@@ -170,6 +170,7 @@ void ConversationScene::showSceneImage() {
         // The picture stays on screen: only the lines change, at once.
         clearLines();
         if (!textFinished_) cancelReveal();
+        showCaption();
         onPictureShown();
         return;
     }

@@ -32,6 +32,9 @@ public:
     explicit CaseScreenGame(std::initializer_list<const char*> flags = {}) {
         for (const char* f : flags) save().saveData(std::string(f));
     }
+    CaseScreenGame(TestGameOptions options, std::initializer_list<const char*> flags) : TestGame(std::move(options)) {
+        for (const char* f : flags) save().saveData(std::string(f));
+    }
     void flag(const char* f) { save().saveData(std::string(f)); }
     bool hasFlag(const char* f) { return save().checkVariable(std::string(f)); }
 

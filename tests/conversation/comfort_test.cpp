@@ -320,9 +320,11 @@ TEST_F(Comfort, SettingsOpenFromThePauseAndTheConversationStaysPaused) {
     game.advance(SettingsScreen::kFadeMs + kSlack);
     touch(s.settings().box(SettingsScreen::Row::TapToFinishLine));
     EXPECT_TRUE(settings().tapToFinishLine);
+    touch(s.settings().box(SettingsScreen::Row::ShowCaptions));
     key(engine::Key::Pause); // Escape leaves the settings, not the pause
     game.advance(SettingsScreen::kFadeMs + kSlack);
     EXPECT_FALSE(s.settings().isOpen());
+    EXPECT_TRUE(s.caption()->isVisible) << "the caption of the picture on screen comes at once";
     EXPECT_TRUE(s.isPaused());
     tapScreen();
     EXPECT_FALSE(s.isPaused());

@@ -37,6 +37,20 @@ int64_t filmLengthMs() {
 #endif
 }
 
+// The service lift's hot spot on the stage (the hotel's file is shifted by 130, -20), read from the file.
+std::string liftCentre() {
+    std::ifstream in(std::string(TAMSEL_SOURCE_DIR) + "/resources/InvestHotelWally.json");
+    const auto file = nlohmann::json::parse(in, nullptr, false);
+    if (file.is_object())
+        for (const auto& item : file["items"])
+            if (item.value("trapVideo", "") == kTrapFilm) {
+                const int x = (item["x"].get<int>() + item["x1"].get<int>()) / 2 + 130;
+                const int y = (item["y"].get<int>() + item["y1"].get<int>()) / 2 - 20;
+                return std::to_string(x) + " " + std::to_string(y);
+            }
+    return "0 0";
+}
+
 TEST(TrapThroughTheDriver, TheServiceLiftsFilmPlaysItsLengthThenTheRouterTakesTheFailure) {
     const int64_t length = filmLengthMs();
     ASSERT_GT(length, 0);
@@ -54,7 +68,7 @@ TEST(TrapThroughTheDriver, TheServiceLiftsFilmPlaysItsLengthThenTheRouterTakesTh
     std::string out;
     ASSERT_EQ(game.runScript(body.substr(0, body.find("# The service lift")), &out), 0) << out;
     const int64_t touchedAt = game.engine().nowMs();
-    ASSERT_EQ(game.runScript("touch 340 370\ndump\n", &out), 0) << out;
+    ASSERT_EQ(game.runScript("touch " + liftCentre() + "\ndump\n", &out), 0) << out;
     ASSERT_EQ(dumpsOf(out).back()["video"], kTrapFilm) << "the trap springs at once";
     int64_t leftAt = -1;
     for (int i = 0; i < 600 && leftAt < 0; ++i) {

@@ -172,14 +172,18 @@ private:
         return ((d.day.value_or(1) - 1) * 24 + d.time24Hour.value_or(8)) * 60 + d.minutes.value_or(0);
     }
 
+    // What a player would see change: the scene, the record, the flags, what takes a touch and every
+    // picture shown (an investigation's new view changes only its picture).
     std::string signature() const {
         std::string s = game_->sceneName() + "|" + game_->data().toJson().dump();
         // A walk through a crime scene changes its view, though past the visit's hour the clock stands still.
         if (game_->sceneName() == "investigateScene") s += "|view " + std::to_string(game_->ctx().investigateManager->currentView());
         for (const auto& f : game_->save().flags()) s += "|" + f;
-        std::vector<std::string> names;
-        for (const auto* o : touchables()) names.push_back(o->name + "@" + std::to_string(int(o->alpha * 10)));
-        for (const auto& n : names) s += "|" + n;
+        for (const auto* o : touchables()) s += "|" + o->name + "@" + std::to_string(int(o->alpha * 10));
+        TestGame::findIn(game_->engine().stage().root(), [&](const engine::DisplayObject& o) {
+            if (o.kind() == engine::DisplayObject::Kind::Image && o.isVisible && o.alpha > 0) s += "|" + o.name;
+            return false;
+        });
         return s;
     }
 

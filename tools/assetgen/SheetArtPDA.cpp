@@ -2,7 +2,9 @@
 #include <cmath>
 #include <map>
 
+#include "tools/assetgen/Figures.h"
 #include "tools/assetgen/SheetArt.h"
+#include "tools/assetgen/SvgRender.h"
 #include "tools/assetgen/Widgets.h"
 
 namespace assetgen {
@@ -40,24 +42,23 @@ void caseBackground(Canvas& c, const FrameSpec& f, const std::string& title, Rgb
     c.fillRect(0, 0, f.width, 26, withAlpha(navyDeep, 0.8f));
     c.fillRect(0, 26, f.width, 1.5f, accent);
     drawText(c, 10, 5, title, TextStyle{13, Face::SansBold, accent});
-    drawText(c, f.width - 120, 5, "FBI CASE FILE", TextStyle{12, Face::Sans, withAlpha(white, 0.7f)});
 }
 
 struct PersonLook {
-    float stageX;  // where the person stands on the 1280 x 720 screen
+    std::string who; // the figure drawn: the same person as in the chapters' pictures
+    float stageX;    // where the person stands on the 1280 x 720 screen
     float scale;
-    Rgba body, rim;
+    Rgba rim;
     std::string label;
-    int feature; // 0 none, 1 long hair, 2 tie, 3 collar, 4 jumpsuit
 };
 
 const std::map<std::string, PersonLook>& portraits() {
     static const std::map<std::string, PersonLook> t = {
-        {"Holly", {340, 1.05f, rgb(0x123A40), rgb(0x4FE0C8), "HOLLY", 1}},
-        {"Moore", {640, 1.1f, rgb(0x3A2A14), amber, "MOORE", 3}},
-        {"Kyler", {640, 1.1f, rgb(0x14283E), cyan, "KYLER", 2}},
-        {"William", {980, 1.1f, rgb(0x6A3312), rgb(0xFF8A3D), "WILLIAMS", 4}},
-        {"MacKay", {195, 0.8f, rgb(0x2A2F38), grey, "MACKAY", 3}},
+        {"Holly", {"holly", 340, 1.05f, rgb(0x4FE0C8), "HOLLY"}},
+        {"Moore", {"moore", 640, 1.1f, amber, "MOORE"}},
+        {"Kyler", {"kyler", 640, 1.1f, cyan, "KYLER"}},
+        {"William", {"williams", 980, 1.1f, rgb(0xFF8A3D), "WILLIAMS"}},
+        {"MacKay", {"mackay", 195, 0.8f, grey, "MACKAY"}},
     };
     return t;
 }
@@ -68,29 +69,20 @@ void portrait(Canvas& c, const PersonLook& p) {
     float cx = p.stageX - ox, headY = (p.scale < 1 ? 380 : 290) - oy;
     float hr = 40 * p.scale;
     float bottom = 660 - oy;
-    drawPerson(c, cx, headY, p.scale, p.body, p.rim, bottom);
-    if (p.feature == 1) {
-        Rgba hair = rgb(0x3B2A1C);
-        c.fillRoundRect(cx - hr * 1.05f, headY - hr * 1.1f, hr * 2.1f, hr * 0.9f, hr * 0.45f, hair);
-        c.fillRoundRect(cx - hr * 1.12f, headY - hr * 0.6f, hr * 0.5f, hr * 2.4f, hr * 0.25f, hair);
-        c.fillRoundRect(cx + hr * 0.62f, headY - hr * 0.6f, hr * 0.5f, hr * 2.4f, hr * 0.25f, hair);
-    }
-    if (p.feature == 2) c.fillPolygon({{cx - 8, headY + hr * 1.5f}, {cx + 8, headY + hr * 1.5f},
-                                       {cx + 12, headY + hr * 4.5f}, {cx, headY + hr * 5.2f},
-                                       {cx - 12, headY + hr * 4.5f}},
-                                      cyan);
-    if (p.feature == 3) {
-        c.line(cx - hr * 0.6f, headY + hr * 1.3f, cx, headY + hr * 2.6f, 6, p.rim);
-        c.line(cx + hr * 0.6f, headY + hr * 1.3f, cx, headY + hr * 2.6f, 6, p.rim);
-    }
-    if (p.feature == 4) drawText(c, cx - hr * 1.2f, headY + hr * 3.0f, "CITY JAIL", TextStyle{int(hr * 0.42f), Face::SansBold, rgb(0x2A1408)});
+    svg::Doc doc;
+    FigureSpec figure;
+    figure.who = p.who;
+    figure.x = cx, figure.y = headY, figure.scale = p.scale * 0.8f;
+    drawFigure(doc, figure);
+    std::string error;
+    if (!drawSvg(c, doc.document(c.width(), c.height()), error)) drawPerson(c, cx, headY, p.scale, rgb(0x2A2F38), p.rim, bottom);
     TextStyle ts{int(20 * std::max(1.0f, p.scale * 0.9f)), Face::SansBold, white};
     TextSize s = measureText(p.label, ts);
-    float ty = headY - hr - 46;
+    float ty = headY - hr - 62; // clear of the hair
     drawTag(c, cx - s.w / 2.0f - 14, ty, s.w + 28, 34, p.label, p.rim, white);
     // The figure fades out towards the buttons along the bottom of the screen.
     for (int y = int(bottom - 90); y < c.height(); ++y)
-        for (int x = int(cx - hr * 3); x < int(cx + hr * 3); ++x) {
+        for (int x = int(cx - hr * 4); x < int(cx + hr * 4); ++x) {
             if (x < 0 || x >= c.width() || y < 0) continue;
             Rgba px = c.get(x, y);
             px.a *= std::clamp((bottom - y) / 90.0f, 0.0f, 1.0f);
