@@ -101,14 +101,25 @@ void studioPortrait(Canvas& c, const Photo& p, const std::string& name, const ch
 void picture(Canvas& c, const std::string& name) {
     Photo p;
     if (name == "FireStart") {
-        photoFrame(c, p, rgb(0x1A1010), rgb(0x2A1A12), "Fire origin: loading bay");
-        flames(c, p.x + p.w / 2, p.y + p.h - 30, 1.3f);
+        // The burnt-out back office: the dark trail of the poured accelerant leads to the can.
+        photoFrame(c, p, rgb(0x1A1010), rgb(0x2A1A12), "Fire origin: back office");
+        c.fillPolygon({{p.x + 40, p.y + p.h - 20}, {p.x + 150, p.y + p.h - 44}, {p.x + 290, p.y + p.h - 38},
+                       {p.x + 300, p.y + p.h - 22}, {p.x + 160, p.y + p.h - 12}},
+                      rgb(0x0A0806, 0.85f));
+        c.fillRoundRect(p.x + 282, p.y + p.h - 78, 44, 56, 5, rgb(0xB0281E));
+        c.fillRect(p.x + 292, p.y + p.h - 90, 14, 14, rgb(0x6A1812));
+        flames(c, p.x + p.w / 2 - 40, p.y + p.h - 30, 1.1f);
     } else if (name == "Insurance") {
         documentPage(c, p, "Insurance Policy", red, "CLAIM");
     } else if (name == "LadderWindow") {
         photoFrame(c, p, rgb(0x20283A), rgb(0x3A3A3A), "Ladder under the back window");
         c.fillRect(p.x + 60, p.y + 30, 240, 170, rgb(0x6A5E50));
         c.fillRect(p.x + 200, p.y + 50, 60, 50, rgb(0x151A22));
+        // The pane broken in from outside: cracks from the point of the blow, shards on the sill.
+        for (auto [dx, dy] : {std::pair{-28.0f, -22.0f}, {26.0f, -24.0f}, {-30.0f, 18.0f}, {28.0f, 20.0f}, {2.0f, -25.0f}})
+            c.line(p.x + 228, p.y + 72, p.x + 228 + 0.8f * dx, p.y + 72 + 0.8f * dy, 1.5f, rgb(0xC8D8E8, 0.8f));
+        c.fillPolygon({{p.x + 218, p.y + 66}, {p.x + 238, p.y + 64}, {p.x + 234, p.y + 82}, {p.x + 220, p.y + 80}},
+                      rgb(0x05070A));
         c.line(p.x + 160, p.y + p.h, p.x + 215, p.y + 95, 6, rgb(0xC0C4C8));
         c.line(p.x + 195, p.y + p.h, p.x + 250, p.y + 95, 6, rgb(0xC0C4C8));
         for (int r = 1; r < 7; ++r) {
