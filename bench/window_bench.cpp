@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "engine/backend/common/SdlGraphics.h"
+#include "engine/backend/common/SoundData.h"
+#include "engine/backend/sdl/ClipDecode.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "game/conversation/conversationScene.h"
 #include "game/flow/storyDriverCommands.h"
@@ -84,7 +86,10 @@ void BM_VoiceLoad(benchmark::State& state) {
         auto voice = audio.loadSound("Voice/WilliamsConversation/12.ogg");
         if (!voice) return state.SkipWithError("no voice clip");
         lengthMs = audio.durationMs(voice);
+        state.PauseTiming();
+        while (voice->decode && !voice->decode->done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         audio.release(voice);
+        state.ResumeTiming();
     }
     state.counters["clipMs"] = double(lengthMs);
 }

@@ -7,10 +7,10 @@ const std::vector<PersonRow>& personRows() {
     static const std::vector<PersonRow> rows = {
         {"Holly", "Holly: Moore's girlfriend, a teacher. She says she was with him the night the warehouse "
                   "burned."},
-        {"Moore", "Moore: leases the burned warehouse from MacKay and imports spirits. His rare scotch was "
-                  "insured for far more than it ever earned."},
-        {"Williams", "Williams: a homeless man who slept behind the warehouse. Arrested for the fire and held "
-                     "at City Jail; says he is innocent."},
+        {"Moore", "Moore: leases the burned warehouse from MacKay. His rare scotch was insured for 3.2 "
+                  "million."},
+        {"Williams", "Williams: homeless, slept behind the warehouse. Arrested for the fire; says he is "
+                     "innocent."},
     };
     return rows;
 }

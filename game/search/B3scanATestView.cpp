@@ -67,6 +67,7 @@ engine::ImagePtr B3scanATest::sheetImage(const std::string& frame, double x, dou
     const auto& desc = ctx_.sheets->get("ScanSearch.WarehouseSearchScan");
     const int index = desc.getFrameIndex(frame).value_or(0);
     auto img = ctx_.engine.graphics().newSheetImage(sheet_, index, x, y);
+    img->name = frame;
     view().insert(img);
     return img;
 }

@@ -198,3 +198,30 @@ INSTANTIATE_TEST_SUITE_P(Art, SearchView,
                                          "WallyWarehouse/warehouse_00001.jpg", "WallyWarehouse/TamselReadingA.jpg"));
 
 } // namespace
+
+namespace {
+
+// The shooting backgrounds, whose targets sit where the shooting files put them.
+TEST(ShootingBackgrounds, AreDrawnAsTheirPlacesWithTheTargetsInPlace) {
+    int drawn = 0;
+    for (const auto& p : fixedPictures()) {
+        const std::string name = p.path;
+        if (name != "Hotel/WallBarrels.jpg" && name != "Warehouse/WallyShootBG.jpg" &&
+            name != "WallyWarehouse/BarrelShoot.jpg")
+            continue;
+        Canvas c = p.draw();
+        ASSERT_EQ(c.width(), 1280) << name;
+        std::string shot = name.substr(name.find('/') + 1);
+        EXPECT_TRUE(savePng(c, kShots / "shooting" / (shot.substr(0, shot.rfind('.')) + ".png")));
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, 3);
+    // The wire the player must hit in the hotel is where the shooting file expects it: red at x 303.
+    for (const auto& p : fixedPictures())
+        if (p.path == "Hotel/WallBarrels.jpg") {
+            Rgba wire = p.draw().get(303, 330);
+            EXPECT_GT(wire.r, wire.g + 0.3f);
+        }
+}
+
+} // namespace

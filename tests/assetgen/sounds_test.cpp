@@ -54,6 +54,8 @@ TEST(SoundEffects, AreAudibleMonoClipsOfSensibleLengthThatReadBack) {
         SCOPED_TRACE(r.path);
         PcmClip clip = r.make();
         EXPECT_GT(peak(clip), 0.3f);
+        // Effects peak at -6 dB, the gunshots a decibel louder: under the voices' peaks.
+        EXPECT_LE(peak(clip), kEffectPeak * 1.122f) << peak(clip);
         auto range = longer.count(r.path) ? longer.at(r.path) : std::make_pair(0.04, 2.0);
         EXPECT_GE(clip.seconds(), range.first - 0.01);
         EXPECT_LE(clip.seconds(), range.second + 0.01);
@@ -97,6 +99,9 @@ TEST(Music, TracksAreStereoLoopsOfTwentyToFortySecondsWithoutASeam) {
         SCOPED_TRACE(r.path);
         PcmClip clip = r.make();
         ASSERT_EQ(clip.channels, 2);
+        // Every track sits at the music's level of the mix, well under the voices.
+        EXPECT_NEAR(rmsDb(clip), kMusicRmsDb, 1.0);
+        EXPECT_GE(kVoiceRmsDb - rmsDb(clip), 10.0);
         EXPECT_GE(clip.seconds(), 20.0);
         EXPECT_LE(clip.seconds(), 40.0);
         // Across the loop point the wave moves no more than it does from sample to sample inside the track.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScreenshotScript.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
@@ -15,16 +16,10 @@ namespace {
 TEST(ConversationDriver, ScreenshotScriptWritesItsPictures) {
     const std::filesystem::path script = std::filesystem::path(TAMSEL_FIXTURE_DIR) / "conversation" / "scripts" /
                                          "conversation_screenshots.txt";
-    std::ifstream in(script);
-    ASSERT_TRUE(in) << script;
-    std::stringstream text;
-    text << in.rdbuf();
     TestGame game;
     const auto dir = game.documentsDir();
-    std::string body = text.str();
-    for (std::string::size_type at; (at = body.find("OUT/")) != std::string::npos;) body.replace(at, 4, dir.string() + "/");
     std::string out;
-    ASSERT_EQ(game.runScript(body, &out), 0) << out;
+    ASSERT_EQ(runScreenshotScript(game, script, &out), 0) << out;
     // Where the script ends: the checklist's Back over the interview.
     const auto dump = game.dump();
     EXPECT_EQ(dump["scene"], "conversationScene");

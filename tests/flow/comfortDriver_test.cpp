@@ -4,22 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/DriverDumps.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
 namespace {
-
-nlohmann::json lastDump(TestGame& game, const std::string& script) {
-    std::string output;
-    EXPECT_EQ(game.runScript(script, &output), 0) << output;
-    nlohmann::json last = nlohmann::json::object();
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object() && j.contains("objects")) last = std::move(j);
-    }
-    return last;
-}
 
 struct Played {
     int64_t ms = -1;              // from the chapter's start to the router's rule after it

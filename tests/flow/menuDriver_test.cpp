@@ -7,28 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/storyRules.h"
+#include "tests/support/DriverDumps.h"
+#include "tests/support/ScreenshotScript.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
 namespace {
-
-// The dumps a script printed, in order.
-std::vector<nlohmann::json> dumps(const std::string& output) {
-    std::vector<nlohmann::json> out;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object() && j.contains("objects")) out.push_back(std::move(j));
-    }
-    return out;
-}
-
-nlohmann::json run(TestGame& game, const std::string& script) {
-    std::string output;
-    EXPECT_EQ(game.runScript(script, &output), 0) << output;
-    auto all = dumps(output);
-    return all.empty() ? nlohmann::json::object() : all.back();
-}
 
 const nlohmann::json* object(const nlohmann::json& dump, const std::string& name) {
     for (const auto& o : dump["objects"])
@@ -59,12 +43,12 @@ TestGameOptions over(std::map<std::string, std::string> files) {
 // Plays the running chapter until the router has routed after it: answers are held, the rest plays itself.
 bool playUntilRule(TestGame& game, const std::string& rule, int64_t maxMs) {
     for (int64_t t = 0; t < maxMs; t += 250) {
-        auto d = run(game, "wait 250\ndump\n");
+        auto d = lastDump(game, "wait 250\ndump\n");
         if (d.value("storyRule", "") == rule) return true;
         if (const auto* answer = object(d, "UI/BDSelect.png")) {
             const double x = (*answer)["x"].get<double>() + (*answer)["width"].get<double>() / 2;
             const double y = (*answer)["y"].get<double>() + (*answer)["height"].get<double>() / 2;
-            run(game, "hold " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " 1100\n");
+            lastDump(game, "hold " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " 1100\n");
         }
     }
     return false;
@@ -74,10 +58,10 @@ TEST(MenuThroughTheDriver, NewGameThenASecondLaunch) {
     std::map<std::string, std::string> saved;
     {
         TestGame first; // an empty documents folder
-        auto atRest = run(first, "wait 2400\ndump\n");
+        auto atRest = lastDump(first, "wait 2400\ndump\n");
         EXPECT_EQ(menuButtons(atRest), (std::vector<std::string>{"New", "Credits", "Support"}));
 
-        auto started = run(first, "touch-named New\nuntil-scene conversationScene 4000\ndump\n");
+        auto started = lastDump(first, "touch-named New\nuntil-scene conversationScene 4000\ndump\n");
         EXPECT_EQ(started["scene"], "conversationScene");
         EXPECT_EQ(started["storyRule"], "1");
         EXPECT_EQ(started["passedData"]["currentScene"], "RameshMorningCall");
@@ -93,20 +77,20 @@ TEST(MenuThroughTheDriver, NewGameThenASecondLaunch) {
     }
 
     TestGame second(over(saved));
-    auto atRest = run(second, "wait 2700\ndump\n");
+    auto atRest = lastDump(second, "wait 2700\ndump\n");
     EXPECT_EQ(menuButtons(atRest), (std::vector<std::string>{"Resume", "New", "Credits", "Support"}));
 
-    auto asking = run(second, "touch-named New\nwait 2400\ndump\n");
+    auto asking = lastDump(second, "touch-named New\nwait 2400\ndump\n");
     for (const char* name : {"erase_", "Okay", "Cancel"}) EXPECT_NE(object(asking, name), nullptr) << name;
     EXPECT_EQ(asking["scene"], "startMenu");
 
-    auto cancelled = run(second, "touch-named Cancel\nwait 2400\ndump\n");
+    auto cancelled = lastDump(second, "touch-named Cancel\nwait 2400\ndump\n");
     EXPECT_EQ(menuButtons(cancelled), (std::vector<std::string>{"Resume", "New", "Credits", "Support"}));
     EXPECT_EQ(object(cancelled, "erase_"), nullptr);
     for (const char* file : {"mySaveData.txt", "mySearchSaveData.txt", "myPermData.txt"})
         EXPECT_EQ(second.readDocument(file), saved.at(file)) << file;
 
-    auto erased = run(second, "touch-named New\nwait 2400\ntouch-named Okay\nuntil-scene conversationScene 3000\ndump\n");
+    auto erased = lastDump(second, "touch-named New\nwait 2400\ntouch-named Okay\nuntil-scene conversationScene 3000\ndump\n");
     EXPECT_EQ(erased["scene"], "conversationScene");
     EXPECT_EQ(erased["flags"], nlohmann::json::array({"gameStarted"}));
     EXPECT_EQ(erased["searchFlags"], nlohmann::json::array());
@@ -118,8 +102,7 @@ TEST(MenuThroughTheDriver, NewGameThenASecondLaunch) {
 
 // The kept script writes the two pictures of the menu; they are looked at by eye.
 TEST(MenuThroughTheDriver, ScreenshotScript) {
-    const std::filesystem::path outDir = std::filesystem::path(TAMSEL_RESOURCE_DIR).parent_path() / "screenshots" / "flow";
-    std::filesystem::create_directories(outDir);
+    const std::filesystem::path outDir = keptScreenshots("flow");
     std::ifstream in(std::string(TAMSEL_SOURCE_DIR) + "/tests/flow/scripts/menu_screenshots.txt");
     ASSERT_TRUE(in);
     std::ostringstream script;
@@ -130,7 +113,7 @@ TEST(MenuThroughTheDriver, ScreenshotScript) {
     TestGame game(over({{"mySaveData.txt", "gameStarted\n"}}));
     std::string output;
     ASSERT_EQ(game.runScript(script.str(), &output), 0) << output;
-    auto shots = dumps(output);
+    auto shots = dumpsOf(output);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(menuButtons(shots[0]), (std::vector<std::string>{"Resume", "New", "Credits", "Support"}));
     for (const char* name : {"erase_", "Okay", "Cancel"}) EXPECT_NE(object(shots[1], name), nullptr) << name;

@@ -10,20 +10,12 @@
 #ifdef TAMSEL_HAVE_FFMPEG
 #include "engine/backend/common/VideoDecoder.h"
 #endif
+#include "tests/support/DriverDumps.h"
+#include "tests/support/ScreenshotScript.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
 namespace {
-
-std::vector<nlohmann::json> dumpsOf(const std::string& output) {
-    std::vector<nlohmann::json> out;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object() && j.contains("objects")) out.push_back(std::move(j));
-    }
-    return out;
-}
 
 bool has(const nlohmann::json& dump, const std::string& name) {
     for (const auto& o : dump["objects"])
@@ -69,17 +61,13 @@ TEST(CreditsThroughTheDriver, TheVideoPlaysItsLengthThenTheMenuComesBack) {
 }
 
 TEST(CreditsThroughTheDriver, ScreenshotScript) {
-    const std::filesystem::path outDir = std::filesystem::path(TAMSEL_RESOURCE_DIR).parent_path() / "screenshots" / "flow";
-    std::filesystem::create_directories(outDir);
-    std::ifstream in(std::string(TAMSEL_SOURCE_DIR) + "/tests/flow/scripts/credits_screenshots.txt");
-    ASSERT_TRUE(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string body = text.str();
-    for (std::string::size_type at; (at = body.find("OUT/")) != std::string::npos;) body.replace(at, 4, outDir.string() + "/");
+    const std::filesystem::path outDir = keptScreenshots("flow");
     TestGame game;
     std::string out;
-    ASSERT_EQ(game.runScript(body, &out), 0) << out;
+    ASSERT_EQ(runScreenshotScript(game, std::string(TAMSEL_SOURCE_DIR) + "/tests/flow/scripts/credits_screenshots.txt", &out,
+                                  outDir),
+              0)
+        << out;
     auto shots = dumpsOf(out);
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(shots[0]["video"], "Ending/CreditsEnd.mp4");

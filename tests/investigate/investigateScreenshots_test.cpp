@@ -46,7 +46,8 @@ TEST_P(ScreenshotScript, WritesItsPictures) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ScreenshotScript,
     ::testing::ValuesIn(std::vector<Script>{
-        {"warehouse_view.txt", {"warehouse_first_view.png", "warehouse_ladder_view.png", "warehouse_ladder_found.png"}},
+        {"warehouse_view.txt",
+         {"warehouse_first_view.png", "warehouse_ladder_view.png", "warehouse_ladder_found.png", "warehouse_exit_sign.png"}},
         {"training_range.txt", {"training_lane_one.png", "training_shot.png"}},
         {"hotel_wires.txt", {"hotel_wires.png", "hotel_shot.png"}},
         {"wally_standoff.txt", {"wally_standoff.png"}},

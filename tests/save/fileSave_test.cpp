@@ -157,7 +157,8 @@ TEST_P(FileSaveListFile, LoadsTheSameFlags) {
 INSTANTIATE_TEST_SUITE_P(Cases, FileSaveListFile,
                          ::testing::Values(ListFile{"A\nB\n", {"A", "B"}}, ListFile{"A\r\nB\r\n", {"A", "B"}},
                                            ListFile{"A\nB", {"A", "B"}}, ListFile{"A\n\n\nB\n", {"A", "B"}},
-                                           ListFile{"A\nB\nA\n", {"A", "B"}}, ListFile{"", {}},
+                                           ListFile{"A\nB\nA\n", {"A", "B"}}, ListFile{"A\r\nB\nA\nB\r\n", {"A", "B"}},
+                                           ListFile{"", {}},
                                            ListFile{"\n", {}}));
 
 TEST(FileSave, MissingListFilesGiveEmptyLists) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScreenshotScript.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
@@ -14,16 +15,10 @@ namespace {
 TEST(SettingsScreenshots, ScriptWritesItsPicturesAndLeavesTheSettingsItChose) {
     const std::filesystem::path script =
         std::filesystem::path(TAMSEL_FIXTURE_DIR) / "settings" / "scripts" / "settings_screenshots.txt";
-    std::ifstream in(script);
-    ASSERT_TRUE(in) << script;
-    std::stringstream text;
-    text << in.rdbuf();
     TestGame game;
     const auto dir = game.documentsDir();
-    std::string body = text.str();
-    for (std::string::size_type at; (at = body.find("OUT/")) != std::string::npos;) body.replace(at, 4, dir.string() + "/");
     std::string out;
-    ASSERT_EQ(game.runScript(body, &out), 0) << out;
+    ASSERT_EQ(runScreenshotScript(game, script, &out), 0) << out;
     const auto& s = game.ctx().settings;
     EXPECT_TRUE(s.showCaptions) << "turned on from the keyboard";
     EXPECT_EQ(s.musicVolume, Settings{}.musicVolume - 10);

@@ -1,5 +1,5 @@
-// The story player on what it must catch: a conversation it cannot get past stops the route (and is not
-// excused as a stand-in), and the coverage fails on an item no route reached or on a waiting item reached.
+// The story player on what it must catch: a conversation it cannot get past stops the route at its
+// question, and the coverage fails on an item no route reached or on a listed item that was reached.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,12 +30,12 @@ TEST(StoryPlayer, AConversationThatAsksForEverStopsTheRouteAtItsQuestion) {
     const PlayResult r = play(*findRoute("main"), o);
     EXPECT_EQ(r.end, PlayResult::End::Stuck) << r.endText() << ": " << r.note;
     EXPECT_NE(r.note.find("RameshMorningCall scene 1 asks again"), std::string::npos) << r.note;
-    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.finished());
     EXPECT_EQ(r.chapters, std::vector<std::string>{"RameshMorningCall"});
     EXPECT_TRUE(r.reached.count("rule 1"));
 }
 
-TEST(StoryCoverage, FailsOnAnItemNoRouteReachedAndOnAWaitingItemReached) {
+TEST(StoryCoverage, FailsOnAnItemNoRouteReachedAndOnAListedItemReached) {
     const fs::path resources = TAMSEL_SOURCE_DIR "/resources";
     const CoverageReport none = coverage({}, resources);
     EXPECT_FALSE(none.ok());
@@ -43,17 +43,17 @@ TEST(StoryCoverage, FailsOnAnItemNoRouteReachedAndOnAWaitingItemReached) {
     EXPECT_NE(std::find(none.missing.begin(), none.missing.end(), "chapter RameshMorningCall"), none.missing.end());
     EXPECT_NE(none.table.find("rules and branches"), std::string::npos);
 
-    ASSERT_FALSE(awaitingScreens().empty());
+    ASSERT_FALSE(notYetPlayed().empty());
     PlayResult early;
-    early.reached.insert(awaitingScreens().begin()->first);
+    early.reached.insert(notYetPlayed().begin()->first);
     const CoverageReport stale = coverage({early}, resources);
-    EXPECT_EQ(stale.stale, std::vector<std::string>{awaitingScreens().begin()->first});
+    EXPECT_EQ(stale.stale, std::vector<std::string>{notYetPlayed().begin()->first});
 
     // Every item of every group, reached, passes.
     PlayResult all;
     for (const auto& g : coverageGroups(resources))
         for (const auto& item : g.items) {
-            if (awaitingScreens().count(item)) continue;
+            if (notYetPlayed().count(item)) continue;
             if (item.rfind("chapter ", 0) == 0) all.chapters.push_back(item.substr(8));
             else if (item.rfind("achievement ", 0) == 0) all.achievements[item.substr(12)] = 100;
             else all.reached.insert(item);

@@ -119,6 +119,11 @@ TEST_F(LintFixture, TheHeardTheDeadLyingAndTheLivingBeforeTheirDeathPass) {
     }
 }
 
+// Sections of the guide under other headings (the investigations, say) describe no chapter file.
+TEST_F(LintFixture, SectionsOutsideTheChaptersListAreNotChapters) {
+    for (const auto& i : result_->findings.items()) EXPECT_NE(i.where, "Notes outside the chapters") << i.text();
+}
+
 TEST_F(LintFixture, AGoodChapterDrawsNoFinding) {
     ASSERT_TRUE(result_->widthsMeasured) << "the DejaVu face is needed for the width check";
     for (const auto& i : result_->findings.items())

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/investigate/investigateManager.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
@@ -175,6 +176,8 @@ private:
     // picture shown (an investigation's new view changes only its picture).
     std::string signature() const {
         std::string s = game_->sceneName() + "|" + game_->data().toJson().dump();
+        // A walk through a crime scene changes its view, though past the visit's hour the clock stands still.
+        if (game_->sceneName() == "investigateScene") s += "|view " + std::to_string(game_->ctx().investigateManager->currentView());
         for (const auto& f : game_->save().flags()) s += "|" + f;
         for (const auto* o : touchables()) s += "|" + o->name + "@" + std::to_string(int(o->alpha * 10));
         TestGame::findIn(game_->engine().stage().root(), [&](const engine::DisplayObject& o) {

@@ -109,7 +109,7 @@ const std::map<std::string, Pose>& poses() {
     static const std::map<std::string, Pose> t = [] {
         std::map<std::string, Pose> p;
         p["standing"] = {kArmA, kArmB, kLegA, kLegB};
-        p["phone"] = {kArmA, {98, 172, 46, 22}, kLegA, kLegB};
+        p["phone"] = {kArmA, {104, 172, 60, 6}, kLegA, kLegB}; // the phone at the ear, clear of the face
         p["holding"] = {{-98, 222, -34, 252}, {98, 222, 34, 252}, kLegA, kLegB};
         p["holding"].holdBoth = true;
         p["showing"] = {kArmA, {112, 204, 98, 122}, kLegA, kLegB};
@@ -133,7 +133,7 @@ const std::map<std::string, Pose>& poses() {
         p["seated"] = {{-98, 222, -62, 312}, {98, 222, 62, 312}, kSeatA, kSeatB};
         p["seatedHolding"] = {{-98, 222, -34, 256}, {98, 222, 34, 256}, kSeatA, kSeatB};
         p["seatedHolding"].holdBoth = true;
-        p["seatedPhone"] = {{-98, 222, -62, 312}, {98, 172, 46, 22}, kSeatA, kSeatB};
+        p["seatedPhone"] = {{-98, 222, -62, 312}, {104, 172, 60, 6}, kSeatA, kSeatB};
         p["seatedShowing"] = {{-98, 222, -62, 312}, {112, 204, 98, 122}, kSeatA, kSeatB};
         p["seatedHandsOpen"] = {{-112, 232, -74, 262}, {112, 232, 74, 262}, kSeatA, kSeatB};
         p["seatedArmsCrossed"] = {{-100, 214, 52, 206}, {100, 226, -50, 222}, kSeatA, kSeatB};

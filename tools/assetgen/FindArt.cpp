@@ -220,6 +220,18 @@ void beam(Canvas& c, const Area& a) {
         c.fillRect(a.x0 + a.w() * (0.12f + 0.16f * i), a.y1 - 12 - (i % 2) * 6, a.w() * 0.12f, 12, rgb(0x201814));
 }
 
+// The burn pattern low on a wall: V-shaped scorches rising from where the accelerant pooled on the floor.
+void burnPattern(Canvas& c, const Area& a) {
+    for (int i = 0; i < 3; ++i) {
+        const float cx = a.x0 + a.w() * (0.25f + 0.25f * i), top = a.y0 + a.h() * (0.15f + 0.2f * (i % 2));
+        c.fillPolygon({{cx - a.w() * 0.05f, a.y1}, {cx - a.w() * 0.2f, top}, {cx + a.w() * 0.2f, top + a.h() * 0.1f},
+                       {cx + a.w() * 0.05f, a.y1}},
+                      rgb(0x080504, 0.6f), 12);
+        c.glow(cx, top + a.h() * 0.2f, a.w() * 0.2f, rgb(0x000000, 0.45f)); // the smoke above each tongue
+    }
+    c.fillRoundRect(a.x0, a.y1 - a.h() * 0.08f, a.w(), a.h() * 0.16f, a.h() * 0.08f, rgb(0x050302, 0.9f)); // the pool
+}
+
 using Draw = std::function<void(Canvas&, const Area&)>;
 
 const std::map<std::string, Draw>& drawings() {
@@ -238,7 +250,16 @@ const std::map<std::string, Draw>& drawings() {
              c.fillRect(a.x0 + a.w() * 0.08f, a.y1 - 6, a.w() * 0.84f, 6, rgb(0xFFF8E0));
              c.glow(a.cx(), a.y1, a.w() * 0.6f, rgb(0xFFF8E0, 0.4f));
          }},
-        {"burntDoor", [](Canvas& c, const Area& a) { door(c, a, rgb(0x2A1A10), rgb(0x100A06)); }},
+        {"burntDoor",
+         [](Canvas& c, const Area& a) {
+             door(c, a, rgb(0x4A3220), rgb(0x100A06));
+             // Soot over the boards: the fire came through here.
+             c.glow(a.cx(), a.y0 + a.h() * 0.15f, a.w() * 0.7f, rgb(0x000000, 0.75f));
+             const float soot[5][3] = {{0.3f, 0.85f, 0.35f}, {0.7f, 0.75f, 0.3f}, {0.45f, 0.55f, 0.25f},
+                                       {0.2f, 0.35f, 0.2f}, {0.8f, 0.3f, 0.25f}};
+             for (const auto& p : soot)
+                 c.glow(a.x0 + a.w() * p[0], a.y0 + a.h() * p[1], a.w() * p[2], rgb(0x000000, 0.6f));
+         }},
         {"suiteDoor",
          [](Canvas& c, const Area& a) {
              door(c, a, rgb(0x6A2A20), rgb(0x2A1008));
@@ -309,6 +330,7 @@ const std::map<std::string, Draw>& drawings() {
         {"ladder", [](Canvas& c, const Area& a) { ladder(c, a); }},
         {"ladderUnderWindow", [](Canvas& c, const Area& a) { ladderUnderWindow(c, a); }},
         {"pourMarks", [](Canvas& c, const Area& a) { pourMarks(c, a); }},
+        {"burnPattern", [](Canvas& c, const Area& a) { burnPattern(c, a); }},
         {"forcedWindow", [](Canvas& c, const Area& a) { window(c, a, true); }},
         {"car", [](Canvas& c, const Area& a) { car(c, a); }},
         {"brokenGlass", [](Canvas& c, const Area& a) { spotlight(c, a); brokenGlass(c, a); }},
@@ -320,19 +342,40 @@ const std::map<std::string, Draw>& drawings() {
     return table;
 }
 
-// Close-up pictures by the end of their file name, and the find each shows.
+enum class Backdrop { Keep, Table, BurntWall };
+
+// Close-up pictures by their file name, the find each shows and what it lies on.
 struct CloseUp {
     const char* file;
     const char* art;
     float w, h;
+    Backdrop backdrop;
 };
 const CloseUp kCloseUps[] = {
-    {"shootingRange/SunGlasses.jpg", "sunglasses", 520, 240},
-    {"shootingRange/Needle.jpg", "needle", 640, 160},
-    {"shootingRange/Lighter.jpg", "lighter", 320, 380},
-    {"InvestigateMooreWarehouse/OutsideCLadder.jpg", "ladderUnderWindow", 380, 520},
-    {"InvestigateMooreWarehouse/InsideACloseUp.jpg", "pourMarks", 640, 260},
+    {"shootingRange/SunGlasses.jpg", "sunglasses", 520, 240, Backdrop::Table},
+    {"shootingRange/Needle.jpg", "needle", 640, 160, Backdrop::Table},
+    {"shootingRange/Lighter.jpg", "lighter", 320, 380, Backdrop::Table},
+    {"InvestigateMooreWarehouse/OutsideCLadder.jpg", "ladderUnderWindow", 380, 520, Backdrop::Keep},
+    {"InvestigateMooreWarehouse/InsideACloseUp.jpg", "burnPattern", 760, 360, Backdrop::BurntWall},
 };
+
+void backdrop(Canvas& c, Backdrop b) {
+    switch (b) {
+    case Backdrop::Keep:
+        c.fill({0, 0, c.width(), c.height()}, [](float, float) { return -1.0f; }, rgb(0x000000, 0.45f));
+        break;
+    case Backdrop::Table: // the living-room table, close
+        c.verticalGradient(0, 0, 1280, 720, rgb(0x5A4030), rgb(0x22180F));
+        for (int i = 0; i < 14; ++i) c.fillRect(0, i * 52.0f + (i * 17) % 23, 1280, 2, rgb(0x000000, 0.22f));
+        break;
+    case Backdrop::BurntWall: // the wall by the door inside, and the floor in front of it
+        c.verticalGradient(0, 0, 1280, 560, rgb(0x5A524A), rgb(0x3A322C));
+        for (int i = 0; i < 10; ++i) c.fillRect(i * 128.0f, 0, 3, 560, rgb(0x000000, 0.2f)); // wall panels
+        c.verticalGradient(0, 560, 1280, 160, rgb(0x2A2420), rgb(0x141210));
+        break;
+    }
+    c.glow(640, 370, 420, rgb(0xFFF4D0, 0.22f));
+}
 
 } // namespace
 
@@ -347,16 +390,18 @@ std::optional<Setting> viewSetting(const std::string& file) {
     // Views 2 to 9 of the range: the rooms of the mock apartment.
     for (int n = 1; n <= 8; ++n)
         if (file == "shootingRange/MainRoom_0000" + std::to_string(n) + ".jpg") return Setting::Apartment;
+    // The side office behind the crates at Pier 70, where Evans kept his papers.
+    if (file == "WallyWarehouse/warehouse_00011.jpg") return Setting::Office;
     return std::nullopt;
 }
 
 bool drawCloseUp(Canvas& c, const std::string& file) {
     for (const auto& u : kCloseUps) {
         if (file != u.file) continue;
-        c.fill({0, 0, c.width(), c.height()}, [](float, float) { return -1.0f; },
-               [](float, float) { return rgb(0x000000, 0.45f); });
-        c.glow(640, 370, 420, rgb(0xFFF4D0, 0.25f));
-        drawFindArt(c, u.art, 640 - u.w / 2, 370 - u.h / 2, 640 + u.w / 2, 370 + u.h / 2);
+        backdrop(c, u.backdrop);
+        // The burn pattern stands on the floor line; everything else lies in the middle.
+        const float cy = u.backdrop == Backdrop::BurntWall ? 560 - u.h / 2 : 370;
+        drawFindArt(c, u.art, 640 - u.w / 2, cy - u.h / 2, 640 + u.w / 2, cy + u.h / 2);
         return true;
     }
     return false;

@@ -17,7 +17,8 @@ bool drawFindArt(Canvas& c, const std::string& art, float x0, float y0, float x1
 // The find a close-up picture shows (by its file name), drawn large in the middle; false for other views.
 bool drawCloseUp(Canvas& c, const std::string& file);
 
-// The place a view shows when it is not its folder's: the training's mock apartment lies between the lanes.
+// The place a view shows when it is not its folder's: the training's mock apartment between the lanes, the
+// side office at Pier 70.
 std::optional<Setting> viewSetting(const std::string& file);
 
 } // namespace assetgen

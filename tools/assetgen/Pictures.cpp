@@ -120,7 +120,11 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
         if (drawFindArt(c, s.art, s.x0, s.y0, s.x1, s.y1)) {
             // A way back is a small sign in the area's lower left corner: its label goes under the sign.
             const bool back = s.art == "arrowBack" || s.art == "closeUpBack";
-            const float lx = back ? s.x0 + 47 : cx, ly = std::min(back ? s.y1 - 6 : s.y1 + 2, 698.0f);
+            // A way on is an arrow in the middle of its area: its label goes just under the arrow.
+            const bool way = !back && s.art.rfind("arrow", 0) == 0;
+            const float arrowBottom = cy + std::min(std::min(w, h) * 0.55f, 90.0f) * 0.5f + 6;
+            const float lx = back ? s.x0 + 47 : cx;
+            const float ly = std::min(back ? s.y1 - 6 : way ? arrowBottom : s.y1 + 2, 698.0f);
             const std::string label = s.label.empty() && s.kind == HotSpot::Exit ? "EXIT" : s.label;
             if (!label.empty())
                 drawLabel(c, lx - 90, ly, 180, 20, label,
@@ -322,9 +326,31 @@ Canvas driveA() { return drive(0); }
 Canvas driveB() { return drive(1); }
 Canvas driveC() { return drive(2); }
 
+// The shooting backgrounds are drawn as their places with vector people; the targets keep the places the
+// shooting files give them (the wires at x 303, 620 and 997, Wally's head at 562 x 150, the goon at 160 x 170).
+Canvas vectorBase(const PictureSpec& spec, const char* fallback) {
+    Canvas c;
+    std::string error;
+    if (!drawPictureSpec(spec, c, error, false)) c = composeScene(fallback, "");
+    return c;
+}
+
+FigureSpec figure(const char* who, const char* pose, const char* expression, float x, float y, float scale) {
+    FigureSpec f;
+    f.who = who;
+    f.pose = pose;
+    f.expression = expression;
+    f.x = x;
+    f.y = y;
+    f.scale = scale;
+    return f;
+}
+
 // The hotel stand-off: three wires rigged from a ceiling pipe to the barrels, where the shots must land.
 Canvas wallBarrels() {
-    Canvas c = composeScene("Hotel/WallBarrels.jpg", "");
+    PictureSpec spec;
+    spec.place = {"hotelSuite", "night", "clear"};
+    Canvas c = vectorBase(spec, "Hotel/WallBarrels.jpg");
     c.fill({0, 0, 1280, 720}, [](float, float) { return -1.0f; }, rgb(0x000000, 0.2f));
     c.fillRect(0, 200, 1280, 20, rgb(0x5A5A60));
     const float wires[3][4] = {{289, 262, 318, 322}, {603, 235, 637, 301}, {980, 245, 1014, 315}};
@@ -339,21 +365,41 @@ Canvas wallBarrels() {
     return c;
 }
 
+// Pier 70: Wally hides behind Holly, tied to her chair; only a sliver of his head shows above hers.
 Canvas wallyShoot() {
-    Canvas c = composeScene("Warehouse/WallyShootBG.jpg", "");
-    // Wally hides behind Holly; only a sliver of his head shows at the top.
-    paintFigure(c, "wally", 562, 150, 1.0f, false);
-    paintFigure(c, "holly", 560, 250, 1.2f, false);
-    return c;
+    PictureSpec spec;
+    spec.place = {"pierWarehouse", "night", "clear"};
+    FigureSpec wally = figure("wally", "gunUp", "angry", 562, 150, 0.9f);
+    wally.holding = "gun";
+    spec.people = {wally, figure("holly", "tied", "shocked", 560, 262, 1.2f)};
+    PropPlacement lamp;
+    lamp.kind = "workLamp";
+    lamp.x = 860;
+    lamp.y = 300;
+    lamp.behind = true;
+    spec.props = {lamp};
+    return vectorBase(spec, "Warehouse/WallyShootBG.jpg");
 }
 
+// The back of the pier warehouse: the goon with his shotgun among the fuel barrels.
 Canvas barrelShoot() {
-    Canvas c = composeScene("WallyWarehouse/BarrelShoot.jpg", "");
-    paintFigure(c, "goon", 160, 170, 1.0f, false);
-    c.fillRoundRect(176, 440, 44, 70, 8, rgb(0xC03020));
-    c.fillRect(176, 460, 44, 5, rgb(0x801810));
-    c.fillRect(176, 488, 44, 5, rgb(0x801810));
-    return c;
+    PictureSpec spec;
+    spec.place = {"pierWarehouse", "night", "clear"};
+    FigureSpec goon = figure("goon", "aim", "angry", 160, 170, 0.9f);
+    goon.holding = "shotgun";
+    goon.facing = 1;
+    PropPlacement barrels;
+    barrels.kind = "fuelBarrel";
+    barrels.x = 330;
+    barrels.y = 500;
+    // The barrel right in front of him is the one a careless shot would hole (176..220 x 440..510).
+    PropPlacement near = barrels;
+    near.x = 198;
+    near.y = 475;
+    near.scale = 0.45f;
+    spec.people = {goon};
+    spec.props = {barrels, near};
+    return vectorBase(spec, "WallyWarehouse/BarrelShoot.jpg");
 }
 
 } // namespace

@@ -25,23 +25,24 @@ void bulletHole(Canvas& c) {
     c.fillCircle(cx - 1, cy - 1, 3, rgb(0x000000));
 }
 
-// Tamsel's revolver in hand, seen from behind; the muzzle sits at (240, 158) of the 640 x 360 picture.
+// Tamsel's revolver held in both hands, seen from behind and pointing into the scene; the muzzle sits at
+// (240, 158) of the 640 x 360 picture. Gun and arms stay in a narrow column below the muzzle, so the targets
+// beside it are never covered.
 void gunInHand(Canvas& c) {
-    Rgba steel = rgb(0x2A2E34), edge = rgb(0x8FB8C8), sleeve = rgb(0x1A2233), glove = rgb(0x3A2A22);
-    c.line(350, 252, 480, 400, 74, rgb(0x3A4A60));
-    c.line(350, 252, 480, 400, 68, sleeve);
-    c.line(240, 158, 292, 192, 18, edge);
-    c.line(240, 158, 292, 192, 14, steel);
-    c.fillCircle(240, 158, 8, rgb(0x050505));
-    c.fillCircle(300, 198, 21, edge);
-    c.fillCircle(300, 198, 18, steel);
-    for (int i = 0; i < 6; ++i) {
-        float a = i * 60 * kPi / 180;
-        c.fillCircle(300 + 10 * std::cos(a), 198 + 10 * std::sin(a), 3, rgb(0x15181C));
+    Rgba steel = rgb(0x2A2E34), edge = rgb(0x8FB8C8), sleeve = rgb(0x1A2233), rim = rgb(0x3A4A60);
+    Rgba glove = rgb(0x3A2A22);
+    for (float side : {-1.0f, 1.0f}) { // the two arms, from the bottom edge up to the hands
+        c.line(240 + side * 95, 372, 240 + side * 22, 262, 58, rim);
+        c.line(240 + side * 95, 372, 240 + side * 22, 262, 52, sleeve);
     }
-    c.fillPolygon({{300, 210}, {330, 205}, {352, 262}, {322, 270}}, steel);
-    c.fillRoundRect(305, 222, 62, 46, 16, glove);
-    c.fillRoundRect(318, 236, 56, 34, 12, scaleRgb(glove, 1.3f));
+    c.fillRoundRect(205, 222, 70, 58, 18, glove);                  // the hands round the grip
+    c.fillRoundRect(212, 238, 56, 36, 14, scaleRgb(glove, 1.3f));
+    c.fillRoundRect(214, 178, 52, 34, 12, edge);                   // the cylinder, bulging either side
+    c.fillRoundRect(217, 181, 46, 28, 10, steel);
+    c.fillRoundRect(225, 160, 30, 70, 8, edge);                    // the frame and barrel, end on
+    c.fillRoundRect(228, 163, 24, 64, 6, steel);
+    c.fillRect(236, 150, 8, 12, steel);                            // the front sight at the muzzle
+    c.fillRect(231, 200, 18, 8, rgb(0x15181C));                    // the hammer
 }
 
 void muzzleFlare(Canvas& c, float cx, float cy) {

@@ -70,16 +70,20 @@ StoryGuide parseStoryGuide(const std::string& file, const std::string& text) {
     std::istringstream in(text);
     std::string line;
     GuideChapter* current = nullptr;
+    bool inChapters = false; // only the sections under "## The chapters" are chapters
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.rfind("### ", 0) == 0) {
-            current = &g.chapters[line.substr(4)];
-            current->line = n;
+            current = inChapters ? &g.chapters[line.substr(4)] : nullptr;
+            if (current) current->line = n;
             continue;
         }
-        if (line.rfind("## ", 0) == 0) current = nullptr;
+        if (line.rfind("## ", 0) == 0) {
+            current = nullptr;
+            inChapters = line == "## The chapters";
+        }
         if (auto v = keyLine(line, "Catch-phrase"))
             for (const auto& phrase : namesIn(*v)) g.catchPhrases.insert(phrase);
         if (!current) continue;

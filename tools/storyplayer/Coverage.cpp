@@ -56,7 +56,7 @@ CoverageReport coverage(const std::vector<PlayResult>& results, const std::files
             if (percent >= 100) reached.insert("achievement " + name);
     }
     CoverageReport report;
-    const auto& awaiting = awaitingScreens();
+    const auto& awaiting = notYetPlayed();
     char line[160];
     std::snprintf(line, sizeof line, "%-26s %8s %8s %8s %8s\n", "coverage", "items", "reached", "waiting", "missing");
     report.table += line;
@@ -69,7 +69,7 @@ CoverageReport coverage(const std::vector<PlayResult>& results, const std::files
                 if (listed) report.stale.push_back(item);
             } else if (listed) {
                 ++wait;
-                report.waiting.push_back(item + " (waits for " + awaiting.at(item) + ")");
+                report.waiting.push_back(item);
             } else {
                 ++miss;
                 report.missing.push_back(item);

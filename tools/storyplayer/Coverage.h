@@ -1,7 +1,7 @@
 // What all routes together must reach: every story rule and lettered branch, both overrides, every
-// dispatch of the router, every chapter and every achievement at 100 percent. Items that only a screen
-// still standing in can reach are listed with that screen; the list must shrink as the screens land (a
-// listed item that is reached is an error, so the list never goes stale).
+// dispatch of the router, every chapter and every achievement at 100 percent. Items the player cannot
+// reach yet are listed with the reason; the list may only shrink (a listed item that is reached is an
+// error, so it never goes stale), and an unlisted item that no route reaches fails the check.
 #pragma once
 
 #include <filesystem>
@@ -20,12 +20,12 @@ struct CoverageGroup {
 
 std::vector<CoverageGroup> coverageGroups(const std::filesystem::path& resources);
 
-// Item -> the screen that has to replace its stand-in before a route can reach it.
-const std::map<std::string, std::string>& awaitingScreens();
+// Item -> why no route reaches it yet.
+const std::map<std::string, std::string>& notYetPlayed();
 
 struct CoverageReport {
     std::vector<std::string> missing;    // neither reached nor waiting for a screen
-    std::vector<std::string> waiting;    // not reached, waiting for a screen
+    std::vector<std::string> waiting;    // not reached, and listed as not yet played
     std::vector<std::string> stale;      // reached, though listed as waiting
     std::string table;                   // the printed table
     bool ok() const { return missing.empty() && stale.empty(); }

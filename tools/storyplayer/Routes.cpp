@@ -8,32 +8,45 @@ int Route::answerFor(const std::string& chapter, int scene) const {
     return 0;
 }
 
+bool Route::picks(const std::string& screen, const std::string& what) const {
+    for (const auto& [s, w] : screenPicks)
+        if (screen == s && what == w) return true;
+    return false;
+}
+
+namespace {
+// The second case is played by exploring its screens touch by touch; no route solves it yet.
+constexpr const char* kCaseUnsolved = "the case screens are explored, not yet played for the answers that solve the second case";
+} // namespace
+
 // Answers that differ from the main line, by chapter and scene, as the chapters ask them.
 const std::vector<Route>& routes() {
     static const std::vector<Route> table = {
-        {"main", "the main line: first answers, each question asked again taking the next", {}, {}, {}},
-        {"hollyKilled", "Holly does not survive the warehouse", {}, {}, {{"investigateScene", "shootingWally: Holly is hit"}}},
-        {"goonShot", "the goon is shot at the warehouse", {}, {}, {{"investigateScene", "shootingGoon: shoot the goon"}}},
-        {"trainingRetried", "the training failed, then passed", {{"TrainingFinish", 15, 2}}, {},
-         {{"investigateScene", "shootingTraining: miss an item the first time"}}},
-        {"williamsNotFreed", "Williams not freed in time: the second case restarts", {}, {},
-         {{"PDACaseView", "stop working every day without freeing Williams"}}},
-        {"helpDesk", "a search overheats and the help desk is called", {}, {},
-         {{"PDACaseView", "start a full search"}, {"B3scanATest", "let the load meter overheat"}}},
+        {"main", "the main line: first answers, each question asked again taking the next", {}, {}, {}, kCaseUnsolved},
+        {"hollyKilled", "Holly does not survive the warehouse: Tamsel shoots in the standoff", {}, {},
+         {{"investigateScene", "shootingWally: shoot"}}, kCaseUnsolved},
+        {"goonShot", "the goon is shot at the warehouse", {}, {}, {{"investigateScene", "shootingGoon: shoot"}}, kCaseUnsolved},
+        {"trainingRetried", "the training failed (a find left out), repeated and passed", {}, {},
+         {{"investigateScene", "shootingTraining: leave out TrainInvest2 once"}}, kCaseUnsolved},
+        {"trainingBook", "the training failed, and Kyler's book read instead of a second try", {{"TrainingFinish", 15, 2}}, {},
+         {{"investigateScene", "shootingTraining: leave out TrainInvest2 once"}}, kCaseUnsolved},
+        {"traps", "the crime scenes' traps sprung: the hotel's lift and Holly's back door", {}, {},
+         {{"investigateScene", "hotelWally: spring the trap"}, {"investigateScene", "investigateHollyHouse: spring the trap"}},
+         kCaseUnsolved},
+        {"workLate", "the case never left by Stop Working, so bed time comes on the case screen", {}, {},
+         {{"PDACaseView", "never StopWorking"}}, kCaseUnsolved},
         {"kylerFriend", "friends with Holly and Moore, so with Kyler",
-         {{"HollyConversation", 23, 1}, {"MooreConversation", 23, 1}}, {}, {{"PDACaseView", "interview Holly and Moore"}}},
+         {{"HollyConversation", 23, 1}, {"MooreConversation", 23, 1}}, {}, {}, kCaseUnsolved},
         {"hollyFriend", "Holly's friendship alone, and asked again",
-         {{"HollyConversation", 23, 1}, {"HollyConversation", 92, 1}, {"MooreConversation", 23, 2}}, {},
-         {{"PDACaseView", "interview Holly twice"}}},
+         {{"HollyConversation", 23, 1}, {"HollyConversation", 92, 1}, {"MooreConversation", 23, 2}}, {}, {}, kCaseUnsolved},
         {"mooreFriend", "Moore's friendship alone, and asked again",
-         {{"MooreConversation", 23, 1}, {"MooreConversation", 92, 1}, {"HollyConversation", 23, 2}}, {},
-         {{"PDACaseView", "interview Moore twice"}}},
+         {{"MooreConversation", 23, 1}, {"MooreConversation", 92, 1}, {"HollyConversation", 23, 2}}, {}, {}, kCaseUnsolved},
         {"otherAnswers", "the second answer wherever a conversation asks",
          {{"RameshMorningCall", 4, 2}, {"TrainingConversation", 4, 2}, {"KylerFieldMeetingA", 6, 2},
           {"KylerFieldMeetingB", 4, 2}, {"WallyConfrontA", 7, 2}, {"TamselAfterHotel", 7, 2},
           {"NewCaseCoffeeShop", 7, 2}, {"CallJonathanScotch", 14, 2}, {"KylerCafeSexWithMoore", 3, 2},
           {"MooreHollyConversation", 8, 2}, {"KylerHollyWarning", 6, 2}, {"KylerRomp", 5, 2}},
-         {}, {}},
+         {}, {}, kCaseUnsolved},
     };
     return table;
 }

@@ -22,12 +22,16 @@ struct Route {
     std::vector<AnswerChoice> answers;
     // The question picked each time a checklist opens (its text); the first open question when none is named.
     std::vector<const char*> questions;
-    // Choices made on the screens themselves, by scene name and what to do there ("shootingWally: miss
-    // Eric's partner"). A screen that is still a stand-in cannot make them; the play says so.
-    std::vector<std::pair<const char*, const char*>> picks;
+    // Choices made on the screens themselves: the screen's name and what its entry in the screen steps
+    // does differently ("shootingWally: shoot").
+    std::vector<std::pair<const char*, const char*>> screenPicks;
+    // Why the route cannot yet play to the end, or nullptr when it must. A route that finishes though it
+    // says it cannot fails the check, so the reason goes when the gap is closed.
+    const char* unfinished = nullptr;
 
     // The route's own answer at that question; 0 when the route leaves it open.
     int answerFor(const std::string& chapter, int scene) const;
+    bool picks(const std::string& screen, const std::string& what) const;
 };
 
 const std::vector<Route>& routes();

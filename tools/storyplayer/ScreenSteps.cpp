@@ -1,11 +1,16 @@
 #include "tools/storyplayer/ScreenSteps.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Text.h"
 #include "game/conversation/conversationScene.h"
 #include "game/conversation/storyControl.h"
+#include "game/investigate/investigateManager.h"
+#include "game/save/fileSave.h"
 #include "game/state/storyNames.h"
 
 namespace storyplayer {
@@ -41,9 +46,15 @@ std::vector<const DisplayObject*> visibleObjects(engine::Engine& e) {
     return out;
 }
 
+// What an object is called on screen: a text by what it says, anything else by its name.
+std::string label(const DisplayObject& o) {
+    if (o.kind() == DisplayObject::Kind::Text) return static_cast<const engine::Text&>(o).text();
+    return o.name;
+}
+
 const DisplayObject* named(const std::vector<const DisplayObject*>& all, const std::string& name, bool touchable) {
     for (const auto* o : all)
-        if (o->name == name && (!touchable || o->hasTouchListener())) return o;
+        if (label(*o) == name && (!touchable || o->hasTouchListener())) return o;
     return nullptr;
 }
 
@@ -69,6 +80,12 @@ const DisplayObject* boxUnder(const std::vector<const DisplayObject*>& all, cons
     return nullptr;
 }
 
+bool onStage(const DisplayObject& o) {
+    const auto b = o.stageBounds();
+    const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+    return cx > 0 && cy > 0 && cx < engine::kStageWidth && cy < engine::kStageHeight;
+}
+
 // --- the screens ---
 
 std::optional<Move> startMenu(ScreenView& v) {
@@ -85,15 +102,15 @@ std::optional<Move> checklist(ScreenView& v, const std::vector<const DisplayObje
     if (v.memo["picked"] == 0) {
         std::vector<const DisplayObject*> rows;
         for (const auto* o : all) {
-            if (o->kind() != DisplayObject::Kind::Text || o == &back || o->name.empty()) continue;
+            if (o->kind() != DisplayObject::Kind::Text || o == &back || label(*o).empty()) continue;
             if (const auto* box = boxUnder(all, *o); box && box != boxUnder(all, back)) rows.push_back(o);
         }
         const DisplayObject* pick = rows.empty() ? nullptr : rows.front();
         for (const char* q : v.route.questions)
             for (const auto* r : rows)
-                if (r->name == q) pick = r;
+                if (label(*r) == q) pick = r;
         v.memo["picked"] = 1;
-        if (pick) return tapOn(*boxUnder(all, *pick), "question \"" + pick->name + "\"");
+        if (pick) return tapOn(*boxUnder(all, *pick), "question \"" + label(*pick) + "\"");
     }
     const auto* box = boxUnder(all, back);
     if (!box) return std::nullopt;
@@ -134,22 +151,159 @@ std::optional<Move> conversation(ScreenView& v) {
                  tamsel::ConversationScene::kHoldMs + 200);
 }
 
-// The stand-ins go on with one touch; a real screen of that name needs an entry of its own.
-std::optional<Move> standIn(ScreenView& v) {
-    const auto all = shownObjects(v.ctx.engine);
-    if (const auto* s = named(all, "standIn", true)) return tapOn(*s, "Continue");
-    return std::nullopt;
+std::optional<Move> waitOnly(ScreenView&) { return std::nullopt; }
+
+std::string keyOf(const DisplayObject& o) {
+    const auto b = o.stageBounds();
+    return "touched:" + o.name + "@" + std::to_string(int(b.x)) + "," + std::to_string(int(b.y));
 }
 
-std::optional<Move> waitOnly(ScreenView&) { return std::nullopt; }
+int rankIn(const std::vector<std::string>& list, const std::string& name) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (name.find(list[i]) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+// A screen explored as a player new to it would: whatever takes a touch and was touched least over the
+// play, the screen's preferred names first and its way out last. Touches wait for the screen to settle.
+// What covers the whole stage is left alone: covers and backdrops hold touches back, and the case
+// screen's portraits, drawn over the whole stage, open tabs that the explorer cannot yet play.
+struct Explore {
+    std::vector<std::string> first; // fragments of names to try before the rest
+    std::vector<std::string> last;  // tried only when everything else was touched as often
+    int settleMs = 1200;
+    std::optional<Move> operator()(ScreenView& v) const {
+        const int64_t now = v.ctx.engine.nowMs();
+        if (now - v.memo["lastMoveAt"] < settleMs && v.memo.count("moves")) return std::nullopt;
+        std::vector<const DisplayObject*> options;
+        for (const auto* o : shownObjects(v.ctx.engine))
+            if (o->hasTouchListener() && onStage(*o) && o->alpha >= 0.5 && !fullScreen(*o)) options.push_back(o);
+        // A route may keep away from the way out ("never StopWorking") to see what the screen does without it.
+        const std::string scene = v.ctx.engine.scenes().currentSceneName();
+        std::erase_if(options, [&](const DisplayObject* o) { return v.route.picks(scene, "never " + o->name); });
+        if (options.empty()) return std::nullopt;
+        auto score = [&](const DisplayObject* o) {
+            const int touched = v.lasting[keyOf(*o)];
+            const int f = rankIn(first, o->name), l = rankIn(last, o->name);
+            return std::make_tuple(touched + (l >= 0 ? 1 : 0), f >= 0 ? f : 99, o->stageBounds().y, o->stageBounds().x);
+        };
+        const auto* pick = *std::min_element(options.begin(), options.end(),
+                                             [&](auto* a, auto* b) { return score(a) < score(b); });
+        ++v.lasting[keyOf(*pick)];
+        v.memo["lastMoveAt"] = static_cast<int>(now);
+        ++v.memo["moves"];
+        return tapOn(*pick, "touch " + (pick->name.empty() ? std::string(pick->kindName()) : pick->name));
+    }
+};
+
+// The crime scenes: what the file says can be found on this view first, then the ways to other views,
+// then the exit; traps only when the route asks for them. The shooting sequences: a shot whenever the
+// aim is on a target, and in the two standoffs only when the route shoots.
+std::optional<Move> investigation(ScreenView& v) {
+    auto& m = *v.ctx.investigateManager;
+    const std::string key = v.ctx.passedData.currentInvestigate.value_or("");
+    if (v.memo["walkCounted"]++ == 0) ++v.lasting["walks:" + key];
+    if (m.busy() || m.voicePlaying()) return std::nullopt;
+    if (m.shooting()) {
+        const auto aim = m.aimPoint();
+        if (!m.reticle() || m.reticle()->alpha <= 0) return std::nullopt;
+        const bool standoff = key == "shootingWally" || key == "shootingGoon";
+        bool onTarget = false;
+        for (const auto& t : m.targets())
+            onTarget = onTarget || (aim.x > t.left && aim.x < t.right && aim.y > t.top && aim.y < t.bottom);
+        const bool routeShoots = v.route.picks("investigateScene", key + ": shoot");
+        // The reticle patrols from target to target; where it comes to rest it is aimed.
+        const int at = static_cast<int>(aim.x) * 10000 + static_cast<int>(aim.y);
+        const int still = v.memo["aimAt"] == at ? ++v.memo["aimStill"] : (v.memo["aimStill"] = 0);
+        v.memo["aimAt"] = at;
+        const bool aimed = onTarget || (still >= 3 && m.reticle()->alpha >= 1);
+        if (standoff ? !routeShoots : !aimed) return std::nullopt;
+        if (v.ctx.engine.nowMs() - v.memo["lastShotAt"] < 400) return std::nullopt;
+        v.memo["lastShotAt"] = static_cast<int>(v.ctx.engine.nowMs());
+        // On a target the shot goes where the aim is; a target narrower than the patrol's offset is shot at
+        // its nearest edge point (the game scatters a shot far from the aim, so that may take a few).
+        double x = aim.x, y = aim.y;
+        if (!onTarget && !standoff && !m.targets().empty()) {
+            const auto* near = &m.targets().front();
+            for (const auto& t : m.targets())
+                if (t.bodyHits == 0) {
+                    near = &t;
+                    break;
+                }
+            x = std::clamp(aim.x, near->left + 2, near->right - 2);
+            y = std::clamp(aim.y, near->top + 2, near->bottom - 2);
+        }
+        return Move{x, y, 0, "shoot at " + std::to_string(int(x)) + "," + std::to_string(int(y))};
+    }
+    const int view = m.currentView();
+    const auto& spots = m.hotSpots();
+    auto done = [&](const tamsel::HotSpot& h) { return v.memo["spot:" + std::to_string(h.index)] > 0; };
+    // A trap springs unless the flag that disarms it is set (the keycard before the lift).
+    auto springs = [&](const tamsel::HotSpot& h) { return h.checkTrap && !v.ctx.fileSave->checkVariable(h.trapVariable); };
+    // A route may leave one find out on its first walk through an investigation (to fail the training once).
+    const bool firstWalk = v.lasting["walks:" + key] <= 1;
+    // Or walk into its trap on the first walk, leaving out the find that would disarm it.
+    const bool wantsTrap = firstWalk && v.route.picks("investigateScene", key + ": spring the trap");
+    auto disarms = [&](const tamsel::HotSpot& h) {
+        return h.SaveId && std::any_of(spots.begin(), spots.end(), [&](const auto& t) { return t.checkTrap && t.trapVariable == *h.SaveId; });
+    };
+    auto leftOut = [&](const tamsel::HotSpot& h) {
+        if (wantsTrap && disarms(h)) return true;
+        return firstWalk && h.SaveId && v.route.picks("investigateScene", key + ": leave out " + *h.SaveId + " once");
+    };
+    auto isFind = [&](const tamsel::HotSpot& h) {
+        return (h.SaveId || h.magFind) && !h.isDirectExit && !springs(h) && !leftOut(h);
+    };
+    auto isWayOut = [&](const tamsel::HotSpot& h) { return (h.turnOnExit || h.isDirectExit) && !springs(h); };
+    // The first spot to touch on this view on the shortest walk to a spot that satisfies the goal.
+    auto towards = [&](const std::function<bool(const tamsel::HotSpot&)>& goal) -> const tamsel::HotSpot* {
+        std::map<int, const tamsel::HotSpot*> firstStep{{view, nullptr}};
+        std::vector<int> frontier{view};
+        for (size_t i = 0; i < frontier.size(); ++i) {
+            const int at = frontier[i];
+            for (const auto& h : spots) {
+                if (h.id != at || (springs(h) && !wantsTrap) || leftOut(h)) continue;
+                if (goal(h)) return at == view ? &h : firstStep[at];
+                if (h.isDirectExit || h.nextId == at || firstStep.count(h.nextId)) continue;
+                firstStep[h.nextId] = at == view ? &h : firstStep[at];
+                frontier.push_back(h.nextId);
+            }
+        }
+        return nullptr;
+    };
+    // The exit sign comes up where the walk may end; it is taken once nothing is left to find.
+    if (wantsTrap)
+        if (const auto* trap = towards([&](const tamsel::HotSpot& h) { return springs(h); })) {
+            ++v.memo["spot:" + std::to_string(trap->index)];
+            return Move{(trap->x + trap->x1) / 2, (trap->y + trap->y1) / 2, 0, key + " view " + std::to_string(view) + " towards a trap"};
+        }
+    const tamsel::HotSpot* toFind = towards([&](const tamsel::HotSpot& h) { return isFind(h) && !done(h); });
+    const auto& sign = m.exitSign();
+    if (!toFind && sign && sign->isVisible && sign->alpha > 0) {
+        if (sign->alpha < 0.9) return std::nullopt;
+        return tapOn(*sign, "ExitLocation");
+    }
+    const tamsel::HotSpot* pick = toFind ? toFind : towards([&](const tamsel::HotSpot& h) { return isWayOut(h) && !done(h); });
+    if (!pick) return std::nullopt;
+    ++v.memo["spot:" + std::to_string(pick->index)];
+    return Move{(pick->x + pick->x1) / 2, (pick->y + pick->y1) / 2, 0,
+                key + " view " + std::to_string(view) + " spot " + std::to_string(pick->index)};
+}
 
 } // namespace
 
-bool isStandIn(engine::Engine& engine) {
+std::string touchableList(engine::Engine& engine) {
+    std::string out;
     for (const auto* o : shownObjects(engine))
-        if (o->name == "standIn") return true;
-    return false;
+        if (o->hasTouchListener() && onStage(*o)) {
+            const auto b = o->stageBounds();
+            out += (out.empty() ? "" : " ") + (o->name.empty() ? std::string(o->kindName()) : o->name) + "@" +
+                   std::to_string(int(b.x + b.width / 2)) + "," + std::to_string(int(b.y + b.height / 2)) +
+                   (o->alpha < 0.5 ? "(faint)" : "");
+        }
+    return out;
 }
+
 
 const std::map<std::string, ScreenStep>& screenSteps() {
     namespace n = tamsel::names;
@@ -157,11 +311,13 @@ const std::map<std::string, ScreenStep>& screenSteps() {
         {n::kStartMenu, startMenu},
         {n::kGameLoop, waitOnly},
         {n::kConversationScene, conversation},
-        {n::kPDACaseView, standIn},
-        {n::kEvidenceCaseReview, standIn},
-        {n::kInvestigateScene, standIn},
-        {n::kDisplayMap, standIn},
-        {n::kDrivingDay, standIn},
+        {n::kPDACaseView, Explore{{}, {"Stop"}}},
+        {n::kEvidenceCaseReview, Explore{}},
+        {n::kInvestigateScene, investigation},
+        {n::kDisplayMap, Explore{}},
+        {n::kDrivingDay, waitOnly},
+        {n::kB3scanATest, Explore{}},
+        {n::kSearchScanResults, Explore{}},
     };
     return table;
 }

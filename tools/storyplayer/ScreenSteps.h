@@ -24,7 +24,8 @@ struct Move {
 struct ScreenView {
     tamsel::GameContext& ctx;
     const Route& route;
-    std::map<std::string, int>& memo; // what a screen's entry keeps between its looks, cleared per visit
+    std::map<std::string, int>& memo;    // what a screen's entry keeps between its looks, cleared per visit
+    std::map<std::string, int>& lasting; // kept over every visit of this screen in the play
     std::string problem;              // set by an entry that sees the screen cannot go on
 };
 
@@ -32,7 +33,7 @@ using ScreenStep = std::function<std::optional<Move>(ScreenView&)>;
 
 const std::map<std::string, ScreenStep>& screenSteps();
 
-// The stand-ins of screens not built yet show one full-screen object of this name.
-bool isStandIn(engine::Engine& engine);
+// "name@x,y" of everything shown that takes a touch, for the trace.
+std::string touchableList(engine::Engine& engine);
 
 } // namespace storyplayer

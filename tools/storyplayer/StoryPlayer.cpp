@@ -78,6 +78,11 @@ public:
         while (!done_) {
             observe();
             if (done_) break;
+            if (engine_->nowMs() - lastRouterRunAt_ > options_.routerQuietMs) {
+                stop(PlayResult::End::Stuck, "the screens were touched for " + std::to_string(options_.routerQuietMs / 60000) +
+                                                 " virtual minutes and none finished (on " + engine_->scenes().currentSceneName() + ")");
+                break;
+            }
             if (engine_->nowMs() > options_.maxVirtualMs) {
                 stop(PlayResult::End::OutOfTime, "still playing after " + std::to_string(options_.maxVirtualMs / 1000) + " virtual seconds");
                 break;
@@ -90,7 +95,7 @@ public:
                 break;
             }
             tamsel::GameContext& ctx = *ctx_;
-            ScreenView view{ctx, route_, memo_};
+            ScreenView view{ctx, route_, memo_, lasting_[scene], {}};
             if (auto move = step->second(view)) {
                 perform(*move);
                 idleSince = engine_->nowMs();
@@ -106,7 +111,7 @@ public:
                 progress = now;
                 idleSince = engine_->nowMs();
             } else if (engine_->nowMs() - idleSince > options_.stuckMs) {
-                result_.throughStandIns = isStandIn(*engine_);
+                if (options_.trace) std::printf("  stuck; the screen offers %s\n", touchableList(*engine_).c_str());
                 stop(PlayResult::End::Stuck, "nothing moved for " + std::to_string(options_.stuckMs / 1000) +
                                                  " virtual seconds on " + scene + " and it offered no way on");
             }
@@ -121,6 +126,9 @@ public:
 
 private:
     void perform(const Move& m) {
+        if (options_.trace && m.what.rfind("shoot", 0) != 0)
+            std::printf("  %9.1f s  %-18s offers %s\n", engine_->nowMs() / 1000.0, engine_->scenes().currentSceneName().c_str(),
+                        touchableList(*engine_).c_str());
         if (options_.trace)
             std::printf("  %9.1f s  %-18s %s at %.0f,%.0f\n", engine_->nowMs() / 1000.0,
                         engine_->scenes().currentSceneName().c_str(), m.what.c_str(), m.x, m.y);
@@ -148,8 +156,6 @@ private:
             memo_.clear();
             lastScene_ = scene;
             if (scene == tamsel::names::kConversationScene) result_.chapters.push_back(ctx_->passedData.currentScene.value_or("?"));
-            if (isStandIn(*engine_)) standInSinceRun_ = true;
-            notePicks(scene);
         }
         // The clock moves forward only; a story rule that sets it earlier in the week starts a new week.
         const int64_t clock = clockMinutes();
@@ -168,32 +174,22 @@ private:
 
     void routed() {
         routerRuns_ = ctx_->routerRuns;
+        lastRouterRunAt_ = engine_->nowMs();
         if (!ctx_->lastStoryRule.empty()) result_.reached.insert("rule " + ctx_->lastStoryRule);
         if (ctx_->lastOverride) result_.reached.insert("override " + std::to_string(ctx_->lastOverride));
         result_.reached.insert("dispatch " + (ctx_->lastDispatch.empty() ? std::string("(none)") : ctx_->lastDispatch));
         // The same record and flags after the same rule means the route goes round from here on.
         std::string mark = ctx_->lastStoryRule + "|" + engine::writeJson(ctx_->passedData.toJson());
         for (const auto& f : ctx_->fileSave->flags()) mark += "|" + f;
-        standInAfterRun_.push_back(standInSinceRun_);
-        standInSinceRun_ = false;
-        if (auto seen = marks_.find(mark); seen != marks_.end()) {
-            bool viaStandIn = false;
-            for (size_t i = seen->second; i + 1 < standInAfterRun_.size(); ++i) viaStandIn = viaStandIn || standInAfterRun_[i + 1];
-            result_.throughStandIns = viaStandIn;
-            stop(PlayResult::End::WentRound, "after rule " + ctx_->lastStoryRule + " the story is where it was " +
-                                                 std::to_string(standInAfterRun_.size() - 1 - seen->second) + " router runs before");
+        ++runsSeen_;
+        // A failed sequence played again may turn out otherwise (the engine's dice have moved on), so
+        // only a third time in the same place counts as going round.
+        if (auto seen = marks_.find(mark); seen != marks_.end() && ++repeats_[mark] >= 2) {
+            stop(PlayResult::End::WentRound, "after " + (ctx_->lastStoryRule.empty() ? std::string("a run that matched no rule") : "rule " + ctx_->lastStoryRule) + " the story is where it was " +
+                                                 std::to_string(runsSeen_ - seen->second) + " router runs before");
             return;
         }
-        marks_[mark] = standInAfterRun_.size() - 1;
-    }
-
-    void notePicks(const std::string& scene) {
-        if (!isStandIn(*engine_)) return;
-        for (const auto& [screen, what] : route_.picks) {
-            const std::string note = std::string(what) + " (" + screen + " is a stand-in)";
-            if (scene == screen && std::find(result_.unmadePicks.begin(), result_.unmadePicks.end(), note) == result_.unmadePicks.end())
-                result_.unmadePicks.push_back(note);
-        }
+        marks_.emplace(mark, runsSeen_);
     }
 
     void stop(PlayResult::End end, const std::string& note) {
@@ -209,10 +205,12 @@ private:
     std::unique_ptr<tamsel::GameContext> ctx_;
     PlayResult result_;
     std::map<std::string, int> memo_;
+    std::map<std::string, std::map<std::string, int>> lasting_;
     std::map<std::string, std::string> achievementOf_;
     std::map<std::string, size_t> marks_;
-    std::vector<bool> standInAfterRun_;
-    bool standInSinceRun_ = false;
+    std::map<std::string, int> repeats_;
+    size_t runsSeen_ = 0;
+    int64_t lastRouterRunAt_ = 0;
     std::string lastScene_;
     int64_t lastClock_ = 0;
     size_t requestsSeen_ = 0;
@@ -225,8 +223,8 @@ private:
 std::string PlayResult::endText() const {
     switch (end) {
     case End::Finished: return "finished";
-    case End::WentRound: return throughStandIns ? "went round through stand-in screens" : "went round";
-    case End::Stuck: return throughStandIns ? "stopped at a stand-in screen" : "stuck";
+    case End::WentRound: return "went round";
+    case End::Stuck: return "stuck";
     case End::OutOfTime: return "out of time";
     }
     return "?";

@@ -21,6 +21,7 @@ struct PlayOptions {
     uint64_t seed = 1;
     int64_t maxVirtualMs = 6 * 60 * 60 * 1000; // six virtual hours: far beyond any route
     int64_t stuckMs = 3 * 60 * 1000;          // nothing moves and no screen offers a way on
+    int64_t routerQuietMs = 45 * 60 * 1000;   // touches go on but no screen finishes (the router never runs)
     bool echoConsole = false;
     bool trace = false; // each touch on stdout, with the virtual time and the screen
 };
@@ -30,18 +31,16 @@ struct PlayResult {
     std::string route;
     End end = End::Stuck;
     std::string note;             // where it went round or got stuck
-    bool throughStandIns = false; // the round or the stop passed through a screen that is still a stand-in
     std::vector<std::string> chapters;           // in the order played
     std::set<std::string> reached;               // coverage items: "rule 37b", "override 1", "dispatch showMap"
     std::map<std::string, int> achievements;     // name -> highest percent sent
-    std::vector<std::string> unmadePicks;        // route picks a stand-in could not make
     int64_t gameMinutes = 0;
     std::string clockAtEnd;
     int64_t virtualMs = 0;
     double wallMs = 0;
     int routerRuns = 0;
 
-    bool ok() const { return end == End::Finished || ((end == End::WentRound || end == End::Stuck) && throughStandIns); }
+    bool finished() const { return end == End::Finished; }
     std::string endText() const;
 };
 

@@ -3,10 +3,12 @@
 // routes together.
 //   storyplayer [--resources DIR] [--seed N] [--check] [--echo] [--trace] [ROUTE...]   (no route: every route)
 //   storyplayer --list
-// With --check the exit status is 1 when a route gets stuck or goes round through real screens, or when
-// the routes together leave an item unreached that no stand-in screen explains.
+// With --check the exit status is 1 when a route that must finish does not (or one that says it cannot
+// does), or when the routes together leave an item unreached that the not-yet-played list does not name
+// (or reach one it names).
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,13 +36,13 @@ std::string gameTime(int64_t minutes) {
 void print(const Route& route, const PlayResult& r) {
     std::cout << "route " << route.name << " (" << route.about << "): " << r.endText();
     if (!r.note.empty()) std::cout << ": " << r.note;
+    if (route.unfinished && !r.finished()) std::cout << " [expected: " << route.unfinished << "]";
     std::cout << "\n  chapters (" << r.chapters.size() << "): " << joined(r.chapters, " > ") << "\n";
     std::vector<std::string> reached(r.reached.begin(), r.reached.end());
     std::cout << "  rules and router (" << reached.size() << "): " << joined(reached, ", ") << "\n";
     std::vector<std::string> earned;
     for (const auto& [name, percent] : r.achievements) earned.push_back(name + " " + std::to_string(percent) + "%");
     std::cout << "  achievements: " << (earned.empty() ? "none" : joined(earned, ", ")) << "\n";
-    if (!r.unmadePicks.empty()) std::cout << "  not chosen: " << joined(r.unmadePicks, "; ") << "\n";
     std::printf("  game time %s (clock at the end: %s), virtual %.1f s, wall %.2f s, router runs %d\n",
                 gameTime(r.gameMinutes).c_str(), r.clockAtEnd.c_str(), r.virtualMs / 1000.0, r.wallMs / 1000.0, r.routerRuns);
     std::fflush(stdout);
@@ -82,15 +84,24 @@ int main(int argc, char** argv) {
     for (const Route* route : chosen) {
         results.push_back(play(*route, options));
         print(*route, results.back());
-        routesOk = routesOk && results.back().ok();
+        const bool finished = results.back().finished();
+        if (!route->unfinished && !finished) routesOk = false;
+        if (route->unfinished && finished) {
+            std::cout << "  FINISHED, though the route says it cannot (" << route->unfinished << "): drop the reason\n";
+            routesOk = false;
+        }
         wall += results.back().wallMs;
     }
     const CoverageReport report = coverage(results, options.resources);
     std::cout << "\n" << report.table;
-    if (!report.waiting.empty()) std::cout << "waiting for their screens: " << joined(report.waiting, ", ") << "\n";
+    if (!report.waiting.empty()) {
+        std::map<std::string, std::vector<std::string>> byReason;
+        for (const auto& item : report.waiting) byReason[notYetPlayed().at(item)].push_back(item);
+        for (const auto& [why, items] : byReason) std::cout << "not yet played (" << why << "): " << joined(items, ", ") << "\n";
+    }
     if (!report.missing.empty()) std::cout << "MISSING: " << joined(report.missing, ", ") << "\n";
     if (!report.stale.empty())
-        std::cout << "REACHED THOUGH LISTED AS WAITING (remove from the awaiting list): " << joined(report.stale, ", ") << "\n";
+        std::cout << "REACHED THOUGH LISTED AS NOT YET PLAYED (remove them from the list): " << joined(report.stale, ", ") << "\n";
     std::printf("wall time of all routes: %.2f s\n", wall / 1000.0);
     if (!check) return 0;
     return routesOk && report.ok() ? 0 : 1;

@@ -248,7 +248,8 @@ void MixerAudio::startWaiting() {
     for (auto& [c, v] : voices_) {
         if (!v.waiting || (v.sound->decode && !v.sound->decode->done())) continue;
         v.waiting = false;
-        if (!settle(*v.sound) || Mix_PlayChannel(c - 1, v.sound->chunk, v.options.loops) < 0) {
+        if (settle(*v.sound)) Mix_Volume(c - 1, mixerVolume(groupVolume(v.options.group)));
+        if (!v.sound->chunk || Mix_PlayChannel(c - 1, v.sound->chunk, v.options.loops) < 0) {
             failed.push_back(c);
             continue;
         }

@@ -41,9 +41,16 @@ WindowBackend::~WindowBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+// available() keeps the video it opened for the window made next: opening the display twice at every
+// start cost as much as a frame.
+bool videoKept = false;
+} // namespace
+
 bool WindowBackend::available() {
+    if (videoKept) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoKept = true;
     return true;
 }
 
@@ -55,6 +62,10 @@ void WindowBackend::attach(Engine& engine) {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (videoKept) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO); // the reference available() kept: ours now
+        videoKept = false;
+    }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); // no controller support is no reason not to start
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto makeWindow = [] {
