@@ -77,9 +77,10 @@ TEST_P(CaseScreenTour, VisitsTheShownPeopleAndButtonsInReadingOrder) {
     }
     if (c.kylerCase) g.data().currentInvestigate = "KylerCase";
     g.open("PDACaseView", c.settleMs);
-    EXPECT_FALSE(g.find("keyFocus")->isVisible) << "no outline until a key is used";
+    const auto& outline = g.pda().keys()->focus().outline();
+    EXPECT_FALSE(outline->isVisible) << "no outline until a key is used";
     EXPECT_EQ(tour(g, g.pda().keys()), c.expected);
-    EXPECT_TRUE(g.find("keyFocus")->isVisible);
+    EXPECT_TRUE(outline->isVisible);
 }
 
 const CaseTourCase kCaseTours[] = {
