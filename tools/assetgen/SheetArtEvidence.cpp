@@ -130,6 +130,11 @@ void picture(Canvas& c, const std::string& name) {
     } else if (name == "MooreWarehouse") {
         photoFrame(c, p, rgb(0x3A4A60), rgb(0x3A3630), "Moore's warehouse");
         building(c, p, rgb(0x6A5A4A), true);
+        // It stands on the waterfront: the quay's edge and the bay in front of it.
+        c.fillRect(p.x, p.y + 200, p.w, 4, rgb(0x8A8478));
+        c.verticalGradient(p.x, p.y + 204, p.w, p.h - 204, rgb(0x2A4A62), rgb(0x142838));
+        for (int i = 0; i < 9; ++i)
+            c.fillRect(p.x + 18 + i * 38 + (i % 2) * 12, p.y + 214 + (i % 3) * 11, 22, 2, rgb(0xC8D8E8, 0.4f));
     } else if (name == "Williams") {
         mugshot(c, p, "Williams", "williams");
     } else if (name == "KylerFraud") {
