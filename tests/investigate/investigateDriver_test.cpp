@@ -10,27 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "game/investigate/investigateManager.h"
+#include "tests/support/DriverDumps.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
 namespace {
-
-std::vector<nlohmann::json> dumps(const std::string& output) {
-    std::vector<nlohmann::json> out;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object() && j.contains("objects")) out.push_back(std::move(j));
-    }
-    return out;
-}
-
-nlohmann::json run(TestGame& game, const std::string& script) {
-    std::string output;
-    EXPECT_EQ(game.runScript(script, &output), 0) << output;
-    auto all = dumps(output);
-    return all.empty() ? nlohmann::json::object() : all.back();
-}
 
 std::string at(double x, double y) { return std::to_string(int(std::lround(x))) + " " + std::to_string(int(std::lround(y))); }
 
@@ -44,15 +28,15 @@ bool playUntilRule(TestGame& game, const std::string& rule, int64_t maxMs) {
         return low ? std::optional<nlohmann::json>(*low) : std::nullopt;
     };
     for (int64_t t = 0; t < maxMs; t += 250) {
-        auto d = run(game, "wait 250\ndump\n");
+        auto d = lastDump(game, "wait 250\ndump\n");
         if (d.value("storyRule", "") == rule) return true;
         if (!lowestAnswer(d)) continue;
         // The answers come up one after another: wait for them all before choosing.
-        d = run(game, "wait 3000\ndump\n");
+        d = lastDump(game, "wait 3000\ndump\n");
         if (auto a = lowestAnswer(d)) {
             const double x = (*a)["x"].get<double>() + (*a)["width"].get<double>() / 2;
             const double y = (*a)["y"].get<double>() + (*a)["height"].get<double>() / 2;
-            run(game, "hold " + at(x, y) + " 1100\n");
+            lastDump(game, "hold " + at(x, y) + " 1100\n");
         }
     }
     return false;
@@ -70,7 +54,7 @@ public:
             if (game_.sceneName() != "investigateScene") return false;
             auto& m = manager();
             if (!m.voicePlaying() && !m.busy() && !m.shooting()) return true;
-            run(game_, "wait 100\n");
+            lastDump(game_, "wait 100\n");
         }
         return false;
     }
@@ -79,7 +63,7 @@ public:
         if (!settle()) return false;
         for (const auto& h : manager().hotSpots()) {
             if (h.id != manager().currentView() || !which(h)) continue;
-            run(game_, "touch " + at((h.x + h.x1) / 2, (h.y + h.y1) / 2) + "\nwait 750\n");
+            lastDump(game_, "touch " + at((h.x + h.x1) / 2, (h.y + h.y1) / 2) + "\nwait 750\n");
             return manager().currentView() == h.nextId;
         }
         ADD_FAILURE() << "no such hot spot on view " << manager().currentView();
@@ -100,7 +84,7 @@ public:
     void leaveByExitSign() {
         ASSERT_TRUE(settle());
         ASSERT_GT(manager().exitSign()->alpha, 0.99);
-        run(game_, "touch 640 650\n");
+        lastDump(game_, "touch 640 650\n");
     }
 
     // Plays the running sequence out: with `aim`, fires whenever the reticle's aim point rests inside a target.
@@ -112,8 +96,8 @@ public:
             for (const auto& target : m.targets())
                 onTarget = onTarget || (target.left + 4 < p.x && p.x < target.right - 4 && target.top + 4 < p.y &&
                                         p.y < target.bottom - 4);
-            if (aim && onTarget && m.reticle()->alpha >= 1) run(game_, "touch " + at(p.x, p.y) + "\n");
-            run(game_, "wait 50\n");
+            if (aim && onTarget && m.reticle()->alpha >= 1) lastDump(game_, "touch " + at(p.x, p.y) + "\n");
+            lastDump(game_, "wait 50\n");
         }
         EXPECT_FALSE(manager().shooting());
     }
@@ -129,9 +113,9 @@ class TrainingDay : public ::testing::TestWithParam<bool> {};
 TEST_P(TrainingDay, FromNewGameThroughTheRangeToTheRoutersChapter) {
     const bool shootWell = GetParam();
     TestGame game;
-    run(game, "wait 2400\ntouch-named New\nuntil-scene conversationScene 4000\n");
+    lastDump(game, "wait 2400\ntouch-named New\nuntil-scene conversationScene 4000\n");
     ASSERT_TRUE(playUntilRule(game, "44", 900000)) << "the training conversation leads to the range";
-    run(game, "until-scene investigateScene 3000\n");
+    lastDump(game, "until-scene investigateScene 3000\n");
     ASSERT_EQ(game.sceneName(), "investigateScene");
     ASSERT_EQ(game.data().currentInvestigate, "shootingTraining");
 
@@ -148,7 +132,7 @@ TEST_P(TrainingDay, FromNewGameThroughTheRangeToTheRoutersChapter) {
     walk.shootOut(shootWell);
     ASSERT_TRUE(walk.route({12, 13}));
     walk.leaveByExitSign();
-    auto d = run(game, "until-scene conversationScene 5000\ndump\n");
+    auto d = lastDump(game, "until-scene conversationScene 5000\ndump\n");
 
     EXPECT_EQ(d.value("storyRule", ""), "2");
     EXPECT_EQ(game.data().currentScene, "TrainingFinish");
@@ -166,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Shooting, TrainingDay, ::testing::Values(true, false),
 TEST(WarehouseFromTheMap, FindsTheThreeClewsAndTheRouterGoesOn) {
     TestGame game;
     // The first map, from the coffee shop: its one place is the warehouse (its marker at (630, 490)).
-    run(game, "wait 2400\nset mapId 1\nscene displayMap\nwait 2000\ntouch 630 490\nuntil-scene investigateScene 30000\n");
+    lastDump(game, "wait 2400\nset mapId 1\nscene displayMap\nwait 2000\ntouch 630 490\nuntil-scene investigateScene 30000\n");
     ASSERT_EQ(game.sceneName(), "investigateScene");
     ASSERT_EQ(game.data().currentInvestigate, "mooreWarehouse");
     Walk walk(game);
@@ -180,7 +164,7 @@ TEST(WarehouseFromTheMap, FindsTheThreeClewsAndTheRouterGoesOn) {
     ASSERT_TRUE(walk.route({12, 13}));
     ASSERT_TRUE(walk.take([](const HotSpot& h) { return h.turnOnExit; }));
     walk.leaveByExitSign();
-    auto d = run(game, "until-scene conversationScene 5000\ndump\n");
+    auto d = lastDump(game, "until-scene conversationScene 5000\ndump\n");
 
     EXPECT_EQ(d.value("storyRule", ""), "22");
     EXPECT_EQ(game.data().currentScene, "PostWarehouseInvestigate");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScreenshotScript.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
@@ -23,9 +24,7 @@ class ScreenshotScript : public ::testing::TestWithParam<Script> {};
 
 TEST_P(ScreenshotScript, WritesItsPictures) {
     const auto& s = GetParam();
-    const std::filesystem::path outDir =
-        std::filesystem::path(TAMSEL_RESOURCE_DIR).parent_path() / "screenshots" / "investigate";
-    std::filesystem::create_directories(outDir);
+    const std::filesystem::path outDir = keptScreenshots("investigate");
     std::ifstream in(std::string(TAMSEL_SOURCE_DIR) + "/tests/investigate/scripts/" + s.file);
     ASSERT_TRUE(in) << s.file;
     std::ostringstream script;

@@ -10,22 +10,15 @@
 #ifdef TAMSEL_HAVE_FFMPEG
 #include "engine/backend/common/VideoDecoder.h"
 #endif
+#include "tests/support/DriverDumps.h"
+#include "tests/support/ScreenshotScript.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
 namespace {
 
 constexpr const char* kTrapFilm = "Hotel/TrapElevatorShaft.mp4";
-
-std::vector<nlohmann::json> dumpsOf(const std::string& output) {
-    std::vector<nlohmann::json> out;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object() && j.contains("objects")) out.push_back(std::move(j));
-    }
-    return out;
-}
+const std::string kScript = std::string(TAMSEL_SOURCE_DIR) + "/tests/investigate/scripts/trap_video_screenshots.txt";
 
 int64_t filmLengthMs() {
 #ifdef TAMSEL_HAVE_FFMPEG
@@ -54,15 +47,8 @@ std::string liftCentre() {
 TEST(TrapThroughTheDriver, TheServiceLiftsFilmPlaysItsLengthThenTheRouterTakesTheFailure) {
     const int64_t length = filmLengthMs();
     ASSERT_GT(length, 0);
-    const std::filesystem::path outDir =
-        std::filesystem::path(TAMSEL_RESOURCE_DIR).parent_path() / "screenshots" / "investigate";
-    std::filesystem::create_directories(outDir);
-    std::ifstream in(std::string(TAMSEL_SOURCE_DIR) + "/tests/investigate/scripts/trap_video_screenshots.txt");
-    ASSERT_TRUE(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string body = text.str();
-    for (std::string::size_type at; (at = body.find("OUT/")) != std::string::npos;) body.replace(at, 4, outDir.string() + "/");
+    const std::string body = scriptText(kScript, keptScreenshots("investigate"));
+    ASSERT_FALSE(body.empty()) << kScript;
     // The script's walk up to the lift; the film is watched here frame by frame.
     TestGame game;
     std::string out;
@@ -86,15 +72,8 @@ TEST(TrapThroughTheDriver, TheServiceLiftsFilmPlaysItsLengthThenTheRouterTakesTh
 }
 
 TEST(TrapThroughTheDriver, ScreenshotScript) {
-    const std::filesystem::path outDir =
-        std::filesystem::path(TAMSEL_RESOURCE_DIR).parent_path() / "screenshots" / "investigate";
-    std::filesystem::create_directories(outDir);
-    std::ifstream in(std::string(TAMSEL_SOURCE_DIR) + "/tests/investigate/scripts/trap_video_screenshots.txt");
-    ASSERT_TRUE(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string body = text.str();
-    for (std::string::size_type at; (at = body.find("OUT/")) != std::string::npos;) body.replace(at, 4, outDir.string() + "/");
+    const std::string body = scriptText(kScript, keptScreenshots("investigate"));
+    ASSERT_FALSE(body.empty()) << kScript;
     TestGame game;
     std::string out;
     ASSERT_EQ(game.runScript(body, &out), 0) << out;
@@ -103,7 +82,7 @@ TEST(TrapThroughTheDriver, ScreenshotScript) {
     EXPECT_EQ(shots[0]["video"], kTrapFilm);
     EXPECT_EQ(shots[1]["scene"], "gameLoop");
     for (const char* png : {"trap_before.png", "trap_film_start.png", "trap_film_fall.png"})
-        EXPECT_GT(std::filesystem::file_size(outDir / png), 10000u) << png;
+        EXPECT_GT(std::filesystem::file_size(keptScreenshots("investigate") / png), 10000u) << png;
 }
 
 } // namespace

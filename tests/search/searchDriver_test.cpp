@@ -9,25 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "game/save/fileSave.h"
+#include "tests/support/ScreenshotScript.h"
 #include "tests/support/TestGame.h"
 
 namespace tamsel::testing {
 namespace {
 
-std::filesystem::path outDir() {
-    const auto dir = std::filesystem::path(TAMSEL_RESOURCE_DIR).parent_path() / "screenshots" / "search";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+std::filesystem::path outDir() { return keptScreenshots("search"); }
 
 std::string script(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TAMSEL_FIXTURE_DIR) / "search" / "scripts" / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string body = text.str();
-    for (std::string::size_type at; (at = body.find("OUT/")) != std::string::npos;)
-        body.replace(at, 4, outDir().string() + "/");
-    return body;
+    return scriptText(std::filesystem::path(TAMSEL_FIXTURE_DIR) / "search" / "scripts" / name, outDir());
 }
 
 int clockMinutes(const nlohmann::json& d) {
