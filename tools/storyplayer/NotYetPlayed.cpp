@@ -10,7 +10,7 @@ const std::map<std::string, std::string>& notYetPlayed() {
     const char* r2 = "no route yet finishes a scene as InvestMooreWarehouse (the city map names it as the next scene of the warehouse trips)";
     const char* r3 = "no entry runs a search until it overheats";
     const char* r4 = "the evidence review's waiting steps are not yet played to their calls";
-    const char* r6 = "no route works on until bed time comes on the case screen";
+    const char* r6 = "no route works on until bed time away from home (the office sleep)";
     static const std::map<std::string, std::string> table = {
         {"rule 21", r0},
         {"dispatch EndGame", r0},
@@ -67,7 +67,6 @@ const std::map<std::string, std::string>& notYetPlayed() {
         {"rule 41", r4},
         {"dispatch evidenceCaseReview", r4},
         {"chapter CallJonathanScotch", r4},
-        {"chapter SleepTamselHome", r6},
         {"chapter SleepTamselOffice", r6},
     };
     return table;
