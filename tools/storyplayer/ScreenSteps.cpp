@@ -1,12 +1,15 @@
 #include "tools/storyplayer/ScreenSteps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Image.h"
 #include "engine/display/Text.h"
+#include "game/case/iDataTables.h"
 #include "game/conversation/conversationScene.h"
 #include "game/conversation/storyControl.h"
 #include "game/investigate/investigateManager.h"
@@ -97,6 +100,24 @@ std::optional<Move> startMenu(ScreenView& v) {
     return std::nullopt;
 }
 
+// The interview question a checklist row asks (a row may add a note after the question's text).
+const tamsel::caseTables::QuestionRow* questionOf(const std::string& rowText) {
+    for (const auto& q : tamsel::caseTables::questionRows())
+        if (rowText.rfind(std::string(q.text), 0) == 0) return &q;
+    return nullptr;
+}
+
+// A route that solves the case asks each question not yet asked, in the checklist's order; the rapport
+// talks only where the route names them (they cost and decide the friendships).
+const DisplayObject* firstOpenQuestion(ScreenView& v, const std::vector<const DisplayObject*>& rows) {
+    for (const auto* r : rows) {
+        const auto* q = questionOf(label(*r));
+        if (!q || q->isRapport) continue;
+        if (!v.ctx.fileSave->checkVariable(std::string(q->id) + "Complete")) return r;
+    }
+    return nullptr;
+}
+
 // The checklist of an interview: the route's question (or the first open one), then Back.
 std::optional<Move> checklist(ScreenView& v, const std::vector<const DisplayObject*>& all, const DisplayObject& back) {
     if (v.memo["picked"] == 0) {
@@ -106,6 +127,8 @@ std::optional<Move> checklist(ScreenView& v, const std::vector<const DisplayObje
             if (const auto* box = boxUnder(all, *o); box && box != boxUnder(all, back)) rows.push_back(o);
         }
         const DisplayObject* pick = rows.empty() ? nullptr : rows.front();
+        if (!v.route.picks(tamsel::names::kPDACaseView, "only explore"))
+            if (const auto* open = firstOpenQuestion(v, rows)) pick = open;
         for (const char* q : v.route.questions)
             for (const auto* r : rows)
                 if (label(*r) == q) pick = r;
@@ -217,7 +240,9 @@ std::optional<Move> investigation(ScreenView& v) {
         const int still = v.memo["aimAt"] == at ? ++v.memo["aimStill"] : (v.memo["aimStill"] = 0);
         v.memo["aimAt"] = at;
         const bool aimed = onTarget || (still >= 3 && m.reticle()->alpha >= 1);
-        if (standoff ? !routeShoots : !aimed) return std::nullopt;
+        // A route shoots in a standoff once; the second time round it holds fire and the story goes on.
+        const bool shootsNow = routeShoots && v.lasting["walks:" + key] <= 1;
+        if (standoff ? !shootsNow : !aimed) return std::nullopt;
         if (v.ctx.engine.nowMs() - v.memo["lastShotAt"] < 400) return std::nullopt;
         v.memo["lastShotAt"] = static_cast<int>(v.ctx.engine.nowMs());
         // On a target the shot goes where the aim is; a target narrower than the patrol's offset is shot at
@@ -290,6 +315,148 @@ std::optional<Move> investigation(ScreenView& v) {
                 key + " view " + std::to_string(view) + " spot " + std::to_string(pick->index)};
 }
 
+// --- solving the warehouse case: the case screen, the search screen and the evidence review ---
+
+// Every route plays the case for its answers unless it only looks round the screens.
+bool solves(const ScreenView& v) { return !v.route.picks(tamsel::names::kPDACaseView, "only explore"); }
+bool flag(const ScreenView& v, const char* name) { return v.ctx.fileSave->checkVariable(std::string(name)); }
+
+// Where a picture answers a touch: inside its box, on the kept pixels of a trimmed frame (the case
+// screen's people and tabs are full-stage pictures painted in one part each).
+bool paintedAt(const DisplayObject& o, double x, double y) {
+    if (!o.hitTest(x, y)) return false;
+    if (o.kind() != DisplayObject::Kind::Image) return true;
+    const auto& image = static_cast<const engine::Image&>(o);
+    if (!image.source.trimmed) return true;
+    const auto p = image.stageToLocal(x, y);
+    return p.x >= image.source.sourceX && p.y >= image.source.sourceY &&
+           p.x < image.source.sourceX + image.source.width && p.y < image.source.sourceY + image.source.height;
+}
+
+// A point where the object takes the touch and nothing touchable drawn above it does; the one nearest the
+// middle of its painted part.
+std::optional<Move> touchOn(const std::vector<const DisplayObject*>& all, const DisplayObject& target, const std::string& what) {
+    const auto b = target.stageBounds();
+    auto above = std::find(all.begin(), all.end(), &target);
+    if (above == all.end()) return std::nullopt;
+    std::vector<std::pair<double, double>> hits;
+    constexpr double kStep = 6;
+    for (double y = std::max(0.0, b.y); y < std::min<double>(engine::kStageHeight, b.y + b.height); y += kStep)
+        for (double x = std::max(0.0, b.x); x < std::min<double>(engine::kStageWidth, b.x + b.width); x += kStep) {
+            if (!paintedAt(target, x, y)) continue;
+            const bool covered = std::any_of(above + 1, all.end(), [&](const DisplayObject* o) {
+                return o->hasTouchListener() && !fullScreen(*o) && o->alpha >= 0.5 && paintedAt(*o, x, y);
+            }) || std::any_of(above + 1, all.end(), [&](const DisplayObject* o) {
+                return o->hasTouchListener() && fullScreen(*o) && o->alpha >= 0.5 && paintedAt(*o, x, y);
+            });
+            if (!covered) hits.emplace_back(x, y);
+        }
+    if (hits.empty()) return std::nullopt;
+    double sx = 0, sy = 0;
+    for (const auto& [x, y] : hits) sx += x, sy += y;
+    sx /= double(hits.size()), sy /= double(hits.size());
+    auto best = *std::min_element(hits.begin(), hits.end(), [&](auto a, auto c) {
+        return std::hypot(a.first - sx, a.second - sy) < std::hypot(c.first - sx, c.second - sy);
+    });
+    return Move{best.first, best.second, 0, what};
+}
+
+const DisplayObject* namedShown(const std::vector<const DisplayObject*>& all, const std::string& name, double minAlpha = 0.99) {
+    for (const auto* o : all)
+        if (o->name == name && o->hasTouchListener() && o->alpha >= minAlpha) return o;
+    return nullptr;
+}
+
+// What the case needs next from the case screen: a search that opens a question, or the evidence
+// review's call; nothing when the interviews and the map take it on.
+std::string caseNeed(const ScreenView& v) {
+    if (flag(v, "MooreActive") && !flag(v, "MooreQuestionInsurance")) return "search Moore 3";
+    if ((flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD")) return "evidence";
+    if (flag(v, "MooreQuestionSupplierComplete")) return "stop";
+    return "";
+}
+
+std::optional<Move> caseScreen(ScreenView& v) {
+    static const Explore explore{{}, {"Stop"}};
+    if (!solves(v)) return explore(v);
+    const int64_t now = v.ctx.engine.nowMs();
+    if (now - v.memo["lastMoveAt"] < 1500 && v.memo.count("moves")) return std::nullopt;
+    const auto all = shownObjects(v.ctx.engine);
+    const std::string need = caseNeed(v);
+    std::optional<Move> move;
+    if (need == "search Moore 3" && v.lasting["searches"] < 4) {
+        // The person first, then the search tab that unfolds under their name.
+        if (const auto* tab = namedShown(all, "TabSearch"); tab && v.memo["person"]) move = touchOn(all, *tab, "Moore's search tab");
+        else if (const auto* moore = named(all, "Moore", true)) {
+            move = touchOn(all, *moore, "Moore");
+            v.memo["person"] = 1;
+        }
+        if (move && move->what != "Moore") ++v.lasting["searches"];
+    } else if (need == "evidence" && v.lasting["reviews"] < 6) {
+        for (const char* b : {"Evidence", "EvidenceNew"})
+            if (const auto* o = namedShown(all, b)) move = tapOn(*o, b);
+        if (move) ++v.lasting["reviews"];
+    } else if (need == "stop" && !v.route.picks(tamsel::names::kPDACaseView, "never StopWorking")) {
+        if (const auto* o = namedShown(all, "StopWorking")) move = tapOn(*o, "StopWorking");
+    }
+    if (!move) return explore(v);
+    v.memo["lastMoveAt"] = static_cast<int>(now);
+    ++v.memo["moves"];
+    return move;
+}
+
+// The search screen: the scan the case needs (Moore's bank, quick), started; any other visit leaves.
+std::optional<Move> searchScreen(ScreenView& v) {
+    static const Explore explore{};
+    if (!solves(v)) return explore(v);
+    const int64_t now = v.ctx.engine.nowMs();
+    if (!v.memo.count("moves")) v.memo["lastMoveAt"] = static_cast<int>(now), v.memo["moves"] = 0;
+    if (now - v.memo["lastMoveAt"] < 1600) return std::nullopt;
+    const auto all = shownObjects(v.ctx.engine);
+    const bool wanted = v.ctx.passedData.searchTarget.value_or("") == "TabMoore" && !flag(v, "MooreQuestionInsurance");
+    std::optional<Move> move;
+    if (!wanted) {
+        if (const auto* e = namedShown(all, "Exit")) move = touchOn(all, *e, "Exit");
+    } else if (!v.memo["chosen"]) {
+        // The ring opens on the first touch; its quick slice is chosen once it has turned into place.
+        if (const auto* q = namedShown(all, "quickb3"); q && v.memo["opened"]) {
+            move = touchOn(all, *q, "quick");
+            v.memo["chosen"] = 1;
+        } else if (const auto* c = namedShown(all, "circleb3")) {
+            move = touchOn(all, *c, "the bank scan");
+            v.memo["opened"] = 1;
+        }
+    } else if (namedShown(all, "Exit") && v.memo["starts"]++ < 6) {
+        // Start answers once the load meter has settled; the run hides the way out.
+        if (const auto* st = namedShown(all, "startButton")) move = touchOn(all, *st, "start");
+    }
+    if (!move) return std::nullopt;
+    v.memo["lastMoveAt"] = static_cast<int>(now);
+    ++v.memo["moves"];
+    return move;
+}
+
+// The evidence review: on to the page with the Unlock button and through it; else out.
+std::optional<Move> evidenceReview(ScreenView& v) {
+    static const Explore explore{};
+    if (!solves(v)) return explore(v);
+    const int64_t now = v.ctx.engine.nowMs();
+    if (now - v.memo["lastMoveAt"] < 1500 && v.memo.count("moves")) return std::nullopt;
+    const auto all = shownObjects(v.ctx.engine);
+    std::optional<Move> move;
+    const bool wanted = (flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD");
+    if (wanted) {
+        if (const auto* u = namedShown(all, "Unlock")) move = tapOn(*u, "Unlock");
+        else if (const auto* r = namedShown(all, "ArrowRight"); r && v.memo["pages"]++ < 8) move = tapOn(*r, "ArrowRight");
+    }
+    if (!move && wanted)
+        if (const auto* e = namedShown(all, "EXIT")) move = tapOn(*e, "EXIT");
+    if (!move) return explore(v);
+    v.memo["lastMoveAt"] = static_cast<int>(now);
+    ++v.memo["moves"];
+    return move;
+}
+
 } // namespace
 
 std::string touchableList(engine::Engine& engine) {
@@ -311,12 +478,12 @@ const std::map<std::string, ScreenStep>& screenSteps() {
         {n::kStartMenu, startMenu},
         {n::kGameLoop, waitOnly},
         {n::kConversationScene, conversation},
-        {n::kPDACaseView, Explore{{}, {"Stop"}}},
-        {n::kEvidenceCaseReview, Explore{}},
+        {n::kPDACaseView, caseScreen},
+        {n::kEvidenceCaseReview, evidenceReview},
         {n::kInvestigateScene, investigation},
         {n::kDisplayMap, Explore{}},
         {n::kDrivingDay, waitOnly},
-        {n::kB3scanATest, Explore{}},
+        {n::kB3scanATest, searchScreen},
         {n::kSearchScanResults, Explore{}},
     };
     return table;
