@@ -6,19 +6,15 @@ namespace storyplayer {
 
 const std::map<std::string, std::string>& notYetPlayed() {
     const char* r1 = "no screen of the game starts KylerCafeSexWithMoore (the story keeps the chapter ready), so neither it nor its rule can be played";
-    const char* r5 = "the friendship routes win Holly first and Moore second, so Kyler's breakfast follows Moore's interview, never Holly's";
     const char* r2 = "no route yet finishes a scene as InvestMooreWarehouse (the city map names it as the next scene of the warehouse trips)";
     const char* r3 = "no entry runs a search until it overheats";
-    const char* r6 = "no route works on until bed time away from home (the office sleep)";
     static const std::map<std::string, std::string> table = {
         {"rule 36", r1},
-        {"rule 40a", r5},
         {"chapter KylerCafeSexWithMoore", r1},
         {"rule 6", r2},
         {"rule 11", r3},
         {"rule 12", r3},
         {"chapter HelpDeskNew", r3},
-        {"chapter SleepTamselOffice", r6},
     };
     return table;
 }

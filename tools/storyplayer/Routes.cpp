@@ -14,12 +14,6 @@ bool Route::picks(const std::string& screen, const std::string& what) const {
     return false;
 }
 
-namespace {
-// On the first case the evening moves on only by Stop Working: without it the case screen and the evidence
-// review go back and forth and the clock stands.
-constexpr const char* kFirstCaseNeedsStop = "the first case's evening passes only by Stop Working, which the route never touches";
-} // namespace
-
 // Answers that differ from the main line, by chapter and scene, as the chapters ask them.
 const std::vector<Route>& routes() {
     static const std::vector<Route> table = {
@@ -36,10 +30,13 @@ const std::vector<Route>& routes() {
         {"williamsHeld", "the clinic never visited, so Williams is still held on Wednesday night and the case starts over",
          {}, {}, {{"PDACaseView", "only explore"}, {"displayMap", "never Haight-Ashbury-Clinic"}},
          "the clinic is never visited, so the second case starts over each time Williams's deadline passes"},
-        {"workLate", "the case never left by Stop Working, so bed time comes on the case screen", {}, {},
-         {{"PDACaseView", "never StopWorking"}}, kFirstCaseNeedsStop},
+        {"workLate", "the warehouse case never left by Stop Working, so bed time comes on the case screen", {}, {},
+         {{"PDACaseView", "never StopWorking"}}},
         {"kylerFriend", "friends with Holly and Moore, so with Kyler",
          {{"HollyConversation", 23, 1}, {"MooreConversation", 23, 1}}, {"HollyRapportTeacher", "MooreRapportBike"}, {}},
+        {"mooreFirst", "friends with Moore first and Holly after, so Kyler's breakfast follows Holly's interview",
+         {{"HollyConversation", 23, 1}, {"MooreConversation", 23, 1}}, {"HollyRapportTeacher", "MooreRapportBike"},
+         {{"PDACaseView", "HollyRapportTeacher after MooreGoodFriends"}}},
         {"hollyFriend", "Holly's friendship alone, and asked again",
          {{"HollyConversation", 23, 1}, {"HollyConversation", 92, 1}, {"MooreConversation", 23, 2}},
          {"HollyRapportTeacher", "MooreRapportBike"}, {}},

@@ -111,13 +111,17 @@ bool asksFor(const Route& route, std::string_view questionId) {
     return std::any_of(route.questions.begin(), route.questions.end(), [&](const char* q) { return questionId == q; });
 }
 
+bool heldBack(const ScreenView& v, const char* opens);
+
 // A route that solves the case asks the questions it names first, then each one not yet asked in the
 // checklist's order; the rapport talks only where the route names them (they cost an hour of study and
 // decide the friendships).
 const DisplayObject* firstOpenQuestion(ScreenView& v, const std::vector<const DisplayObject*>& rows) {
     auto open = [&](const DisplayObject* r, bool named) {
         const auto* q = questionOf(label(*r));
-        if (!q || (q->isRapport && !asksFor(v.route, q->id)) || (named && !asksFor(v.route, q->id))) return false;
+        if (!q || (q->isRapport && (!asksFor(v.route, q->id) || heldBack(v, std::string(q->id).c_str()))) ||
+            (named && !asksFor(v.route, q->id)))
+            return false;
         return !v.ctx.fileSave->checkVariable(std::string(q->id) + "Complete");
     };
     for (bool named : {true, false})
@@ -215,7 +219,11 @@ struct Explore {
             if (o->hasTouchListener() && onStage(*o) && o->alpha >= 0.5 && !fullScreen(*o)) options.push_back(o);
         // A route may keep away from the way out ("never StopWorking") to see what the screen does without it.
         const std::string scene = v.ctx.engine.scenes().currentSceneName();
-        std::erase_if(options, [&](const DisplayObject* o) { return v.route.picks(scene, "never " + o->name); });
+        // On the first case Stop Working is the only way the evening ends, so it is kept there.
+        const bool firstCase = v.ctx.passedData.currentInvestigate == "KylerCase";
+        std::erase_if(options, [&](const DisplayObject* o) {
+            return v.route.picks(scene, "never " + o->name) && !(firstCase && o->name == "StopWorking");
+        });
         if (options.empty()) return std::nullopt;
         auto score = [&](const DisplayObject* o) {
             const int touched = v.lasting[keyOf(*o)];
@@ -395,22 +403,34 @@ constexpr WantedSearch kWantedSearches[] = {
     {"Holly", "HollyActive", 1, "HollyRapportTeacher", false, "HollyActive"},
 };
 
+// A route may hold a rapport talk back until another flag is set ("HollyRapportTeacher after MooreGoodFriends"),
+// to make its friendships in the other order.
+bool heldBack(const ScreenView& v, const char* opens) {
+    for (const auto& [screen, what] : v.route.screenPicks) {
+        const std::string pick = what, prefix = std::string(opens) + " after ";
+        if (pick.rfind(prefix, 0) == 0 && !flag(v, pick.substr(prefix.size()).c_str())) return true;
+    }
+    return false;
+}
+
 const WantedSearch* searchNeeded(const ScreenView& v) {
     for (const auto& w : kWantedSearches)
-        if ((w.always || asksFor(v.route, w.opens)) && flag(v, w.active) && !flag(v, w.opens)) return &w;
+        if ((w.always || asksFor(v.route, w.opens)) && !heldBack(v, w.opens) && flag(v, w.active) && !flag(v, w.opens)) return &w;
     return nullptr;
 }
 
 // What the case needs next from the case screen: a search that opens a question, or the evidence
 // review's call; nothing when the interviews and the map take it on.
 std::string caseNeed(ScreenView& v) {
+    // The first case starts with Kyler's cover photo posted from the evidence review.
+    if (v.ctx.passedData.currentInvestigate == "KylerCase") return flag(v, "KylerPhotoPublished") ? "" : "evidence";
     if (const auto* w = searchNeeded(v)) return std::string("search ") + w->person;
     // A rapport talk the route asks is studied for on the case screen (only there is it offered locked).
-    // One talk a visit: after a second study in one visit the case screen answers no touch.
+    // One talk studied a visit, each in a checklist of its own.
     for (const auto& w : kWantedSearches) {
         const std::string id = w.opens;
         if (v.memo["studied"] && !v.memo["rowTapped:" + id]) continue;
-        if (!w.always && asksFor(v.route, w.opens) && flag(v, w.opens) && flag(v, w.asked) && !flag(v, (id + ":Unlocked").c_str()) &&
+        if (!w.always && asksFor(v.route, w.opens) && !heldBack(v, w.opens) && flag(v, w.opens) && flag(v, w.asked) && !flag(v, (id + ":Unlocked").c_str()) &&
             !flag(v, (id + "Complete").c_str()))
             return std::string("unlock ") + w.person + " " + id;
     }
@@ -474,7 +494,9 @@ std::optional<Move> caseScreen(ScreenView& v) {
     static const Explore explore{{}, {"Stop"}};
     if (!solves(v)) return explore(v);
     const int64_t now = v.ctx.engine.nowMs();
-    if (now - v.memo["lastMoveAt"] < 1500 && v.memo.count("moves")) return std::nullopt;
+    // Nothing is touched before the screen has faded in: a touch then is lost, and the explorer would count it.
+    if (!v.memo.count("moves")) v.memo["lastMoveAt"] = static_cast<int>(now), v.memo["moves"] = 0;
+    if (now - v.memo["lastMoveAt"] < 1500) return std::nullopt;
     const auto all = shownObjects(v.ctx.engine);
     const std::string need = caseNeed(v);
     std::optional<Move> move;
@@ -505,6 +527,8 @@ std::optional<Move> caseScreen(ScreenView& v) {
         for (const char* b : {"Evidence", "EvidenceNew"})
             if (const auto* o = namedShown(all, b)) move = tapOn(*o, b);
         if (move) ++v.lasting["reviews"];
+        // The first case's Evidence button fades in while Kyler speaks; it is waited for.
+        else if (v.memo["waits"]++ < 30 * engine::kFramesPerSecond) return std::nullopt;
     } else if (need == "stop" && !v.route.picks(tamsel::names::kPDACaseView, "never StopWorking")) {
         if (const auto* o = namedShown(all, "StopWorking")) move = tapOn(*o, "StopWorking");
     }
@@ -547,7 +571,8 @@ std::optional<Move> searchScreen(ScreenView& v) {
     return move;
 }
 
-// The evidence review: on to the page with the Unlock button and through it; else out.
+// The evidence review: on to the page with the Unlock button and through it (the cover photo, the policy
+// and the appraiser's call); else out.
 std::optional<Move> evidenceReview(ScreenView& v) {
     static const Explore explore{};
     if (!solves(v)) return explore(v);
@@ -555,7 +580,9 @@ std::optional<Move> evidenceReview(ScreenView& v) {
     if (now - v.memo["lastMoveAt"] < 1500 && v.memo.count("moves")) return std::nullopt;
     const auto all = shownObjects(v.ctx.engine);
     std::optional<Move> move;
-    const bool wanted = (flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD");
+    const bool wanted = v.ctx.passedData.currentInvestigate == "KylerCase"
+                            ? !flag(v, "KylerPhotoPublished")
+                            : (flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD");
     if (wanted) {
         if (const auto* u = namedShown(all, "Unlock")) move = tapOn(*u, "Unlock");
         else if (const auto* r = namedShown(all, "ArrowRight"); r && v.memo["pages"]++ < 8) move = tapOn(*r, "ArrowRight");
