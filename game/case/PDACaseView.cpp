@@ -37,8 +37,8 @@ void PDACaseView::create() {
     auto tabsGroup = group();
     auto searchFade = group();
     auto spare = group();
-    auto checklist = group();
-    auto popup = group();
+    checklistGroup_ = group();
+    popupGroup_ = group();
     auto coverGroup = group();
     auto frame = ctx_.engine.graphics().newImage(kFrame, 0, 0);
     view().insert(frame);
@@ -83,15 +83,40 @@ void PDACaseView::create() {
         ctx_.engine.scenes().gotoScene(scene);
     };
     setup.coverGroup = coverGroup;
-    setup.checklistGroup = checklist;
-    setup.popupGroup = popup;
+    setup.checklistGroup = checklistGroup_;
+    setup.popupGroup = popupGroup_;
     manager_->initialize(std::move(setup));
+    keys_ = std::make_unique<ScreenKeys>(ctx_.engine, view(),
+                                         ScreenKeys::Setup{.controls = [this] { return keyControls(); },
+                                                           .back = [this] { return keyBack(); }});
+}
+
+KeyFocus::Controls PDACaseView::keyControls() {
+    if (manager_->checklistOpen()) {
+        auto popup = KeyFocus::touchableIn(*popupGroup_);
+        return popup.empty() ? KeyFocus::touchableIn(*checklistGroup_) : popup;
+    }
+    auto controls = KeyFocus::touchableIn(view());
+    // The background answers touches only to pass them by; it is nobody to choose.
+    if (!layers_.empty() && layers_.front().image) std::erase(controls, engine::DisplayObjectPtr(layers_.front().image));
+    return controls;
+}
+
+// Only the checklist has a way back: its popup's Cancel (left of Confirm) or the list's Back (below the rows).
+engine::DisplayObjectPtr PDACaseView::keyBack() {
+    if (!manager_->checklistOpen()) return nullptr;
+    const auto controls = keyControls();
+    if (controls.empty()) return nullptr;
+    return KeyFocus::touchableIn(*popupGroup_).empty() ? controls.back() : controls.front();
 }
 
 void PDACaseView::enter() { ctx_.engine.events().dispatchEvent("updateClockPDA"); }
 
-void PDACaseView::exit() {}
+void PDACaseView::exit() { keys_.reset(); }
 
-void PDACaseView::destroy() { manager_->shutDown(); }
+void PDACaseView::destroy() {
+    keys_.reset();
+    manager_->shutDown();
+}
 
 } // namespace tamsel

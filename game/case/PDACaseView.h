@@ -8,6 +8,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/case/PDACaseManager.h"
+#include "game/screen/ScreenKeys.h"
 
 namespace tamsel {
 
@@ -29,15 +30,21 @@ public:
     PDACaseManager& manager() { return *manager_; }
     const std::vector<PDALayer>& layers() const { return layers_; }
     const std::vector<PDATab>& tabs() const { return tabs_; }
+    ScreenKeys* keys() { return keys_.get(); }
 
 private:
     engine::GroupPtr group();
+    // What the keys move over: the question checklist (or its popup) while it is open, else the screen.
+    KeyFocus::Controls keyControls();
+    engine::DisplayObjectPtr keyBack();
 
     GameContext& ctx_;
     std::unique_ptr<PDACaseManager> manager_;
     std::vector<PDALayer> layers_;
     std::vector<PDATab> tabs_;
     bool leaving_ = false;
+    engine::GroupPtr checklistGroup_, popupGroup_;
+    std::unique_ptr<ScreenKeys> keys_;
 };
 
 } // namespace tamsel

@@ -131,6 +131,8 @@ void EvidenceCaseReview::create() {
     // 11-12.
     ctx_.engine.events().dispatchEvent("updateClockPDA");
     view().insert(ctx_.engine.graphics().newImage("PDAMooreData/Frame.png", 0, 0));
+    keys_ = std::make_unique<ScreenKeys>(ctx_.engine, view(),
+                                         ScreenKeys::Setup{.back = [this] { return engine::DisplayObjectPtr(exit_); }});
 }
 
 void EvidenceCaseReview::buildPage(double textFrom, double pictureFrom, int time, int delay) {
@@ -282,6 +284,7 @@ void EvidenceCaseReview::stopVoice() {
 }
 
 void EvidenceCaseReview::exit() {
+    keys_.reset();
     pulsing_ = false;
     screen_.end();
     stopVoice();

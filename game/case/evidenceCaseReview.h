@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/media/Audio.h"
 #include "engine/scene/SceneManager.h"
 #include "game/screen/Screen.h"
+#include "game/screen/ScreenKeys.h"
 #include "game/state/passedData.h"
 
 namespace tamsel {
@@ -35,6 +37,7 @@ public:
     int currentPage() const { return page_; }
     int pageCount() const { return int(pages_.size()); }
     int inputState() const { return screen_.input.value(); }
+    ScreenKeys* keys() { return keys_.get(); }
     bool pulsing() const { return pulsing_; }
     const std::string& chapterToStart() const { return chapter_; }
     const engine::ImagePtr& leftArrow() const { return left_; }
@@ -79,6 +82,7 @@ private:
     std::array<std::array<engine::ImagePtr, 4>, 3> slots_{};
     engine::SoundHandle voice_;
     int voiceChannel_ = 0;
+    std::unique_ptr<ScreenKeys> keys_; // arrows, Unlock and EXIT; Back is EXIT
 };
 
 } // namespace tamsel

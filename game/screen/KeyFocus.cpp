@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/display/Affine.h"
 #include "engine/display/Graphics.h"
+#include "engine/display/Image.h"
 
 namespace tamsel {
 
@@ -21,7 +23,7 @@ void collect(const engine::Group& group, KeyFocus::Controls& out) {
     for (const auto& child : group.children()) {
         if (!child->isVisible || child->isRemoved()) continue;
         if (takesTouches(*child)) {
-            const auto b = child->stageBounds();
+            const auto b = KeyFocus::touchBounds(*child);
             const bool blocker = b.width >= engine::kStageWidth && b.height >= engine::kStageHeight;
             const bool onStage = b.x + b.width > 0 && b.y + b.height > 0 && b.x < engine::kStageWidth &&
                                  b.y < engine::kStageHeight;
@@ -87,7 +89,7 @@ void KeyFocus::place() {
         clear();
         return;
     }
-    const auto b = control->stageBounds();
+    const auto b = touchBounds(*control);
     outline_->x = b.x - kOutlineGap;
     outline_->y = b.y - kOutlineGap;
     outline_->width = b.width + 2 * kOutlineGap;
@@ -95,8 +97,28 @@ void KeyFocus::place() {
     if (outline_->parent() && outline_->parent()->children().back() != outline_) outline_->toFront();
 }
 
+engine::Bounds KeyFocus::touchBounds(const engine::DisplayObject& control) {
+    if (control.kind() != engine::DisplayObject::Kind::Image) return control.stageBounds();
+    const auto& image = static_cast<const engine::Image&>(control);
+    const auto& f = image.source;
+    if (!f.trimmed || f.logicalWidth() <= 0 || f.logicalHeight() <= 0) return control.stageBounds();
+    // The logical box is stretched to the object's size, as the renderer draws it.
+    const double sx = image.width / f.logicalWidth(), sy = image.height / f.logicalHeight();
+    const auto m = engine::stageTransform(image);
+    const engine::Point corners[] = {m.apply(f.sourceX * sx, f.sourceY * sy),
+                                     m.apply((f.sourceX + f.width) * sx, f.sourceY * sy),
+                                     m.apply(f.sourceX * sx, (f.sourceY + f.height) * sy),
+                                     m.apply((f.sourceX + f.width) * sx, (f.sourceY + f.height) * sy)};
+    double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void KeyFocus::press(engine::DisplayObject& control, bool down) {
-    const auto b = control.stageBounds();
+    const auto b = touchBounds(control);
     engine::TouchEvent ev;
     ev.phase = down ? engine::TouchPhase::Began : engine::TouchPhase::Ended;
     ev.x = b.x + b.width / 2;
@@ -107,13 +129,23 @@ void KeyFocus::press(engine::DisplayObject& control, bool down) {
 KeyFocus::Controls KeyFocus::touchableIn(const engine::Group& group) {
     Controls out;
     collect(group, out);
+    order(out);
+    return out;
+}
+
+KeyFocus::Controls KeyFocus::touchableAmong(Controls candidates) {
+    std::erase_if(candidates, [](const engine::DisplayObjectPtr& o) { return !o || !takesTouches(*o); });
+    order(candidates);
+    return candidates;
+}
+
+void KeyFocus::order(Controls& out) {
     // Rows in bands of 20 pixels by their middles, so controls side by side count as one row.
     auto key = [](const engine::DisplayObjectPtr& o) {
-        const auto b = o->stageBounds();
+        const auto b = touchBounds(*o);
         return std::pair{static_cast<int>((b.y + b.height / 2) / 20), b.x};
     };
     std::stable_sort(out.begin(), out.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
-    return out;
 }
 
 } // namespace tamsel

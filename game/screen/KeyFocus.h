@@ -37,6 +37,13 @@ public:
 
     // A press on `control` as a finger's: down is the first contact at its centre, up the release.
     static void press(engine::DisplayObject& control, bool down);
+    // Where `control` can be touched on the stage: its box, or for a trimmed picture the part it paints
+    // (people and tab segments are full-screen pictures sharing one centre).
+    static engine::Bounds touchBounds(const engine::DisplayObject& control);
+    // Those of `candidates` that take touches now, in reading order (a screen's own choice of controls).
+    static Controls touchableAmong(Controls candidates);
+    // Puts `controls` in reading order: rows top to bottom, left to right within a row.
+    static void order(Controls& controls);
     // The controls that take touches inside `group`, top to bottom and left to right: visible, not fully
     // transparent, on the stage, with a touch listener. A touch-blocker over the whole stage is no control.
     static Controls touchableIn(const engine::Group& group);

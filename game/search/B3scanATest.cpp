@@ -67,6 +67,8 @@ void B3scanATest::create() {
 
     build();
     screen_.arrive(view());
+    keys_ = std::make_unique<ScreenKeys>(ctx_.engine, view(),
+                                         ScreenKeys::Setup{.back = [this] { return engine::DisplayObjectPtr(exit_); }});
     if (tutorial_) {
         playVoice("ConversationAudio/TVO21.ogg");
         screen_.fade(helpTexts_[6], 1, 300, 13000);
@@ -76,6 +78,7 @@ void B3scanATest::create() {
 void B3scanATest::exit() { stopEverything(); }
 
 void B3scanATest::stopEverything() {
+    keys_.reset();
     screen_.end();
     for (auto& t : easeTweens_)
         if (ctx_.easeLibrary) ctx_.easeLibrary->cancel(t);

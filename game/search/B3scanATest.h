@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/case/iData.h"
 #include "game/screen/Screen.h"
+#include "game/screen/ScreenKeys.h"
 #include "game/search/scanModel.h"
 #include "game/toolkit/easeLibrary.h"
 
@@ -47,6 +49,7 @@ public:
     const std::string& estimateText() const { return estimateText_.text; }
     bool startArmed() const { return armed_; }
     bool valid() const { return valid_; }
+    ScreenKeys* keys() { return keys_.get(); }
 
 private:
     struct Node {
@@ -164,6 +167,7 @@ private:
     engine::SoundHandle startSound_, alarm_, trance_, hiTech_, zing_, voice_;
     int startChannel_ = 0, voiceChannel_ = 0;
     std::vector<toolkit::TweenPtr> easeTweens_;
+    std::unique_ptr<ScreenKeys> keys_; // everything touchable; Back is the exit
 };
 
 } // namespace tamsel

@@ -42,9 +42,16 @@ void searchScanResults::create() {
     show(results_.front());
     setNavigation();
     ctx_.engine.events().dispatchEvent("updateClockPDA", nlohmann::json::object());
+    keys_ = std::make_unique<ScreenKeys>(
+        ctx_.engine, view(),
+        ScreenKeys::Setup{.controls = [this] { return KeyFocus::touchableAmong({left_, right_, exit_}); },
+                          .back = [this] { return engine::DisplayObjectPtr(exit_); }});
 }
 
-void searchScanResults::exit() { screen_.end(); }
+void searchScanResults::exit() {
+    keys_.reset();
+    screen_.end();
+}
 
 engine::TextPtr searchScanResults::makeText(const std::string& s, double x, double y, bool bold,
                                             engine::Color color, double wrap) {

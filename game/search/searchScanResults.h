@@ -2,11 +2,13 @@
 // (once the last page has been shown), which grants the bonuses and resumes the case through the router.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/display/Graphics.h"
 #include "engine/scene/SceneManager.h"
 #include "game/screen/Screen.h"
+#include "game/screen/ScreenKeys.h"
 #include "game/search/iSearchData.h"
 
 namespace tamsel {
@@ -35,6 +37,7 @@ public:
     int pageCount() const { return static_cast<int>(results_.size()); }
     bool busy() const { return busy_; }
     const engine::TextPtr& bodyText() const { return body_; }
+    ScreenKeys* keys() { return keys_.get(); }
 
 private:
     void build();
@@ -54,6 +57,7 @@ private:
     engine::ImageSheetPtr sheet_;
     engine::ImagePtr right_, left_, exit_;
     engine::TextPtr header_, body_, bonus_, next_, previous_;
+    std::unique_ptr<ScreenKeys> keys_; // the arrows and Exit (their labels do what the arrows do); Back is Exit
 };
 
 } // namespace tamsel

@@ -117,6 +117,29 @@ void DisplayMap::create() {
                            }});
     // 3. The banner.
     slideBanner();
+    keys_ = std::make_unique<ScreenKeys>(
+        ctx_.engine, view(),
+        ScreenKeys::Setup{.controls = [this] { return keyControls(); },
+                          .back = [this] { return keyBack(); },
+                          .anywhere = [this] {
+                              return screen_.input.value() == kMessageShown ? engine::DisplayObjectPtr(cover_) : nullptr;
+                          }});
+}
+
+// One stop a place: its label, which names it. Nothing while the cover lies over the map.
+KeyFocus::Controls DisplayMap::keyControls() const {
+    KeyFocus::Controls labels;
+    if (cover_->isVisible) return labels;
+    for (const auto& s : spots_) labels.push_back(s.label);
+    return KeyFocus::touchableAmong(std::move(labels));
+}
+
+// The way back to the case is the place the agent is at, when choosing it goes straight back.
+engine::DisplayObjectPtr DisplayMap::keyBack() const {
+    if (mapId_ != 3) return nullptr;
+    const Spot* here = spot(currentPlace_);
+    if (!here || !here->open || (!mapRules::isAlwaysReachable(here->place) && !canInterview_)) return nullptr;
+    return here->label;
 }
 
 void DisplayMap::enter() {
@@ -127,6 +150,7 @@ void DisplayMap::enter() {
 }
 
 void DisplayMap::exit() {
+    keys_.reset();
     ringsRun_ = false;
     screen_.end();
 }

@@ -15,6 +15,7 @@
 #include "engine/display/Text.h"
 #include "engine/scene/SceneManager.h"
 #include "game/screen/Screen.h"
+#include "game/screen/ScreenKeys.h"
 
 namespace tamsel {
 
@@ -51,6 +52,7 @@ public:
     const engine::ImagePtr& banner() const { return banner_; }
     const engine::TextPtr& closedMessage() const { return closedText_; }
     const engine::TextPtr& hoursMessage() const { return hoursText_; }
+    ScreenKeys* keys() { return keys_.get(); }
 
 private:
     engine::ImagePtr frame(const std::string& name, engine::Point topLeft, double scale);
@@ -70,6 +72,8 @@ private:
     void showMessage(const engine::TextPtr& message);
     bool onCoverTouch(const engine::TouchEvent& event);
     void stopRings();
+    KeyFocus::Controls keyControls() const;
+    engine::DisplayObjectPtr keyBack() const;
 
     GameContext& ctx_;
     Screen screen_;
@@ -85,6 +89,7 @@ private:
     engine::ImagePtr player_, banner_;
     engine::RectPtr cover_;
     engine::TextPtr closedText_, hoursText_, shownText_;
+    std::unique_ptr<ScreenKeys> keys_;
 };
 
 } // namespace tamsel

@@ -198,4 +198,87 @@ TEST(AnimatedFrames, SparkFramesDifferFromOneToTheNext) {
     }
 }
 
+
+// The size of a frame's whole picture: untrimmed frames are their picture.
+int fullWidth(const PackedFrame& f) { return f.trimmed ? f.sourceWidth : f.width; }
+int fullHeight(const PackedFrame& f) { return f.trimmed ? f.sourceHeight : f.height; }
+
+// The pixel of a frame at (x, y) of its whole picture; transparent outside the trimmed part.
+Rgba pixelAt(const std::string& module, const std::string& name, int x, int y) {
+    const PackedFrame& f = frame(module, name);
+    int px = x - f.sourceX, py = y - f.sourceY;
+    if (px < 0 || py < 0 || px >= f.width || py >= f.height) return Rgba{};
+    return built(module).image.get(f.x + px, f.y + py);
+}
+
+// The bottom buttons are centred at y 680 on a 720-high stage under the screen's frame: what is painted must
+// end above y 702 or its lower edge is cut off, and must still be a button, not a sliver.
+TEST(CaseButtons, BottomButtonsShowWholeAboveTheStagesLowerEdge) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"PDAMooreData.PDAMaKay", "Evidence"}, {"PDAMooreData.PDAMaKay", "EvidenceNew"},
+        {"PDAMooreData.PDAMaKay", "StopWorking"}, {"evidenceUI.CaseBurningMacK", "EXIT"},
+        {"evidenceUI.CaseKyler", "Unlock"}};
+    for (const auto& [module, name] : buttons) {
+        SCOPED_TRACE(name);
+        const PackedFrame& f = frame(module, name);
+        Box b = drawnBox(module, name);
+        double stageBottom = 680 - fullHeight(f) / 2.0 + b.y1;
+        EXPECT_LE(stageBottom, 702);
+        EXPECT_GE(b.height(), 40);
+        EXPECT_GE(b.width(), fullWidth(f) - 8);
+    }
+}
+
+// The red badge of the new-evidence button and the white letters of its word never meet.
+TEST(CaseButtons, NewBadgeSitsClearOfTheWord) {
+    const char* module = "PDAMooreData.PDAMaKay";
+    const PackedFrame& f = frame(module, "EvidenceNew");
+    Box red{1 << 30, 1 << 30, -1, -1};
+    for (int y = 0; y < fullHeight(f); ++y)
+        for (int x = 0; x < fullWidth(f); ++x) {
+            Rgba p = pixelAt(module, "EvidenceNew", x, y);
+            if (p.a > 0.9f && p.r > 0.7f && p.g < 0.4f && p.b < 0.4f) {
+                red.x0 = std::min(red.x0, x), red.x1 = std::max(red.x1, x + 1);
+                red.y0 = std::min(red.y0, y), red.y1 = std::max(red.y1, y + 1);
+            }
+        }
+    ASSERT_FALSE(red.empty());
+    int wordRight = -1;
+    for (int y = 0; y < fullHeight(f); ++y)
+        for (int x = 0; x < fullWidth(f); ++x) {
+            bool inBadge = x >= red.x0 - 2 && x < red.x1 + 2 && y >= red.y0 - 2 && y < red.y1 + 2;
+            Rgba p = pixelAt(module, "EvidenceNew", x, y);
+            if (!inBadge && p.a > 0.9f && p.r > 0.9f && p.g > 0.9f && p.b > 0.9f) wordRight = std::max(wordRight, x);
+        }
+    ASSERT_GE(wordRight, 0);
+    EXPECT_LT(wordRight + 6, red.x0);
+}
+
+float brightness(Rgba p) { return (p.r + p.g + p.b) / 3 * p.a; }
+
+// The review's backdrop lies from screen x 128; its page text rests centred at x 668 and 500 wide
+// (backdrop x 290 to 790) from y 430, and the clock stands from screen x 900 at the top.
+TEST(EvidenceBackdrop, TextBoxHoldsThePageTextAndTheTitleBarStopsBeforeTheClock) {
+    for (const char* module : {"evidenceUI.CaseBurningMacK", "evidenceUI.CaseKyler"}) {
+        SCOPED_TRACE(module);
+        auto at = [&](int x, int y) { return pixelAt(module, "EvidenceScreen", x, y); };
+        for (int y : {450, 500, 530}) {
+            int left = -1, right = -1;
+            for (int x = 150; x < 900; ++x) {
+                float here = brightness(at(x, y)), before = brightness(at(x - 6, y));
+                if (here > before + 0.03f) (x < 540 ? left : right) = x;
+            }
+            EXPECT_GE(left, 260) << "y " << y;
+            EXPECT_LE(left, 290 - 6) << "y " << y;
+            EXPECT_GE(right, 790 + 6) << "y " << y;
+            EXPECT_LE(right, 820) << "y " << y;
+        }
+        // Under the clock only the plain backdrop shows: no line, no bar edge.
+        int lit = 0;
+        for (int y = 20; y < 70; ++y)
+            for (int x = 900 - 128; x < 1150 - 128; ++x) lit += at(x, y).b - at(x, y).r >= 0.3f;
+        EXPECT_EQ(lit, 0);
+    }
+}
+
 } // namespace

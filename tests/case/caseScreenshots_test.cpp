@@ -24,5 +24,21 @@ TEST(CaseScreenshots, ScriptWritesEveryPicture) {
     }
 }
 
+// Played with keys alone through the driver: every picture is written and the walk ends where the keys led.
+TEST(CaseScreenshots, KeysScriptWalksTheScreensWithTheFocus) {
+    TestGame game;
+    std::string out;
+    ASSERT_EQ(runScreenshotScript(game, std::filesystem::path(TAMSEL_FIXTURE_DIR) / "case/scripts/keys_screenshots.txt", &out), 0)
+        << out;
+    EXPECT_EQ(game.sceneName(), "B3scanATest");
+    EXPECT_TRUE(game.find("keyFocus")) << "the outline shows on the last picture";
+    for (const char* png : {"keys_case_person.png", "keys_case_tab.png", "keys_checklist.png", "keys_evidence.png",
+                            "keys_map.png", "keys_scan.png"}) {
+        const auto file = game.documentsDir() / png;
+        ASSERT_TRUE(std::filesystem::exists(file)) << png;
+        EXPECT_GT(std::filesystem::file_size(file), 10000u) << png;
+    }
+}
+
 } // namespace
 } // namespace tamsel::testing

@@ -152,12 +152,6 @@ void window(Canvas& c, const Area& a, bool forced) {
     c.fillRect(a.x0 + 8, a.y1 - 22, a.w() - 16, 14, rgb(0x101010));
 }
 
-// The close-up of the ladder: its top rests just under the side window.
-void ladderUnderWindow(Canvas& c, const Area& a) {
-    window(c, Area{a.x0 + a.w() * 0.05f, a.y0, a.x1 - a.w() * 0.05f, a.y0 + a.h() * 0.3f}, false);
-    ladder(c, Area{a.x0 + a.w() * 0.12f, a.y0 + a.h() * 0.26f, a.x1 - a.w() * 0.3f, a.y1});
-}
-
 void car(Canvas& c, const Area& a) {
     const float y = a.y0 + a.h() * 0.35f, h = a.h() * 0.45f;
     c.fillRoundRect(a.x0 + a.w() * 0.2f, a.y0 + a.h() * 0.12f, a.w() * 0.55f, h * 0.7f, 14, rgb(0x20242A));
@@ -301,6 +295,8 @@ const std::map<std::string, Draw>& drawings() {
                  c.fillCircle(a.cx(), y, a.w() * 0.16f, top ? rgb(0xFFB040) : rgb(0x404850));
              }
          }},
+        // The place's own picture already shows the thing (the hotel's reception desk): nothing is added.
+        {"plain", [](Canvas&, const Area&) {}},
         {"frontDesk",
          [](Canvas& c, const Area& a) {
              c.fillRect(a.x0, a.y0 + a.h() * 0.3f, a.w(), a.h() * 0.7f, rgb(0x5A3A20));
@@ -328,7 +324,6 @@ const std::map<std::string, Draw>& drawings() {
          }},
         {"buyerList", [](Canvas& c, const Area& a) { spotlight(c, a); paper(c, a, rgb(0xF8F8F4), rgb(0x802020), 5, 5); }},
         {"ladder", [](Canvas& c, const Area& a) { ladder(c, a); }},
-        {"ladderUnderWindow", [](Canvas& c, const Area& a) { ladderUnderWindow(c, a); }},
         {"pourMarks", [](Canvas& c, const Area& a) { pourMarks(c, a); }},
         {"burnPattern", [](Canvas& c, const Area& a) { burnPattern(c, a); }},
         {"forcedWindow", [](Canvas& c, const Area& a) { window(c, a, true); }},
@@ -342,7 +337,7 @@ const std::map<std::string, Draw>& drawings() {
     return table;
 }
 
-enum class Backdrop { Keep, Table, BurntWall };
+enum class Backdrop { Table, BurntWall };
 
 // Close-up pictures by their file name, the find each shows and what it lies on.
 struct CloseUp {
@@ -355,15 +350,11 @@ const CloseUp kCloseUps[] = {
     {"shootingRange/SunGlasses.jpg", "sunglasses", 520, 240, Backdrop::Table},
     {"shootingRange/Needle.jpg", "needle", 640, 160, Backdrop::Table},
     {"shootingRange/Lighter.jpg", "lighter", 320, 380, Backdrop::Table},
-    {"InvestigateMooreWarehouse/OutsideCLadder.jpg", "ladderUnderWindow", 380, 520, Backdrop::Keep},
     {"InvestigateMooreWarehouse/InsideACloseUp.jpg", "burnPattern", 760, 360, Backdrop::BurntWall},
 };
 
 void backdrop(Canvas& c, Backdrop b) {
     switch (b) {
-    case Backdrop::Keep:
-        c.fill({0, 0, c.width(), c.height()}, [](float, float) { return -1.0f; }, rgb(0x000000, 0.45f));
-        break;
     case Backdrop::Table: // the living-room table, close
         c.verticalGradient(0, 0, 1280, 720, rgb(0x5A4030), rgb(0x22180F));
         for (int i = 0; i < 14; ++i) c.fillRect(0, i * 52.0f + (i * 17) % 23, 1280, 2, rgb(0x000000, 0.22f));
@@ -392,6 +383,12 @@ std::optional<Setting> viewSetting(const std::string& file) {
         if (file == "shootingRange/MainRoom_0000" + std::to_string(n) + ".jpg") return Setting::Apartment;
     // The side office behind the crates at Pier 70, where Evans kept his papers.
     if (file == "WallyWarehouse/warehouse_00011.jpg") return Setting::Office;
+    return std::nullopt;
+}
+
+std::optional<std::string> rangePlace(const std::string& file) {
+    if (file == "shootingRange/MainRoom_00000.jpg" || file == "shootingRange/MainRoom_00010.jpg") return "range";
+    if (file == "shootingRange/MainRoom_00009.jpg" || file == "shootingRange/MainRoom_00011.jpg") return "rangeLobby";
     return std::nullopt;
 }
 

@@ -21,4 +21,8 @@ bool drawCloseUp(Canvas& c, const std::string& file);
 // side office at Pier 70.
 std::optional<Setting> viewSetting(const std::string& file);
 
+// The range's own views among the training's rooms: lane one and lane two ("range"), the corridor before
+// lane two and the way out after it ("rangeLobby"); nothing for the apartment's rooms.
+std::optional<std::string> rangePlace(const std::string& file);
+
 } // namespace assetgen

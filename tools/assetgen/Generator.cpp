@@ -1,5 +1,6 @@
 #include "tools/assetgen/Generator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/toolkit/sheetVocabulary.h"
+#include "tools/assetgen/DriveArt.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Music.h"
 #include "tools/assetgen/Paths.h"
@@ -154,9 +156,18 @@ void addSounds(Run& run) {
     }
 }
 
+// The fixed pictures, with the drive frames drawn by their own painter in place of any older one.
+std::vector<FixedPicture> allFixedPictures() {
+    std::vector<FixedPicture> all = drivePictures();
+    for (const auto& f : fixedPictures())
+        if (std::none_of(all.begin(), all.end(), [&](const FixedPicture& d) { return d.path == f.path; }))
+            all.push_back(f);
+    return all;
+}
+
 void addFixedPictures(Run& run) {
     fs::path root = run.options().out;
-    for (const auto& f : fixedPictures()) {
+    for (const auto& f : allFixedPictures()) {
         fs::path p = root / f.path;
         auto draw = f.draw;
         run.add({p, {}, [p, draw](std::string& err) {

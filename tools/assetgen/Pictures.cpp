@@ -101,6 +101,8 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
     Canvas c(1280, 720, rgb(0x000000));
     std::string error;
     if (auto scene = viewScene(file)) {
+        // The sequences' targets pop up at lane one and lane two: those views show the range, not a room.
+        if (auto lane = rangePlace(file)) scene->place.place = *lane;
         // What a hot spot draws itself (the ladder, a door) is not drawn a second time as a prop.
         std::erase_if(scene->props, [&](const auto& p) {
             return std::any_of(spots.begin(), spots.end(), [&](const HotSpot& s) { return s.art == p.kind; });

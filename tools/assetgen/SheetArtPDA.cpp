@@ -39,8 +39,11 @@ void caseBackground(Canvas& c, const FrameSpec& f, const std::string& title, Rgb
         for (int l = 0; l < 4; ++l) c.fillRect(x + 6, y + 8 + l * 9, 48, 2, withAlpha(white, 0.25f));
         c.fillCircle(x + 31, y + 3, 3, accent);
     }
-    c.fillRect(0, 0, f.width, 26, withAlpha(navyDeep, 0.8f));
-    c.fillRect(0, 26, f.width, 1.5f, accent);
+    // The background is drawn at twice its size from screen x 128; the title bar stops short of the clock,
+    // which stands in the top right corner from about screen x 900.
+    constexpr float barEnd = 380;
+    c.fillRoundRect(0, 0, barEnd, 26, 6, withAlpha(navyDeep, 0.8f));
+    c.fillRect(0, 26, barEnd - 6, 1.5f, accent);
     drawText(c, 10, 5, title, TextStyle{13, Face::SansBold, accent});
 }
 
@@ -58,7 +61,7 @@ const std::map<std::string, PersonLook>& portraits() {
         {"Moore", {"moore", 640, 1.1f, amber, "MOORE"}},
         {"Kyler", {"kyler", 640, 1.1f, cyan, "KYLER"}},
         {"William", {"williams", 980, 1.1f, rgb(0xFF8A3D), "WILLIAMS"}},
-        {"MacKay", {"mackay", 195, 0.8f, grey, "MACKAY"}},
+        {"MacKay", {"mackay", 198, 0.68f, grey, "MACKAY"}},
     };
     return t;
 }
@@ -90,6 +93,21 @@ void portrait(Canvas& c, const PersonLook& p) {
         }
 }
 
+// The buttons along the bottom are centred at y 680, so their frames reach past the 720-high stage and the
+// screen's frame drawn over it: the painted button stops at y 700 and shows whole.
+float bottomMargin(const FrameSpec& f) { return std::max(0.0f, f.height / 2.0f - 20); }
+
+// The word keeps to the left part of the button and the badge sits in the right end, clear of it.
+void evidenceNewButton(Canvas& c, const FrameSpec& f) {
+    float h = f.height - bottomMargin(f);
+    drawButton(c, 0, 0, f.width, h, "", amber);
+    float badgeW = 70, badgeH = 32, badgeX = f.width - badgeW - 16, badgeY = (h - badgeH) / 2;
+    drawLabel(c, 22, h * 0.18f, badgeX - 34, h * 0.66f, "EVIDENCE", TextStyle{64, Face::SansBold, white},
+              std::max(1.0f, h / 40));
+    c.fillRoundRect(badgeX, badgeY, badgeW, badgeH, 10, red);
+    drawLabel(c, badgeX, badgeY, badgeW, badgeH, "NEW", TextStyle{18, Face::SansBold, white});
+}
+
 // Tab segments around the tab centre (the picture centre): name above, interview right, search below.
 void tab(Canvas& c, const std::string& name) {
     float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
@@ -117,20 +135,19 @@ void paintPdaFrame(Canvas& c, const FrameSpec& f) {
     } else if (f.name == "BGKyler") {
         caseBackground(c, f, "CASE: AGENT KYLER", cyan);
     } else if (f.name == "Evidence") {
-        drawButton(c, 0, 0, f.width, f.height, "EVIDENCE", cyan);
+        drawButton(c, 0, 0, f.width, f.height - bottomMargin(f), "EVIDENCE", cyan);
     } else if (f.name == "EvidenceNew") {
-        drawButton(c, 0, 0, f.width, f.height, "EVIDENCE", amber);
-        c.fillRoundRect(f.width - 84, 6, 72, 30, 10, red);
-        drawLabel(c, f.width - 84, 6, 72, 30, "NEW", TextStyle{18, Face::SansBold, white});
+        evidenceNewButton(c, f);
     } else if (f.name == "NewEvidence") {
         c.fillRoundRect(2, 2, f.width - 4, f.height - 4, 12, red);
         drawLabel(c, 2, 2, f.width - 4, f.height - 4, "NEW", TextStyle{22, Face::SansBold, white});
     } else if (f.name == "GoHome") {
-        drawButton(c, 0, 0, f.width, f.height, "GO HOME", amber);
+        drawButton(c, 0, 0, f.width, f.height - bottomMargin(f), "GO HOME", amber);
     } else if (f.name == "StopWorking") {
-        drawButton(c, 0, 0, f.width, f.height, "STOP WORKING", amber);
+        drawButton(c, 0, 0, f.width, f.height - bottomMargin(f), "STOP WORKING", amber);
     } else if (f.name == "Travel") {
-        drawButton(c, 0, 0, f.width, f.height, "TRAVEL", cyan);
+        // Centred at y 90, the frame's top is at 40; the button starts below the title bar's line at 55.
+        drawButton(c, 0, 18, f.width, f.height - 18, "TRAVEL", cyan);
     } else if (f.name.rfind("Tab", 0) == 0) {
         tab(c, f.name);
     } else {
