@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "tools/assetgen/FindArt.h"
+#include "tools/assetgen/MenuMapPictures.h"
 #include "tools/assetgen/PictureSpec.h"
 #include "tools/assetgen/Scenery.h"
 #include "tools/assetgen/ViewScenes.h"
@@ -155,32 +156,6 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
 
 namespace {
 
-Canvas menuBackground() {
-    Canvas c(1280, 720);
-    SceneStyle s = styleFor("Ending/x.jpg", "night");
-    s.night = true;
-    Rng r(7);
-    c.verticalGradient(0, 0, 1280, 480, rgb(0x030814), rgb(0x14284A));
-    for (float x = 0; x < 1280;) {
-        float w = 50 + 70 * r.uniform(), h = 100 + 240 * r.uniform();
-        c.fillRect(x, 520 - h, w - 3, h, rgb(0x060C18));
-        for (float wy = 520 - h + 10; wy < 510; wy += 20)
-            for (float wx = x + 6; wx < x + w - 10; wx += 14)
-                if (r.uniform() < 0.3f) c.fillRect(wx, wy, 5, 8, rgb(0x2FD6F5, 0.35f + 0.4f * r.uniform()));
-        x += w;
-    }
-    c.verticalGradient(0, 520, 1280, 200, rgb(0x050B16), rgb(0x000000));
-    c.fill({0, 0, 640, 720}, [](float, float) { return -1.0f; }, [](float x, float) {
-        return rgb(0x000000, 0.55f * (1 - x / 640));
-    });
-    drawText(c, 690, 170, "AGENT", TextStyle{64, Face::SansBold, palette::cyan});
-    drawText(c, 690, 240, "TAMSEL", TextStyle{104, Face::SansBold, palette::white});
-    c.fillRect(694, 372, 470, 4, palette::amber);
-    drawText(c, 694, 388, "FBI CASE FILES", TextStyle{26, Face::Sans, palette::amber});
-    (void)s;
-    return c;
-}
-
 Canvas supportPage() {
     Canvas c(1280, 720, rgb(0x0B1A2E));
     c.verticalGradient(0, 0, 1280, 720, rgb(0x0E2240), rgb(0x050B16));
@@ -276,26 +251,6 @@ Canvas popupHollyHouse() {
     c.fillRect(270, 85, 36, 30, rgb(0x3A6A8A));
     c.fillRect(350, 95, 34, 45, rgb(0x5A3A2A));
     drawText(c, 20, 12, "RESEARCH: TEACHING", TextStyle{18, Face::SansBold, rgb(0x14284A)});
-    return c;
-}
-
-// The city map: ocean to the west, the bay to the east, Marin across the bridge to the north.
-Canvas cityMap(bool evening) {
-    Canvas c(1280, 720, rgb(0x0E2A44));
-    Rgba land = evening ? rgb(0x2A2E36) : rgb(0x3A4A3A), street = evening ? rgb(0x4A5060) : rgb(0x5A6A5A);
-    std::vector<Pt> city{{170, 215}, {620, 190}, {930, 230}, {980, 420}, {900, 720}, {130, 720}, {120, 420}};
-    c.fillPolygon(city, land);
-    std::vector<Pt> marin{{0, 0}, {900, 0}, {860, 90}, {620, 150}, {360, 165}, {0, 120}};
-    c.fillPolygon(marin, scaleRgb(land, 0.9f));
-    for (float x = 160; x < 980; x += 38) c.line(x, 200, x - 30, 720, 2, withAlpha(street, 0.7f));
-    for (float y = 230; y < 720; y += 34) c.line(120, y, 980, y - 20, 2, withAlpha(street, 0.7f));
-    c.fillRoundRect(240, 430, 220, 60, 20, evening ? rgb(0x1E3A26) : rgb(0x2E5A36)); // park
-    c.line(330, 165, 340, 210, 8, palette::amber); // bridge
-    c.line(860, 330, 1280, 300, 6, withAlpha(palette::amber, 0.6f));
-    drawText(c, 1030, 460, "BAY", TextStyle{28, Face::SansBold, rgb(0x7AA8C8, 0.6f)});
-    drawText(c, 10, 450, "PACIFIC", TextStyle{24, Face::SansBold, rgb(0x7AA8C8, 0.6f)});
-    drawText(c, 560, 40, "MARIN", TextStyle{24, Face::SansBold, rgb(0xA0B0A0, 0.5f)});
-    if (evening) c.fill({0, 0, 1280, 720}, [](float, float) { return -1.0f; }, rgb(0x100820, 0.25f));
     return c;
 }
 
@@ -408,7 +363,7 @@ Canvas barrelShoot() {
 
 const std::vector<FixedPicture>& fixedPictures() {
     static const std::vector<FixedPicture> t = {
-        {"UI/KindleStartUpBG.jpg", menuBackground},
+        {"UI/KindleStartUpBG.jpg", drawTitlePicture},
         {"UI/Support.jpg", supportPage},
         {"UI/BDSelect.png", highlightBar},
         {"PDAMooreData/Frame.png", pdaFrame},
@@ -416,8 +371,8 @@ const std::vector<FixedPicture>& fixedPictures() {
         {"GotoImages/unLockFlare.png", unlockFlare},
         {"GotoImages/MooreMotorcycle.png", popupMotorcycle},
         {"GotoImages/HollyHouse.png", popupHollyHouse},
-        {"Map/Map1.jpg", [] { return cityMap(false); }},
-        {"Map/Map2.jpg", [] { return cityMap(true); }},
+        {"Map/Map1.jpg", [] { return drawCityMapPicture(false); }},
+        {"Map/Map2.jpg", [] { return drawCityMapPicture(true); }},
         {"Map/DriveA.jpg", driveA},
         {"Map/DriveB.jpg", driveB},
         {"Map/DriveC.jpg", driveC},
