@@ -18,10 +18,6 @@ using Places = std::vector<std::string>;
 
 class MapKeys : public MapGame {
 public:
-    void key(Key k) {
-        engine().keyEvent(k, true);
-        engine().keyEvent(k, false);
-    }
     // The place whose label has the focus.
     std::string focused() {
         auto now = map().keys()->focus().current();

@@ -254,35 +254,6 @@ Canvas popupHollyHouse() {
     return c;
 }
 
-// Three frames of the view from the driver's seat; the lane marks move on from one frame to the next.
-Canvas drive(int frame) {
-    Canvas c(1280, 720);
-    c.verticalGradient(0, 0, 1280, 330, rgb(0x2A4A7A), rgb(0xE0B890));
-    Rng r(5);
-    for (float x = 0; x < 1280;) {
-        float w = 60 + 80 * r.uniform(), h = 60 + 160 * r.uniform();
-        c.fillRect(x, 340 - h, w - 4, h, rgb(0x3A4250));
-        x += w;
-    }
-    c.fillPolygon({{560, 340}, {720, 340}, {1280, 720}, {0, 720}}, rgb(0x2A2A30));
-    c.fillRect(0, 335, 1280, 8, rgb(0x4A4A50));
-    for (int i = 0; i < 6; ++i) {
-        float t = std::fmod(i / 6.0f + frame / 18.0f, 1.0f), t2 = t + 0.06f;
-        auto px = [](float) { return 640.0f; };
-        float y0 = 340 + 380 * t * t, y1 = 340 + 380 * t2 * t2;
-        c.fillPolygon({{px(t) - 2 - 14 * t, y0}, {px(t) + 2 + 14 * t, y0}, {px(t2) + 2 + 14 * t2, y1}, {px(t2) - 2 - 14 * t2, y1}},
-                      rgb(0xF0E8C0, 0.9f));
-    }
-    c.fillPolygon({{0, 520}, {1280, 520}, {1280, 720}, {0, 720}}, rgb(0x0C0E12));
-    c.ring(330, 700, 170, 26, rgb(0x1A1C22));
-    c.fillRoundRect(760, 560, 300, 70, 12, rgb(0x14171C));
-    c.fillRoundRect(780, 575, 120, 40, 6, rgb(0x2FD6F5, 0.35f));
-    return c;
-}
-Canvas driveA() { return drive(0); }
-Canvas driveB() { return drive(1); }
-Canvas driveC() { return drive(2); }
-
 // The shooting backgrounds are drawn as their places with vector people; the targets keep the places the
 // shooting files give them (the wires at x 303, 620 and 997, Wally's head at 562 x 150, the goon at 160 x 170).
 Canvas vectorBase(const PictureSpec& spec, const char* fallback) {
@@ -373,9 +344,6 @@ const std::vector<FixedPicture>& fixedPictures() {
         {"GotoImages/HollyHouse.png", popupHollyHouse},
         {"Map/Map1.jpg", [] { return drawCityMapPicture(false); }},
         {"Map/Map2.jpg", [] { return drawCityMapPicture(true); }},
-        {"Map/DriveA.jpg", driveA},
-        {"Map/DriveB.jpg", driveB},
-        {"Map/DriveC.jpg", driveC},
         {"Hotel/WallBarrels.jpg", wallBarrels},
         {"Warehouse/WallyShootBG.jpg", wallyShoot},
         {"WallyWarehouse/BarrelShoot.jpg", barrelShoot},
