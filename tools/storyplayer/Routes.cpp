@@ -15,38 +15,43 @@ bool Route::picks(const std::string& screen, const std::string& what) const {
 }
 
 namespace {
-// The second case is played by exploring its screens touch by touch; no route solves it yet.
-constexpr const char* kCaseUnsolved = "the case screens are explored, not yet played for the answers that solve the second case";
+// On the first case the evening moves on only by Stop Working: without it the case screen and the evidence
+// review go back and forth and the clock stands.
+constexpr const char* kFirstCaseNeedsStop = "the first case's evening passes only by Stop Working, which the route never touches";
 } // namespace
 
 // Answers that differ from the main line, by chapter and scene, as the chapters ask them.
 const std::vector<Route>& routes() {
     static const std::vector<Route> table = {
-        {"main", "the main line: first answers, each question asked again taking the next", {}, {}, {}, kCaseUnsolved},
+        {"main", "the main line: first answers, each question asked again taking the next", {}, {}, {}},
         {"hollyKilled", "Holly does not survive the warehouse: Tamsel shoots in the standoff", {}, {},
-         {{"investigateScene", "shootingWally: shoot"}}, kCaseUnsolved},
-        {"goonShot", "the goon is shot at the warehouse", {}, {}, {{"investigateScene", "shootingGoon: shoot"}}, kCaseUnsolved},
+         {{"investigateScene", "shootingWally: shoot"}}},
+        {"goonShot", "the goon is shot at the warehouse", {}, {}, {{"investigateScene", "shootingGoon: shoot"}}},
         {"trainingRetried", "the training failed (a find left out), repeated and passed", {}, {},
-         {{"investigateScene", "shootingTraining: leave out TrainInvest2 once"}}, kCaseUnsolved},
+         {{"investigateScene", "shootingTraining: leave out TrainInvest2 once"}}},
         {"trainingBook", "the training failed, and Kyler's book read instead of a second try", {{"TrainingFinish", 15, 2}}, {},
-         {{"investigateScene", "shootingTraining: leave out TrainInvest2 once"}}, kCaseUnsolved},
+         {{"investigateScene", "shootingTraining: leave out TrainInvest2 once"}}},
         {"traps", "the crime scenes' traps sprung: the hotel's lift and Holly's back door", {}, {},
-         {{"investigateScene", "hotelWally: spring the trap"}, {"investigateScene", "investigateHollyHouse: spring the trap"}},
-         kCaseUnsolved},
+         {{"investigateScene", "hotelWally: spring the trap"}, {"investigateScene", "investigateHollyHouse: spring the trap"}}},
+        {"williamsHeld", "the clinic never visited, so Williams is still held on Wednesday night and the case starts over",
+         {}, {}, {{"PDACaseView", "only explore"}, {"displayMap", "never Haight-Ashbury-Clinic"}},
+         "the clinic is never visited, so the second case starts over each time Williams's deadline passes"},
         {"workLate", "the case never left by Stop Working, so bed time comes on the case screen", {}, {},
-         {{"PDACaseView", "never StopWorking"}}, kCaseUnsolved},
+         {{"PDACaseView", "never StopWorking"}}, kFirstCaseNeedsStop},
         {"kylerFriend", "friends with Holly and Moore, so with Kyler",
-         {{"HollyConversation", 23, 1}, {"MooreConversation", 23, 1}}, {}, {}, kCaseUnsolved},
+         {{"HollyConversation", 23, 1}, {"MooreConversation", 23, 1}}, {"HollyRapportTeacher", "MooreRapportBike"}, {}},
         {"hollyFriend", "Holly's friendship alone, and asked again",
-         {{"HollyConversation", 23, 1}, {"HollyConversation", 92, 1}, {"MooreConversation", 23, 2}}, {}, {}, kCaseUnsolved},
+         {{"HollyConversation", 23, 1}, {"HollyConversation", 92, 1}, {"MooreConversation", 23, 2}},
+         {"HollyRapportTeacher", "MooreRapportBike"}, {}},
         {"mooreFriend", "Moore's friendship alone, and asked again",
-         {{"MooreConversation", 23, 1}, {"MooreConversation", 92, 1}, {"HollyConversation", 23, 2}}, {}, {}, kCaseUnsolved},
+         {{"MooreConversation", 23, 1}, {"MooreConversation", 92, 1}, {"HollyConversation", 23, 2}},
+         {"HollyRapportTeacher", "MooreRapportBike"}, {}},
         {"otherAnswers", "the second answer wherever a conversation asks",
          {{"RameshMorningCall", 4, 2}, {"TrainingConversation", 4, 2}, {"KylerFieldMeetingA", 6, 2},
           {"KylerFieldMeetingB", 4, 2}, {"WallyConfrontA", 7, 2}, {"TamselAfterHotel", 7, 2},
           {"NewCaseCoffeeShop", 7, 2}, {"CallJonathanScotch", 14, 2}, {"KylerCafeSexWithMoore", 3, 2},
           {"MooreHollyConversation", 8, 2}, {"KylerHollyWarning", 6, 2}, {"KylerRomp", 5, 2}},
-         {}, {}, kCaseUnsolved},
+         {}, {}},
     };
     return table;
 }

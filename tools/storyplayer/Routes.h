@@ -20,7 +20,8 @@ struct Route {
     const char* name;
     const char* about;
     std::vector<AnswerChoice> answers;
-    // The question picked each time a checklist opens (its text); the first open question when none is named.
+    // Questions (their ids) asked first whenever a checklist offers them and they are not yet asked; the
+    // rapport talks are asked only when named here, and their searches are then run to open them.
     std::vector<const char*> questions;
     // Choices made on the screens themselves: the screen's name and what its entry in the screen steps
     // does differently ("shootingWally: shoot").

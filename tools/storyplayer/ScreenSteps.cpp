@@ -1,12 +1,15 @@
 #include "tools/storyplayer/ScreenSteps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Image.h"
 #include "engine/display/Text.h"
+#include "game/case/iDataTables.h"
 #include "game/conversation/conversationScene.h"
 #include "game/conversation/storyControl.h"
 #include "game/investigate/investigateManager.h"
@@ -97,6 +100,32 @@ std::optional<Move> startMenu(ScreenView& v) {
     return std::nullopt;
 }
 
+// The interview question a checklist row asks (a row may add a note after the question's text).
+const tamsel::caseTables::QuestionRow* questionOf(const std::string& rowText) {
+    for (const auto& q : tamsel::caseTables::questionRows())
+        if (rowText.rfind(std::string(q.text), 0) == 0) return &q;
+    return nullptr;
+}
+
+bool asksFor(const Route& route, std::string_view questionId) {
+    return std::any_of(route.questions.begin(), route.questions.end(), [&](const char* q) { return questionId == q; });
+}
+
+// A route that solves the case asks the questions it names first, then each one not yet asked in the
+// checklist's order; the rapport talks only where the route names them (they cost an hour of study and
+// decide the friendships).
+const DisplayObject* firstOpenQuestion(ScreenView& v, const std::vector<const DisplayObject*>& rows) {
+    auto open = [&](const DisplayObject* r, bool named) {
+        const auto* q = questionOf(label(*r));
+        if (!q || (q->isRapport && !asksFor(v.route, q->id)) || (named && !asksFor(v.route, q->id))) return false;
+        return !v.ctx.fileSave->checkVariable(std::string(q->id) + "Complete");
+    };
+    for (bool named : {true, false})
+        for (const auto* r : rows)
+            if (open(r, named)) return r;
+    return nullptr;
+}
+
 // The checklist of an interview: the route's question (or the first open one), then Back.
 std::optional<Move> checklist(ScreenView& v, const std::vector<const DisplayObject*>& all, const DisplayObject& back) {
     if (v.memo["picked"] == 0) {
@@ -106,9 +135,8 @@ std::optional<Move> checklist(ScreenView& v, const std::vector<const DisplayObje
             if (const auto* box = boxUnder(all, *o); box && box != boxUnder(all, back)) rows.push_back(o);
         }
         const DisplayObject* pick = rows.empty() ? nullptr : rows.front();
-        for (const char* q : v.route.questions)
-            for (const auto* r : rows)
-                if (label(*r) == q) pick = r;
+        if (!v.route.picks(tamsel::names::kPDACaseView, "only explore"))
+            if (const auto* open = firstOpenQuestion(v, rows)) pick = open;
         v.memo["picked"] = 1;
         if (pick) return tapOn(*boxUnder(all, *pick), "question \"" + label(*pick) + "\"");
     }
@@ -121,6 +149,13 @@ std::optional<Move> checklist(ScreenView& v, const std::vector<const DisplayObje
 // Answers are held; the four highlights stand in a column, answer n in the n-th from the top.
 std::optional<Move> conversation(ScreenView& v) {
     const auto all = shownObjects(v.ctx.engine);
+    // A locked rapport talk asks first whether to study for it: yes, then a wait for the popup to go.
+    if (v.ctx.engine.nowMs() - v.memo["confirmedAt"] < 3000 && v.memo.count("confirmedAt")) return std::nullopt;
+    if (const auto* confirm = named(all, "Confirm", false))
+        if (const auto* box = boxUnder(all, *confirm)) {
+            v.memo["confirmedAt"] = static_cast<int>(v.ctx.engine.nowMs());
+            return tapOn(*box, "Confirm");
+        }
     if (const auto* back = named(all, "Back", false)) return checklist(v, all, *back);
     std::vector<const DisplayObject*> highlights;
     for (const auto* o : visibleObjects(v.ctx.engine))
@@ -217,7 +252,9 @@ std::optional<Move> investigation(ScreenView& v) {
         const int still = v.memo["aimAt"] == at ? ++v.memo["aimStill"] : (v.memo["aimStill"] = 0);
         v.memo["aimAt"] = at;
         const bool aimed = onTarget || (still >= 3 && m.reticle()->alpha >= 1);
-        if (standoff ? !routeShoots : !aimed) return std::nullopt;
+        // A route shoots in a standoff once; the second time round it holds fire and the story goes on.
+        const bool shootsNow = routeShoots && v.lasting["walks:" + key] <= 1;
+        if (standoff ? !shootsNow : !aimed) return std::nullopt;
         if (v.ctx.engine.nowMs() - v.memo["lastShotAt"] < 400) return std::nullopt;
         v.memo["lastShotAt"] = static_cast<int>(v.ctx.engine.nowMs());
         // On a target the shot goes where the aim is; a target narrower than the patrol's offset is shot at
@@ -290,6 +327,247 @@ std::optional<Move> investigation(ScreenView& v) {
                 key + " view " + std::to_string(view) + " spot " + std::to_string(pick->index)};
 }
 
+// --- solving the warehouse case: the case screen, the search screen and the evidence review ---
+
+// Every route plays the case for its answers unless it only looks round the screens.
+bool solves(const ScreenView& v) { return !v.route.picks(tamsel::names::kPDACaseView, "only explore"); }
+bool flag(const ScreenView& v, const char* name) { return v.ctx.fileSave->checkVariable(std::string(name)); }
+
+// Where a picture answers a touch: inside its box, on the kept pixels of a trimmed frame (the case
+// screen's people and tabs are full-stage pictures painted in one part each).
+bool paintedAt(const DisplayObject& o, double x, double y) {
+    if (!o.hitTest(x, y)) return false;
+    if (o.kind() != DisplayObject::Kind::Image) return true;
+    const auto& image = static_cast<const engine::Image&>(o);
+    if (!image.source.trimmed) return true;
+    const auto p = image.stageToLocal(x, y);
+    return p.x >= image.source.sourceX && p.y >= image.source.sourceY &&
+           p.x < image.source.sourceX + image.source.width && p.y < image.source.sourceY + image.source.height;
+}
+
+// A point where the object takes the touch and nothing touchable drawn above it does; the one nearest the
+// middle of its painted part.
+std::optional<Move> touchOn(const std::vector<const DisplayObject*>& all, const DisplayObject& target, const std::string& what) {
+    const auto b = target.stageBounds();
+    auto above = std::find(all.begin(), all.end(), &target);
+    if (above == all.end()) return std::nullopt;
+    std::vector<std::pair<double, double>> hits;
+    constexpr double kStep = 6;
+    for (double y = std::max(0.0, b.y); y < std::min<double>(engine::kStageHeight, b.y + b.height); y += kStep)
+        for (double x = std::max(0.0, b.x); x < std::min<double>(engine::kStageWidth, b.x + b.width); x += kStep) {
+            if (!paintedAt(target, x, y)) continue;
+            const bool covered = std::any_of(above + 1, all.end(), [&](const DisplayObject* o) {
+                return o->hasTouchListener() && !fullScreen(*o) && o->alpha >= 0.5 && paintedAt(*o, x, y);
+            }) || std::any_of(above + 1, all.end(), [&](const DisplayObject* o) {
+                return o->hasTouchListener() && fullScreen(*o) && o->alpha >= 0.5 && paintedAt(*o, x, y);
+            });
+            if (!covered) hits.emplace_back(x, y);
+        }
+    if (hits.empty()) return std::nullopt;
+    double sx = 0, sy = 0;
+    for (const auto& [x, y] : hits) sx += x, sy += y;
+    sx /= double(hits.size()), sy /= double(hits.size());
+    auto best = *std::min_element(hits.begin(), hits.end(), [&](auto a, auto c) {
+        return std::hypot(a.first - sx, a.second - sy) < std::hypot(c.first - sx, c.second - sy);
+    });
+    return Move{best.first, best.second, 0, what};
+}
+
+const DisplayObject* namedShown(const std::vector<const DisplayObject*>& all, const std::string& name, double minAlpha = 0.99) {
+    for (const auto* o : all)
+        if (o->name == name && o->hasTouchListener() && o->alpha >= minAlpha) return o;
+    return nullptr;
+}
+
+// The searches a route runs: the bank that opens Moore's insurance question, and the quick looks that
+// open the rapport talks of a route that asks them.
+struct WantedSearch {
+    const char* person; // the portrait, and "Tab" + person on the search screen
+    const char* active; // the flag that puts the person on the case screen
+    int node;
+    const char* opens;  // the question flag the result grants
+    bool always;        // else only for a route that asks that question
+    const char* asked;  // the checklist takes no other choice before the person's required first question
+};
+constexpr WantedSearch kWantedSearches[] = {
+    {"Moore", "MooreActive", 3, "MooreQuestionInsurance", true, "MooreQuestion1Complete"},
+    {"Moore", "MooreActive", 4, "MooreRapportBike", false, "MooreQuestion1Complete"},
+    {"Holly", "HollyActive", 1, "HollyRapportTeacher", false, "HollyActive"},
+};
+
+const WantedSearch* searchNeeded(const ScreenView& v) {
+    for (const auto& w : kWantedSearches)
+        if ((w.always || asksFor(v.route, w.opens)) && flag(v, w.active) && !flag(v, w.opens)) return &w;
+    return nullptr;
+}
+
+// What the case needs next from the case screen: a search that opens a question, or the evidence
+// review's call; nothing when the interviews and the map take it on.
+std::string caseNeed(ScreenView& v) {
+    if (const auto* w = searchNeeded(v)) return std::string("search ") + w->person;
+    // A rapport talk the route asks is studied for on the case screen (only there is it offered locked).
+    // One talk a visit: after a second study in one visit the case screen answers no touch.
+    for (const auto& w : kWantedSearches) {
+        const std::string id = w.opens;
+        if (v.memo["studied"] && !v.memo["rowTapped:" + id]) continue;
+        if (!w.always && asksFor(v.route, w.opens) && flag(v, w.opens) && flag(v, w.asked) && !flag(v, (id + ":Unlocked").c_str()) &&
+            !flag(v, (id + "Complete").c_str()))
+            return std::string("unlock ") + w.person + " " + id;
+    }
+    if ((flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD")) return "evidence";
+    if (flag(v, "MooreQuestionSupplierComplete")) return "stop";
+    return "";
+}
+
+// The tab of a person's set: each set unfolds under its own portrait's name.
+const DisplayObject* tabOf(const std::vector<const DisplayObject*>& all, const char* tab, const std::string& person) {
+    const double x = person == "Holly" ? 340 : person == "Moore" ? 640 : 980;
+    for (const auto* o : all) {
+        if (o->name != tab || !o->hasTouchListener() || o->alpha < 0.99) continue;
+        const auto b = o->stageBounds();
+        if (std::abs(b.x + b.width / 2 - x) < 60) return o;
+    }
+    return nullptr;
+}
+
+// The box drawn under a text (the case screen's tab pictures cover the checklist's place too).
+const DisplayObject* rectUnder(const std::vector<const DisplayObject*>& all, const DisplayObject& text) {
+    const auto t = text.stageBounds();
+    const double cx = t.x + t.width / 2, cy = t.y + t.height / 2;
+    const DisplayObject* found = nullptr;
+    for (const auto* o : all) {
+        const bool box = o->kind() == DisplayObject::Kind::Rect || o->kind() == DisplayObject::Kind::RoundedRect;
+        if (!box || !o->hasTouchListener() || fullScreen(*o)) continue;
+        const auto b = o->stageBounds();
+        if (cx >= b.x && cx <= b.x + b.width && cy >= b.y && cy <= b.y + b.height) found = o; // the topmost
+    }
+    return found;
+}
+
+// The interview checklist on the case screen: the locked row, its popup's Confirm, then Back.
+std::optional<Move> unlockStep(ScreenView& v, const std::vector<const DisplayObject*>& all, const std::string& person,
+                               const std::string& id) {
+    if (const auto* confirm = named(all, "Confirm", false))
+        if (const auto* box = rectUnder(all, *confirm)) {
+            v.memo["studied"] = 1;
+            return tapOn(*box, "Confirm");
+        }
+    if (const auto* back = named(all, "Back", false)) {
+        if (!v.memo["rowTapped:" + id])
+            for (const auto* o : all)
+                if (const auto* q = o->kind() == DisplayObject::Kind::Text ? questionOf(label(*o)) : nullptr; q && q->id == id)
+                    if (const auto* box = rectUnder(all, *o)) {
+                        v.memo["rowTapped:" + id] = 1;
+                        return tapOn(*box, "row \"" + label(*o) + "\"");
+                    }
+        if (const auto* box = rectUnder(all, *back)) return tapOn(*box, "Back");
+        return std::nullopt;
+    }
+    if (const auto* tab = tabOf(all, "TabInterview", person)) return touchOn(all, *tab, person + "'s interview tab");
+    if (const auto* who = named(all, person, true)) {
+        return touchOn(all, *who, person);
+    }
+    return std::nullopt;
+}
+
+std::optional<Move> caseScreen(ScreenView& v) {
+    static const Explore explore{{}, {"Stop"}};
+    if (!solves(v)) return explore(v);
+    const int64_t now = v.ctx.engine.nowMs();
+    if (now - v.memo["lastMoveAt"] < 1500 && v.memo.count("moves")) return std::nullopt;
+    const auto all = shownObjects(v.ctx.engine);
+    const std::string need = caseNeed(v);
+    std::optional<Move> move;
+    // A checklist left open once its talk is studied for is closed before anything else on the screen.
+    if (need.rfind("unlock ", 0) != 0 && !named(all, "Confirm", false))
+        if (const auto* back = named(all, "Back", false))
+            if (const auto* box = rectUnder(all, *back)) move = tapOn(*box, "Back");
+    // While a checklist or its popup is still on the stage (fading in or out), nothing else is touched.
+    const auto visible = visibleObjects(v.ctx.engine);
+    const bool checklistUp = named(visible, "Back", false) || named(visible, "Confirm", false);
+    if (move) {
+    } else if (checklistUp && need.rfind("unlock ", 0) != 0) {
+        return std::nullopt;
+    } else if (need.rfind("search ", 0) == 0 && v.lasting[need] < 4) {
+        // The person first, then the search tab that unfolds under their name.
+        const std::string person = need.substr(7);
+        if (const auto* tab = tabOf(all, "TabSearch", person)) move = touchOn(all, *tab, person + "'s search tab");
+        else if (const auto* who = named(all, person, true)) {
+            move = touchOn(all, *who, person);
+        }
+        if (move && move->what != person) ++v.lasting[need];
+    } else if (need.rfind("unlock ", 0) == 0 && v.lasting[need] < 12) {
+        const std::string person = need.substr(7, need.find(' ', 7) - 7), id = need.substr(need.find(' ', 7) + 1);
+        move = unlockStep(v, all, person, id);
+        if (!move) return std::nullopt; // the checklist or its popup is on its way
+        ++v.lasting[need];
+    } else if (need == "evidence" && v.lasting["reviews"] < 6) {
+        for (const char* b : {"Evidence", "EvidenceNew"})
+            if (const auto* o = namedShown(all, b)) move = tapOn(*o, b);
+        if (move) ++v.lasting["reviews"];
+    } else if (need == "stop" && !v.route.picks(tamsel::names::kPDACaseView, "never StopWorking")) {
+        if (const auto* o = namedShown(all, "StopWorking")) move = tapOn(*o, "StopWorking");
+    }
+    if (!move) return explore(v);
+    v.memo["lastMoveAt"] = static_cast<int>(now);
+    ++v.memo["moves"];
+    return move;
+}
+
+// The search screen: the quick scan the route needs of this person, started; any other visit leaves.
+std::optional<Move> searchScreen(ScreenView& v) {
+    static const Explore explore{};
+    if (!solves(v)) return explore(v);
+    const int64_t now = v.ctx.engine.nowMs();
+    if (!v.memo.count("moves")) v.memo["lastMoveAt"] = static_cast<int>(now), v.memo["moves"] = 0;
+    if (now - v.memo["lastMoveAt"] < 1600) return std::nullopt;
+    const auto all = shownObjects(v.ctx.engine);
+    const auto* w = searchNeeded(v);
+    const bool wanted = w && v.ctx.passedData.searchTarget.value_or("") == std::string("Tab") + w->person;
+    const std::string node = "b" + std::to_string(w ? w->node : 0);
+    std::optional<Move> move;
+    if (!wanted) {
+        if (const auto* e = namedShown(all, "Exit")) move = touchOn(all, *e, "Exit");
+    } else if (!v.memo["chosen"]) {
+        // The ring opens on the first touch; its quick slice is chosen once it has turned into place.
+        if (const auto* q = namedShown(all, "quick" + node); q && v.memo["opened"]) {
+            move = touchOn(all, *q, "quick");
+            v.memo["chosen"] = 1;
+        } else if (const auto* c = namedShown(all, "circle" + node)) {
+            move = touchOn(all, *c, "scan " + node);
+            v.memo["opened"] = 1;
+        }
+    } else if (namedShown(all, "Exit") && v.memo["starts"]++ < 6) {
+        // Start answers once the load meter has settled; the run hides the way out.
+        if (const auto* st = namedShown(all, "startButton")) move = touchOn(all, *st, "start");
+    }
+    if (!move) return std::nullopt;
+    v.memo["lastMoveAt"] = static_cast<int>(now);
+    ++v.memo["moves"];
+    return move;
+}
+
+// The evidence review: on to the page with the Unlock button and through it; else out.
+std::optional<Move> evidenceReview(ScreenView& v) {
+    static const Explore explore{};
+    if (!solves(v)) return explore(v);
+    const int64_t now = v.ctx.engine.nowMs();
+    if (now - v.memo["lastMoveAt"] < 1500 && v.memo.count("moves")) return std::nullopt;
+    const auto all = shownObjects(v.ctx.engine);
+    std::optional<Move> move;
+    const bool wanted = (flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD");
+    if (wanted) {
+        if (const auto* u = namedShown(all, "Unlock")) move = tapOn(*u, "Unlock");
+        else if (const auto* r = namedShown(all, "ArrowRight"); r && v.memo["pages"]++ < 8) move = tapOn(*r, "ArrowRight");
+    }
+    if (!move && wanted)
+        if (const auto* e = namedShown(all, "EXIT")) move = tapOn(*e, "EXIT");
+    if (!move) return explore(v);
+    v.memo["lastMoveAt"] = static_cast<int>(now);
+    ++v.memo["moves"];
+    return move;
+}
+
 } // namespace
 
 std::string touchableList(engine::Engine& engine) {
@@ -311,12 +589,12 @@ const std::map<std::string, ScreenStep>& screenSteps() {
         {n::kStartMenu, startMenu},
         {n::kGameLoop, waitOnly},
         {n::kConversationScene, conversation},
-        {n::kPDACaseView, Explore{{}, {"Stop"}}},
-        {n::kEvidenceCaseReview, Explore{}},
+        {n::kPDACaseView, caseScreen},
+        {n::kEvidenceCaseReview, evidenceReview},
         {n::kInvestigateScene, investigation},
         {n::kDisplayMap, Explore{}},
         {n::kDrivingDay, waitOnly},
-        {n::kB3scanATest, Explore{}},
+        {n::kB3scanATest, searchScreen},
         {n::kSearchScanResults, Explore{}},
     };
     return table;
