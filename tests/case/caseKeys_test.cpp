@@ -14,10 +14,7 @@ namespace {
 using engine::Key;
 using Names = std::vector<std::string>;
 
-void key(CaseScreenGame& g, Key k) {
-    g.engine().keyEvent(k, true);
-    g.engine().keyEvent(k, false);
-}
+void key(CaseScreenGame& g, Key k) { g.key(k); }
 
 // The focused control's name, or for a bare box (a checklist row) the text written on it.
 std::string focused(ScreenKeys* keys) {

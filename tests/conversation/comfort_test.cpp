@@ -41,11 +41,7 @@ protected:
         auto b = o->stageBounds();
         game.tap(b.x + b.width / 2, b.y + b.height / 2, holdMs);
     }
-    void key(engine::Key k, int64_t holdMs = 0) {
-        game.engine().keyEvent(k, true);
-        if (holdMs) game.advance(holdMs);
-        game.engine().keyEvent(k, false);
-    }
+    void key(engine::Key k, int64_t holdMs = 0) { game.key(k, holdMs); }
     std::vector<std::string> voices() {
         std::vector<std::string> out;
         for (const auto& p : game.engine().audio().playing())

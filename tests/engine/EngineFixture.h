@@ -40,6 +40,20 @@ inline std::string wav(int ms, int rate = 8000) {
     return s;
 }
 
+// An engine with the window backend on SDL's dummy drivers, over `root`/res and `root`/doc.
+inline std::unique_ptr<engine::Engine> makeWindowEngine(const std::filesystem::path& root) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::EngineOptions o;
+    o.headless = false;
+    o.resourceDir = (root / "res").string();
+    o.documentsDir = (root / "doc").string();
+    o.seed = 1;
+    auto eng = engine::makeEngine(o);
+    eng->console().setEcho(false);
+    return eng;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -112,17 +112,9 @@ TEST_F(HeadlessPictures, APictureWhoseBodyIsBrokenDrawsNothingAndSaysSo) {
 class WindowPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         root = temp.path();
         for (int i = 0; i < 6; ++i) writePicture(root / "res" / ("p" + std::to_string(i) + ".jpg"), 1280, 720, "jpg");
-        EngineOptions o;
-        o.headless = false;
-        o.resourceDir = (root / "res").string();
-        o.documentsDir = (root / "doc").string();
-        o.seed = 1;
-        eng = makeEngine(o);
-        eng->console().setEcho(false);
+        eng = enginetest::makeWindowEngine(root);
         ASSERT_FALSE(eng->isHeadless());
         window = dynamic_cast<WindowBackend*>(&eng->backend());
         ASSERT_NE(window, nullptr);

@@ -193,16 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Files, HeadlessBroken,
 class WindowVideo : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         root = temp.path();
-        EngineOptions o;
-        o.headless = false;
-        o.resourceDir = (root / "res").string();
-        o.documentsDir = (root / "doc").string();
-        o.seed = 1;
-        eng = makeEngine(o);
-        eng->console().setEcho(false);
+        eng = enginetest::makeWindowEngine(root);
         start = std::chrono::steady_clock::now();
     }
     void TearDown() override { eng.reset(); }

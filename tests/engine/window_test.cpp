@@ -16,16 +16,8 @@ namespace {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         root = temp.path();
-        EngineOptions o;
-        o.headless = false;
-        o.resourceDir = (root / "res").string();
-        o.documentsDir = (root / "doc").string();
-        o.seed = 1;
-        eng = makeEngine(o);
-        eng->console().setEcho(false);
+        eng = enginetest::makeWindowEngine(root);
     }
     void TearDown() override { eng.reset(); }
     void push(SDL_Event e) { SDL_PushEvent(&e); }

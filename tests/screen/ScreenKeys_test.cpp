@@ -34,10 +34,7 @@ struct Keys : ::testing::Test {
         layer->insert(r);
         return r;
     }
-    void key(Key k) {
-        game.engine().keyEvent(k, true);
-        game.engine().keyEvent(k, false);
-    }
+    void key(Key k) { game.key(k); }
 };
 
 TEST_F(Keys, ATrimmedPictureIsTouchedAndOutlinedWhereItPaints) {

@@ -16,10 +16,7 @@ using Names = std::vector<std::string>;
 
 class SearchKeys : public ::testing::Test {
 protected:
-    void key(Key k) {
-        f.game.engine().keyEvent(k, true);
-        f.game.engine().keyEvent(k, false);
-    }
+    void key(Key k) { f.game.key(k); }
     ScreenKeys* keys() {
         if (f.scan()) return f.scan()->keys();
         return f.results() ? f.results()->keys() : nullptr;

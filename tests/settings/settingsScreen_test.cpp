@@ -33,10 +33,7 @@ protected:
         const auto b = screen().box(row)->stageBounds();
         game->tap(b.x + b.width * across, b.y + b.height / 2);
     }
-    void key(engine::Key k) {
-        game->engine().keyEvent(k, true);
-        game->engine().keyEvent(k, false);
-    }
+    void key(engine::Key k) { game->key(k); }
     int playingVolume(const std::string& prefix) {
         for (const auto& p : game->engine().audio().playing())
             if (p.path.rfind(prefix, 0) == 0) return p.volume;

@@ -117,6 +117,12 @@ public:
         engine_->touchEnded(x, y);
     }
     void hold(double x, double y, int64_t ms) { tap(x, y, ms); }
+    // A game key pressed and let go, held for `holdMs` in between.
+    void key(engine::Key k, int64_t holdMs = 0) {
+        engine_->keyEvent(k, true);
+        if (holdMs > 0) engine_->advanceBy(holdMs);
+        engine_->keyEvent(k, false);
+    }
     // Taps the centre of the first effectively visible object of that name; false when there is none.
     bool tapNamed(const std::string& name, int64_t holdMs = 0) {
         auto* o = find(name);

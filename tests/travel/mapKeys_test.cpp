@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/travel/displayMap.h"
-#include "tests/support/TestGame.h"
+#include "tests/travel/mapFixture.h"
 
 namespace tamsel::testing {
 namespace {
@@ -16,23 +16,8 @@ namespace {
 using engine::Key;
 using Places = std::vector<std::string>;
 
-class MapKeys : public TestGame {
+class MapKeys : public MapGame {
 public:
-    void open(int mapId, const char* location, int hour, std::vector<const char*> flags = {}) {
-        for (const char* f : flags) save().saveData(std::string(f));
-        save().saveLocation(location);
-        data().mapId = mapId;
-        data().time24Hour = hour;
-        data().minutes = 0;
-        data().day = 2;
-        gotoScene("displayMap");
-        advance(1700); // the cover has faded out
-    }
-    DisplayMap& map() { return dynamic_cast<DisplayMap&>(*engine().scenes().currentScene()); }
-    void key(Key k) {
-        engine().keyEvent(k, true);
-        engine().keyEvent(k, false);
-    }
     // The place whose label has the focus.
     std::string focused() {
         auto now = map().keys()->focus().current();

@@ -156,12 +156,10 @@ void addSounds(Run& run) {
     }
 }
 
-// The fixed pictures, with the drive frames drawn by their own painter in place of any older one.
+// The fixed pictures: the painted ones and the drive's frames.
 std::vector<FixedPicture> allFixedPictures() {
-    std::vector<FixedPicture> all = drivePictures();
-    for (const auto& f : fixedPictures())
-        if (std::none_of(all.begin(), all.end(), [&](const FixedPicture& d) { return d.path == f.path; }))
-            all.push_back(f);
+    std::vector<FixedPicture> all = fixedPictures();
+    for (auto& d : drivePictures()) all.push_back(std::move(d));
     return all;
 }
 

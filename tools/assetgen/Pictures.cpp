@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "tools/assetgen/FindArt.h"
+#include "tools/assetgen/MenuMapPictures.h"
 #include "tools/assetgen/PictureSpec.h"
 #include "tools/assetgen/Scenery.h"
 #include "tools/assetgen/ViewScenes.h"
@@ -155,32 +156,6 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
 
 namespace {
 
-Canvas menuBackground() {
-    Canvas c(1280, 720);
-    SceneStyle s = styleFor("Ending/x.jpg", "night");
-    s.night = true;
-    Rng r(7);
-    c.verticalGradient(0, 0, 1280, 480, rgb(0x030814), rgb(0x14284A));
-    for (float x = 0; x < 1280;) {
-        float w = 50 + 70 * r.uniform(), h = 100 + 240 * r.uniform();
-        c.fillRect(x, 520 - h, w - 3, h, rgb(0x060C18));
-        for (float wy = 520 - h + 10; wy < 510; wy += 20)
-            for (float wx = x + 6; wx < x + w - 10; wx += 14)
-                if (r.uniform() < 0.3f) c.fillRect(wx, wy, 5, 8, rgb(0x2FD6F5, 0.35f + 0.4f * r.uniform()));
-        x += w;
-    }
-    c.verticalGradient(0, 520, 1280, 200, rgb(0x050B16), rgb(0x000000));
-    c.fill({0, 0, 640, 720}, [](float, float) { return -1.0f; }, [](float x, float) {
-        return rgb(0x000000, 0.55f * (1 - x / 640));
-    });
-    drawText(c, 690, 170, "AGENT", TextStyle{64, Face::SansBold, palette::cyan});
-    drawText(c, 690, 240, "TAMSEL", TextStyle{104, Face::SansBold, palette::white});
-    c.fillRect(694, 372, 470, 4, palette::amber);
-    drawText(c, 694, 388, "FBI CASE FILES", TextStyle{26, Face::Sans, palette::amber});
-    (void)s;
-    return c;
-}
-
 Canvas supportPage() {
     Canvas c(1280, 720, rgb(0x0B1A2E));
     c.verticalGradient(0, 0, 1280, 720, rgb(0x0E2240), rgb(0x050B16));
@@ -279,55 +254,6 @@ Canvas popupHollyHouse() {
     return c;
 }
 
-// The city map: ocean to the west, the bay to the east, Marin across the bridge to the north.
-Canvas cityMap(bool evening) {
-    Canvas c(1280, 720, rgb(0x0E2A44));
-    Rgba land = evening ? rgb(0x2A2E36) : rgb(0x3A4A3A), street = evening ? rgb(0x4A5060) : rgb(0x5A6A5A);
-    std::vector<Pt> city{{170, 215}, {620, 190}, {930, 230}, {980, 420}, {900, 720}, {130, 720}, {120, 420}};
-    c.fillPolygon(city, land);
-    std::vector<Pt> marin{{0, 0}, {900, 0}, {860, 90}, {620, 150}, {360, 165}, {0, 120}};
-    c.fillPolygon(marin, scaleRgb(land, 0.9f));
-    for (float x = 160; x < 980; x += 38) c.line(x, 200, x - 30, 720, 2, withAlpha(street, 0.7f));
-    for (float y = 230; y < 720; y += 34) c.line(120, y, 980, y - 20, 2, withAlpha(street, 0.7f));
-    c.fillRoundRect(240, 430, 220, 60, 20, evening ? rgb(0x1E3A26) : rgb(0x2E5A36)); // park
-    c.line(330, 165, 340, 210, 8, palette::amber); // bridge
-    c.line(860, 330, 1280, 300, 6, withAlpha(palette::amber, 0.6f));
-    drawText(c, 1030, 460, "BAY", TextStyle{28, Face::SansBold, rgb(0x7AA8C8, 0.6f)});
-    drawText(c, 10, 450, "PACIFIC", TextStyle{24, Face::SansBold, rgb(0x7AA8C8, 0.6f)});
-    drawText(c, 560, 40, "MARIN", TextStyle{24, Face::SansBold, rgb(0xA0B0A0, 0.5f)});
-    if (evening) c.fill({0, 0, 1280, 720}, [](float, float) { return -1.0f; }, rgb(0x100820, 0.25f));
-    return c;
-}
-
-// Three frames of the view from the driver's seat; the lane marks move on from one frame to the next.
-Canvas drive(int frame) {
-    Canvas c(1280, 720);
-    c.verticalGradient(0, 0, 1280, 330, rgb(0x2A4A7A), rgb(0xE0B890));
-    Rng r(5);
-    for (float x = 0; x < 1280;) {
-        float w = 60 + 80 * r.uniform(), h = 60 + 160 * r.uniform();
-        c.fillRect(x, 340 - h, w - 4, h, rgb(0x3A4250));
-        x += w;
-    }
-    c.fillPolygon({{560, 340}, {720, 340}, {1280, 720}, {0, 720}}, rgb(0x2A2A30));
-    c.fillRect(0, 335, 1280, 8, rgb(0x4A4A50));
-    for (int i = 0; i < 6; ++i) {
-        float t = std::fmod(i / 6.0f + frame / 18.0f, 1.0f), t2 = t + 0.06f;
-        auto px = [](float) { return 640.0f; };
-        float y0 = 340 + 380 * t * t, y1 = 340 + 380 * t2 * t2;
-        c.fillPolygon({{px(t) - 2 - 14 * t, y0}, {px(t) + 2 + 14 * t, y0}, {px(t2) + 2 + 14 * t2, y1}, {px(t2) - 2 - 14 * t2, y1}},
-                      rgb(0xF0E8C0, 0.9f));
-    }
-    c.fillPolygon({{0, 520}, {1280, 520}, {1280, 720}, {0, 720}}, rgb(0x0C0E12));
-    c.ring(330, 700, 170, 26, rgb(0x1A1C22));
-    c.fillRoundRect(760, 560, 300, 70, 12, rgb(0x14171C));
-    c.fillRoundRect(780, 575, 120, 40, 6, rgb(0x2FD6F5, 0.35f));
-    return c;
-}
-Canvas driveA() { return drive(0); }
-Canvas driveB() { return drive(1); }
-Canvas driveC() { return drive(2); }
-
 // The shooting backgrounds are drawn as their places with vector people; the targets keep the places the
 // shooting files give them (the wires at x 303, 620 and 997, Wally's head at 562 x 150, the goon at 160 x 170).
 Canvas vectorBase(const PictureSpec& spec, const char* fallback) {
@@ -408,7 +334,7 @@ Canvas barrelShoot() {
 
 const std::vector<FixedPicture>& fixedPictures() {
     static const std::vector<FixedPicture> t = {
-        {"UI/KindleStartUpBG.jpg", menuBackground},
+        {"UI/KindleStartUpBG.jpg", drawTitlePicture},
         {"UI/Support.jpg", supportPage},
         {"UI/BDSelect.png", highlightBar},
         {"PDAMooreData/Frame.png", pdaFrame},
@@ -416,11 +342,8 @@ const std::vector<FixedPicture>& fixedPictures() {
         {"GotoImages/unLockFlare.png", unlockFlare},
         {"GotoImages/MooreMotorcycle.png", popupMotorcycle},
         {"GotoImages/HollyHouse.png", popupHollyHouse},
-        {"Map/Map1.jpg", [] { return cityMap(false); }},
-        {"Map/Map2.jpg", [] { return cityMap(true); }},
-        {"Map/DriveA.jpg", driveA},
-        {"Map/DriveB.jpg", driveB},
-        {"Map/DriveC.jpg", driveC},
+        {"Map/Map1.jpg", [] { return drawCityMapPicture(false); }},
+        {"Map/Map2.jpg", [] { return drawCityMapPicture(true); }},
         {"Hotel/WallBarrels.jpg", wallBarrels},
         {"Warehouse/WallyShootBG.jpg", wallyShoot},
         {"WallyWarehouse/BarrelShoot.jpg", barrelShoot},
