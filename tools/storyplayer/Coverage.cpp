@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "game/flow/storyRules.h"
 #include "game/save/achievements.h"
@@ -27,11 +30,32 @@ std::vector<std::string> chapterNames(const std::filesystem::path& resources) {
     return names;
 }
 
+// The flags the players' answers set (every answer record of every chapter), which later chapters or the
+// router read: each is a choice the routes should have made at least once.
+std::vector<std::string> answerFlags(const std::filesystem::path& resources, const std::vector<std::string>& chapters) {
+    std::set<std::string> flags;
+    for (const auto& name : chapters) {
+        std::ifstream in(resources / "ConversationData" / (name + ".json"));
+        const auto chapter = nlohmann::json::parse(in, nullptr, false);
+        if (!chapter.is_object() || !chapter.contains("scenes") || !chapter["scenes"].is_array()) continue;
+        for (const auto& scene : chapter["scenes"]) {
+            if (!scene.is_object() || scene.value("sceneType", "") != "BasicDialogue" || !scene.contains("conditionTable")) continue;
+            for (const auto& record : scene["conditionTable"])
+                if (record.is_object() && record.contains("addVariables"))
+                    for (const auto& v : record["addVariables"])
+                        if (v.is_object() && v.contains("var") && v["var"].is_string()) flags.insert(v["var"].get<std::string>());
+        }
+    }
+    std::vector<std::string> items;
+    for (const auto& f : flags) items.push_back("flag " + f);
+    return items;
+}
+
 } // namespace
 
 std::vector<CoverageGroup> coverageGroups(const std::filesystem::path& resources) {
     CoverageGroup rules{"rules and branches", {}}, router{"overrides and dispatches", {}}, chapters{"chapters", {}},
-        achievements{"achievements at 100%", {}};
+        achievements{"achievements at 100%", {}}, answers{"flags set by answers", {}};
     for (const auto& rule : tamsel::storyRules()) {
         auto lettered = kLetteredRules.find(rule.id);
         if (lettered == kLetteredRules.end()) rules.items.push_back(std::string("rule ") + rule.id);
@@ -40,11 +64,13 @@ std::vector<CoverageGroup> coverageGroups(const std::filesystem::path& resources
     }
     router.items = {"override 1", "override 2"};
     for (const char* d : kDispatches) router.items.push_back(std::string("dispatch ") + d);
-    for (const auto& c : chapterNames(resources)) chapters.items.push_back("chapter " + c);
+    const auto names = chapterNames(resources);
+    for (const auto& c : names) chapters.items.push_back("chapter " + c);
+    answers.items = answerFlags(resources, names);
     std::set<std::string> seen;
     for (const auto& step : tamsel::achievementTable())
         if (seen.insert(step.achievement).second) achievements.items.push_back(std::string("achievement ") + step.achievement);
-    return {rules, router, chapters, achievements};
+    return {rules, router, chapters, achievements, answers};
 }
 
 CoverageReport coverage(const std::vector<PlayResult>& results, const std::filesystem::path& resources) {

@@ -47,7 +47,9 @@ const std::vector<Route>& routes() {
          {{"RameshMorningCall", 4, 2}, {"TrainingConversation", 4, 2}, {"KylerFieldMeetingA", 6, 2},
           {"KylerFieldMeetingB", 4, 2}, {"WallyConfrontA", 7, 2}, {"TamselAfterHotel", 7, 2},
           {"NewCaseCoffeeShop", 7, 2}, {"CallJonathanScotch", 14, 2}, {"KylerCafeSexWithMoore", 3, 2},
-          {"MooreHollyConversation", 8, 2}, {"KylerHollyWarning", 6, 2}, {"KylerRomp", 5, 2}},
+          {"MooreHollyConversation", 8, 2}, {"MooreHollyConversation", 21, 2}, {"HollyConversation", 34, 2},
+          {"MooreConversation", 34, 2}, {"WilliamsConversation", 7, 2}, {"KylerHollyWarning", 6, 2},
+          {"KylerRomp", 5, 2}},
          {}, {}},
     };
     return table;

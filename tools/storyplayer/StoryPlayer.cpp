@@ -178,6 +178,7 @@ private:
         if (!ctx_->lastStoryRule.empty()) result_.reached.insert("rule " + ctx_->lastStoryRule);
         if (ctx_->lastOverride) result_.reached.insert("override " + std::to_string(ctx_->lastOverride));
         result_.reached.insert("dispatch " + (ctx_->lastDispatch.empty() ? std::string("(none)") : ctx_->lastDispatch));
+        for (const auto& f : ctx_->fileSave->flags()) result_.reached.insert("flag " + f);
         // The same record and flags after the same rule means the route goes round from here on.
         std::string mark = ctx_->lastStoryRule + "|" + engine::writeJson(ctx_->passedData.toJson());
         for (const auto& f : ctx_->fileSave->flags()) mark += "|" + f;
