@@ -20,6 +20,10 @@ namespace assetgen {
 
 namespace fs = std::filesystem;
 
+// Speech at 22 kHz mono needs far less than music: the lowest Vorbis quality keeps a voice clear at about
+// two thirds of the size.
+constexpr float kVoiceQuality = 0.0f;
+
 namespace {
 
 std::string key(const std::string& speaker) {
@@ -181,7 +185,8 @@ bool makeVoiceClip(const VoiceJob& job, bool useEspeak, std::string& error) {
     size_t pad = size_t(0.12 * clip->rate);
     clip->samples.insert(clip->samples.begin(), pad, 0.0f);
     clip->samples.insert(clip->samples.end(), pad, 0.0f);
-    if (!writeSound(job.out, *clip)) {
+    const bool written = job.out.extension() == ".ogg" ? writeOgg(job.out, *clip, kVoiceQuality) : writeSound(job.out, *clip);
+    if (!written) {
         error = "cannot write " + job.out.string();
         return false;
     }
