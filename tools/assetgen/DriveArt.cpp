@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "tools/assetgen/Scatter.h"
 #include "tools/assetgen/Svg.h"
 #include "tools/assetgen/SvgRender.h"
 
@@ -49,17 +50,6 @@ void line(svg::Doc& d, P a, P b, uint32_t colour, float width, float opacity = 1
            a.x, a.y, b.x, b.y, hex(colour).c_str(), width, opacity);
 }
 
-// Deterministic scatter, the same for every frame so that only the moving parts change.
-struct Scatter {
-    uint32_t v;
-    explicit Scatter(uint32_t seed) : v(seed * 2654435761u + 1) {}
-    float next() {
-        v ^= v << 13;
-        v ^= v >> 17;
-        v ^= v << 5;
-        return float(v % 10000) / 10000.0f;
-    }
-};
 
 void skyAndShore(svg::Doc& d) {
     d << f("<rect width=\"1280\" height=\"%.0f\" fill=\"%s\"/>", kHorizon + 2,

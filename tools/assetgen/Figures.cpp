@@ -537,6 +537,18 @@ bool isFigurePerson(const std::string& who) { return looks().count(personKey(who
 bool isFigurePose(const std::string& pose) { return poses().count(pose) > 0; }
 bool isFigureExpression(const std::string& e) { return faces().count(e) > 0; }
 
+FigureSpec figureAt(const std::string& who, const std::string& pose, const std::string& expression, float x, float y,
+                    float scale) {
+    FigureSpec f;
+    f.who = who;
+    f.pose = pose;
+    f.expression = expression;
+    f.x = x;
+    f.y = y;
+    f.scale = scale;
+    return f;
+}
+
 void drawFigure(svg::Doc& d, const FigureSpec& s) {
     auto li = looks().find(personKey(s.who));
     auto pi = poses().find(s.pose);

@@ -32,6 +32,10 @@ bool isFigurePerson(const std::string& who);
 bool isFigurePose(const std::string& pose);
 bool isFigureExpression(const std::string& expression);
 
+// A figure in one line: who, in which pose and expression, with the head centre at (x, y) and the scale.
+FigureSpec figureAt(const std::string& who, const std::string& pose, const std::string& expression, float x, float y,
+                    float scale);
+
 // Appends the figure to the document; unknown names draw nothing.
 void drawFigure(svg::Doc& doc, const FigureSpec& spec);
 

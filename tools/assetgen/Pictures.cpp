@@ -263,17 +263,6 @@ Canvas vectorBase(const PictureSpec& spec, const char* fallback) {
     return c;
 }
 
-FigureSpec figure(const char* who, const char* pose, const char* expression, float x, float y, float scale) {
-    FigureSpec f;
-    f.who = who;
-    f.pose = pose;
-    f.expression = expression;
-    f.x = x;
-    f.y = y;
-    f.scale = scale;
-    return f;
-}
-
 // The hotel stand-off: three wires rigged from a ceiling pipe to the barrels, where the shots must land.
 Canvas wallBarrels() {
     PictureSpec spec;
@@ -297,9 +286,9 @@ Canvas wallBarrels() {
 Canvas wallyShoot() {
     PictureSpec spec;
     spec.place = {"pierWarehouse", "night", "clear"};
-    FigureSpec wally = figure("wally", "gunUp", "angry", 562, 150, 0.9f);
+    FigureSpec wally = figureAt("wally", "gunUp", "angry", 562, 150, 0.9f);
     wally.holding = "gun";
-    spec.people = {wally, figure("holly", "tied", "shocked", 560, 262, 1.2f)};
+    spec.people = {wally, figureAt("holly", "tied", "shocked", 560, 262, 1.2f)};
     PropPlacement lamp;
     lamp.kind = "workLamp";
     lamp.x = 860;
@@ -313,7 +302,7 @@ Canvas wallyShoot() {
 Canvas barrelShoot() {
     PictureSpec spec;
     spec.place = {"pierWarehouse", "night", "clear"};
-    FigureSpec goon = figure("goon", "aim", "angry", 160, 170, 0.9f);
+    FigureSpec goon = figureAt("goon", "aim", "angry", 160, 170, 0.9f);
     goon.holding = "shotgun";
     goon.facing = 1;
     PropPlacement barrels;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "tools/assetgen/Scatter.h"
+
 namespace assetgen {
 
 using svg::blend;
@@ -19,17 +21,6 @@ using Doc = svg::Doc;
 bool dark(const PlaceSpec& s) { return s.time == "night"; }
 bool dim(const PlaceSpec& s) { return s.time == "night" || s.time == "evening" || s.time == "dawn"; }
 
-// Deterministic scatter for windows, stars and rain.
-struct Scatter {
-    uint32_t v;
-    explicit Scatter(uint32_t seed) : v(seed * 2654435761u + 1) {}
-    float next() {
-        v ^= v << 13;
-        v ^= v >> 17;
-        v ^= v << 5;
-        return float(v % 10000) / 10000.0f;
-    }
-};
 
 std::pair<uint32_t, uint32_t> skyColours(const PlaceSpec& s) {
     std::pair<uint32_t, uint32_t> c{0x4A86C8, 0xBFD8F0};

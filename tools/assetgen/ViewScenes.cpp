@@ -16,14 +16,7 @@ struct ViewRow {
 };
 
 FigureSpec person(const char* who, const char* pose, float x, float y, float scale, const char* expression = "neutral") {
-    FigureSpec f;
-    f.who = who;
-    f.pose = pose;
-    f.expression = expression;
-    f.x = x;
-    f.y = y;
-    f.scale = scale;
-    return f;
+    return figureAt(who, pose, expression, x, y, scale);
 }
 
 PropPlacement prop(const char* kind, float x, float y, float scale = 1, bool behind = false) {
