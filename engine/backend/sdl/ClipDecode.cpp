@@ -46,15 +46,15 @@ std::string decodeOgg(const std::string& file, Pcm& pcm) {
 }
 
 std::string decodeWav(const std::string& file, Pcm& pcm) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec layout;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) return SDL_GetError();
+    if (!SDL_LoadWAV(file.c_str(), &layout, &buffer, &length)) return SDL_GetError();
     pcm.bytes.assign(buffer, buffer + length);
     SDL_FreeWAV(buffer);
-    pcm.format = spec.format;
-    pcm.rate = spec.freq;
-    pcm.channels = spec.channels;
+    pcm.format = layout.format;
+    pcm.rate = layout.freq;
+    pcm.channels = layout.channels;
     return "";
 }
 
