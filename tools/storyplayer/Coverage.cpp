@@ -16,7 +16,7 @@ namespace storyplayer {
 namespace {
 
 // Rules whose changes branch name the branch they took.
-const std::map<std::string, std::string> kLetteredRules = {{"37", "abcd"}, {"40", "abcd"}, {"49", "abc"}};
+const std::map<std::string, std::string> kLetteredRules = {{"37", "fabcd"}, {"40", "abcd"}, {"49", "abc"}};
 
 const char* const kDispatches[] = {"Conversation", "evidenceCaseReview", "ResumeCase", "Investigate", "warehouseMap",
                                    "showMap", "stopWorking", "DriveScreen", "EndGame", "RestartMooreCase"};
