@@ -16,10 +16,11 @@ cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
 tree=build-sanitize
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-# -O1 keeps the sanitized build and its runs quick while the reports still point at the right lines.
+# -O1 and line tables only (-g1) keep the sanitized build and its runs quick; the reports still name the
+# function, file and line of every frame.
 configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
     -DCMAKE_CXX_FLAGS="$sanitizers"
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
     -DTAMSEL_BENCHMARKS=OFF)
