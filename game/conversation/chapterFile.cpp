@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Console.h"
 #include "engine/io/Json.h"
@@ -16,6 +17,12 @@ const char* const kLineKeys[] = {"bodyTextA", "bodyTextB", "bodyTextC", "bodyTex
 
 // A whole number, or (when allowed) a text of decimal digits read as one.
 std::optional<int> wholeNumber(const nlohmann::json& value, bool allowDigits) {
+    // Read as unsigned, a number past the signed range would wrap to a small negative one.
+    if (value.is_number_unsigned()) {
+        auto n = value.get<unsigned long long>();
+        if (n <= INT32_MAX) return static_cast<int>(n);
+        return std::nullopt;
+    }
     if (value.is_number_integer()) {
         auto n = value.get<long long>();
         if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
@@ -178,6 +185,7 @@ std::optional<int> matchCondition(const SceneRecord& scene, const FlagTest& isSe
 
 std::string imageIdText(const nlohmann::json& imageId) {
     if (imageId.is_string()) return imageId.get<std::string>();
+    if (imageId.is_number_unsigned()) return std::to_string(imageId.get<unsigned long long>());
     if (imageId.is_number_integer()) return std::to_string(imageId.get<long long>());
     if (imageId.is_number()) return imageId.dump();
     return "";
