@@ -6,13 +6,17 @@
 # sanitizer report, leaving the input that caused it in build-fuzz/crashes/.
 #   scripts/fuzz.sh          # the short pass
 #   scripts/fuzz.sh 3600     # an hour a target
+#   scripts/fuzz.sh 600 chapter flags   # only those targets
 set -euo pipefail
 
+all=(json chapter crimeScene sheet passedData flags)
 seconds="${1:-30}"
-if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
-  echo "usage: scripts/fuzz.sh [SECONDS]" >&2
-  exit 2
-fi
+[ $# -gt 0 ] && shift
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
+usage() { echo "usage: scripts/fuzz.sh [SECONDS [TARGET...]]  (targets: ${all[*]})" >&2; exit 2; }
+[[ "$seconds" =~ ^[0-9]+$ ]] && [ "$seconds" -ge 1 ] || usage
+for t in "${targets[@]}"; do [[ " ${all[*]} " == *" $t "* ]] || usage; done
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 crashes="$build/crashes"
@@ -75,14 +79,14 @@ declare -A maxLen=([json]=262144 [chapter]=65536 [crimeScene]=16384 [sheet]=6553
 mkdir -p "$crashes"
 failed=()
 printf '%-12s %12s %10s  %s\n' target executions exec/s result
-for t in json chapter crimeScene sheet passedData flags; do
+for t in "${targets[@]}"; do
   rm -f "$crashes/$t-"*
   mkdir -p "$work/corpus/$t"
   log="$build/fuzz_$t.log"
   status=0
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
     "$build/fuzz_$t" "$work/corpus/$t" "$seeds/$t" -max_total_time="$seconds" -max_len="${maxLen[$t]}" \
-    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$crashes/$t-" >"$log" 2>&1 || status=$?
+    -dict="$root/fuzz/readers.dict" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$crashes/$t-" >"$log" 2>&1 || status=$?
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
   rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)"
   result=ok
