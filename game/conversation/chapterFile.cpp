@@ -177,9 +177,15 @@ std::optional<int> matchCondition(const SceneRecord& scene, const FlagTest& isSe
         return std::all_of(r.equalsVars.begin(), r.equalsVars.end(), isSet) &&
                std::none_of(r.notEqualsVars.begin(), r.notEqualsVars.end(), isSet);
     };
-    for (int k = 1; k <= n; ++k)
-        for (const auto& r : records)
-            if (r.qID == k && matches(r)) return r.gotoId;
+    // The records with a qID of 1..N, put in qID order once (list order kept within a qID): a long table
+    // costs little more than its length, where a pass per qID cost the square of it.
+    std::vector<const ConditionRecord*> order;
+    for (const auto& r : records)
+        if (r.qID && *r.qID >= 1 && *r.qID <= n) order.push_back(&r);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ConditionRecord* a, const ConditionRecord* b) { return *a->qID < *b->qID; });
+    for (const ConditionRecord* r : order)
+        if (matches(*r)) return r->gotoId;
     return 1;
 }
 
