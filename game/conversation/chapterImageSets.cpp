@@ -46,8 +46,8 @@ ChapterImageSets::ChapterImageSets(const engine::ResourceFolder& resources, engi
         for (const auto& [key, entry] : b->items()) {
             auto id = idOf(key);
             if (!id || !entry.is_object()) continue;
-            auto at = [&](const char* where) {
-                const auto e = entry.value(where, nlohmann::json());
+            auto at = [&record = entry](const char* where) { // clang 14 cannot capture the binding itself
+                const auto e = record.value(where, nlohmann::json());
                 return Picture{fileOf(e), textOf(e, "shows")};
             };
             byLocation_[*id] = {at("TamselHome"), at("elsewhere")};
