@@ -245,7 +245,15 @@ const std::vector<StoryRule> kRules = {
          r.save("MooresApartmentLocked");
          if (r.flag("MooreRapportBikeComplete")) r.save("MooreFriends");
          if (r.flag("MooreQuestionInsuranceComplete")) r.save("MooreInsuranceB");
-         if (r.flag("HollyGoodFriend") && r.flag("MooreGoodFriends")) {
+         // A flirt with Moore reaches Kyler overnight, and he meets Tamsel at the coffee shop first thing.
+         // The friendship flags stay, so their branches still come after a later interview.
+         if (r.flag("MooreRapportSexComplete")) {
+             r.branch("f");
+             r.location("CoffeeShop");
+             r.clock(8, 15);
+             r.dayPlus(1);
+             r.conversation("KylerCafeSexWithMoore", 1);
+         } else if (r.flag("HollyGoodFriend") && r.flag("MooreGoodFriends")) {
              r.branch("a");
              r.remove("HollyGoodFriend");
              r.remove("MooreGoodFriends");

@@ -53,7 +53,7 @@ public:
     int hour() const;                 // 8 when the record has none
     int dayNow() const;               // 1 when the record has none
 
-    // A rule with lettered branches names the one it took ("a".."d").
+    // A rule with lettered branches names the one it took ("a".."d"; "f" for the flirt before 37a).
     void branch(const char* letter) { branch_ = letter; }
     const std::string& branchTaken() const { return branch_; }
 

@@ -193,6 +193,33 @@ const std::vector<RouteCase> kCases = {
      .rule = "36", .goesTo = "displayMap", .current = "warehouseMap",
      .lacks = {"Select:MooreRapportSex", "MooreRapportSexComplete"},
      .check = [](RouterGame& r) { EXPECT_EQ(r.game.readDocument("mySaveData.txt"), "MooreActive\n"); }},
+    {.label = "r37f_Flirted", .scene = "MooreConversation",
+     .flags = {"MooreRapportSexComplete", "MooreRapportBikeComplete", "LOC:MooresApartment"},
+     .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
+     .clockAfter = "d4 08:15", .has = {"MooresApartmentLocked", "MooreFriends", "MooreRapportSexComplete", "LOC:CoffeeShop"},
+     .lacks = {"LOC:MooresApartment"},
+     .check = [](RouterGame& r) {
+         // Setting the place wrote the flag list at once, so a Resume replays the same branch.
+         auto file = r.game.readDocument("mySaveData.txt").value_or("");
+         EXPECT_NE(file.find("MooreRapportSexComplete\n"), std::string::npos);
+         EXPECT_NE(file.find("MooresApartmentLocked\n"), std::string::npos);
+     }},
+    {.label = "r37f_FlirtedOnSunday", .scene = "MooreConversation", .flags = {"MooreRapportSexComplete"},
+     .clock = "d7 23:30", .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
+     .clockAfter = "d1 08:15"},
+    // The flirt comes first; the friendships it passes over keep their flags for a later interview.
+    {.label = "r37f_BeforeBothFriends", .scene = "MooreConversation",
+     .flags = {"MooreRapportSexComplete", "HollyGoodFriend", "MooreGoodFriends"},
+     .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
+     .clockAfter = "d4 08:15", .has = {"HollyGoodFriend", "MooreGoodFriends"}, .lacksPerm = {"KylerGoodFriend"}},
+    {.label = "r37f_BeforeMooreFriend", .scene = "MooreConversation",
+     .flags = {"MooreRapportSexComplete", "MooreGoodFriends"},
+     .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
+     .clockAfter = "d4 08:15", .has = {"MooreGoodFriends"}, .lacks = {"KylerRompScold"}},
+    {.label = "r37f_BeforeRepeatVisit", .scene = "MooreConversation",
+     .flags = {"MooreRapportSexComplete", "MooreGoodFriends", "KylerRompScold", "MooreGoodFriendsRepeat"},
+     .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
+     .clockAfter = "d4 08:15", .has = {"MooreGoodFriendsRepeat", "LOC:CoffeeShop"}, .lacks = {"LOC:TamselHome"}},
     {.label = "r37a_BothFriends", .scene = "MooreConversation",
      .flags = {"HollyGoodFriend", "MooreGoodFriends", "MooreRapportBikeComplete", "MooreQuestionInsuranceComplete"},
      .rule = "37a", .goesTo = "conversationScene", .current = "KylerRomp", .step = 1, .clockAfter = "d4 08:15",
@@ -513,6 +540,52 @@ TEST(StoryRouter, ResumeAfterKylerRompFindsTheFriendshipSpent) {
     EXPECT_EQ(second.game.ctx().lastStoryRule, "37d");
     EXPECT_EQ(second.clock(), "d3 11:10");
     EXPECT_TRUE(contains(second.game.save().permFlags(), "KylerGoodFriend"));
+}
+
+// Kyler's talk about the flirt clears it, so the next interview takes the friendship branch the flirt
+// passed over, and a second flirt brings a second talk.
+TEST(StoryRouter, FlirtTalkClearsTheFlirtAndKeepsTheFriendship) {
+    RouterGame r;
+    r.setClock("d3 10:30");
+    r.setFlags({"gameStarted", "MooreGoodFriends", "MooreRapportSexComplete"});
+    const auto finish = [&](const char* scene) {
+        r.game.data().currentScene = scene;
+        r.game.data().nextSceneType = "Conversation";
+        return r.enterRouter();
+    };
+    ASSERT_EQ(finish("MooreConversation"), "conversationScene");
+    EXPECT_EQ(r.game.ctx().lastStoryRule, "37f");
+    ASSERT_EQ(finish("KylerCafeSexWithMoore"), "displayMap");
+    EXPECT_EQ(r.game.ctx().lastStoryRule, "36");
+    EXPECT_EQ(r.clock(), "d4 08:15");
+    EXPECT_EQ(r.game.save().getLocation(), "CoffeeShop");
+    EXPECT_FALSE(r.game.save().checkVariable(std::string("MooreRapportSexComplete")));
+    ASSERT_EQ(finish("MooreConversation"), "conversationScene");
+    EXPECT_EQ(r.game.ctx().lastStoryRule, "37b");
+    EXPECT_EQ(r.game.data().currentScene, "KylerHollyWarning");
+    r.setFlags({"MooreRapportSexComplete"});
+    ASSERT_EQ(finish("MooreConversation"), "conversationScene");
+    EXPECT_EQ(r.game.ctx().lastStoryRule, "37f");
+}
+
+// Left during Kyler's talk: the checkpoint holds the finished interview and its flirt, so Resume brings the
+// same talk again.
+TEST(StoryRouter, ResumeDuringTheFlirtTalkBringsItAgain) {
+    std::map<std::string, std::string> files;
+    {
+        RouterGame first;
+        first.game.data().currentScene = "MooreConversation";
+        first.setClock("d3 10:30");
+        first.setFlags({"gameStarted", "MooreRapportSexComplete"});
+        ASSERT_EQ(first.enterRouter(), "conversationScene");
+        files = first.savedFiles();
+    }
+    RouterGame second(files);
+    second.game.data().resumeGame = true;
+    EXPECT_EQ(second.enterRouter(), "conversationScene");
+    EXPECT_EQ(second.game.ctx().lastStoryRule, "37f");
+    EXPECT_EQ(second.game.data().currentScene, "KylerCafeSexWithMoore");
+    EXPECT_EQ(second.clock(), "d4 08:15");
 }
 
 TEST(StoryRouter, ResumeAfterTheEndReturnsToTheMenu) {

@@ -52,6 +52,11 @@ public:
             p.error = out;
             return p;
         }
+        return playOn(answer, std::move(p));
+    }
+
+    // Plays the chapter the game is in now (one the router started) to its end.
+    Play playOn(int answer, Play p = {}) {
         for (int64_t t = 0; t < kChapterMs && p.error.empty(); t += kFrameMs) {
             if (game_.sceneName() != "conversationScene") {
                 p.ended = game_.sceneName() == "gameLoop";
@@ -243,6 +248,37 @@ TEST(ChapterPlay, FriendshipsAreEarnedByEarlierAnswersToo) {
         SCOPED_TRACE(std::string(r.chapter) + " after " + (r.earlier.empty() ? "nothing" : r.earlier.front()));
         ASSERT_TRUE(p.ended) << p.last;
         EXPECT_EQ(game.save().checkVariable(r.friendFlag), r.friends);
+    }
+}
+
+// The flirt in Moore's bike talk reaches Kyler overnight: the router starts his talk at the coffee shop at
+// 08:15 the next day, whose answer the story keeps, and then the general map. The flirt makes no friend.
+TEST(ChapterPlay, FlirtWithMooreBringsKylerNextMorning) {
+    for (const auto& [answer, kept] : {std::pair{1, "TamselDeniedFlirting"}, std::pair{2, "TamselCalledItRapport"}}) {
+        SCOPED_TRACE(kept);
+        TestGame game;
+        game.data().day = 3;
+        game.data().time24Hour = 10;
+        game.data().minutes = 30;
+        ChapterPlayer player(game);
+        const Play interview = player.play("MooreConversation", 1, 3, {"MooreRapportBike", "Select:MooreRapportBike"});
+        ASSERT_TRUE(interview.ended) << interview.last;
+        EXPECT_TRUE(interview.scenes.count(102) && interview.scenes.count(103));
+        EXPECT_FALSE(game.save().checkVariable("MooreGoodFriends"));
+        ASSERT_TRUE(game.runUntilScene("conversationScene", 2000));
+        EXPECT_EQ(game.data().currentScene, "KylerCafeSexWithMoore");
+        EXPECT_EQ(game.data().day, 4);
+        EXPECT_EQ(game.data().time24Hour, 8);
+        EXPECT_EQ(game.data().minutes, 15);
+        game.console().clear();
+        const Play talk = player.playOn(answer);
+        ASSERT_TRUE(talk.ended) << talk.last;
+        EXPECT_TRUE(talk.said.empty()) << joined(talk.said);
+        ASSERT_TRUE(game.runUntilScene("displayMap", 2000));
+        EXPECT_EQ(game.data().currentScene, "warehouseMap");
+        EXPECT_EQ(game.save().getLocation(), "CoffeeShop");
+        EXPECT_TRUE(game.save().checkVariable(kept));
+        EXPECT_FALSE(game.save().checkVariable("MooreRapportSexComplete"));
     }
 }
 

@@ -37,6 +37,7 @@ TEST(RouterProbe, FindsBranchesOfPairsNightOverridesAndDispatch) {
         {"ForkLiftRunIn", "26", "conversationScene", "WrapUp", 46},          // without HollyLives
         {"ForkLiftRunIn", "26", "conversationScene", "WrapUp", 1},           // with it
         {"MooreConversation", "37a", "conversationScene", "KylerRomp", 1},   // needs two flags
+        {"MooreConversation", "37f", "conversationScene", "KylerCafeSexWithMoore", 1},
         {"HollyConversation", "40c", "conversationScene", "KylerHollyWarning", 1},
         {"TrainingFinish", "9", "conversationScene", "TrainingConversation", 10},
         {"TrainingFinish", "9", "DrivingDay", "", 0},

@@ -43,11 +43,14 @@ TEST(StoryCoverage, FailsOnAnItemNoRouteReachedAndOnAListedItemReached) {
     EXPECT_NE(std::find(none.missing.begin(), none.missing.end(), "chapter RameshMorningCall"), none.missing.end());
     EXPECT_NE(none.table.find("rules and branches"), std::string::npos);
 
-    ASSERT_FALSE(notYetPlayed().empty());
+    // An item listed as not yet played is waited for while unreached, and an error once reached.
+    const std::map<std::string, std::string> listed = {{"rule 1", "a screen it needs"}};
+    EXPECT_EQ(coverage({}, resources, listed).waiting.size(), 1u);
     PlayResult early;
-    early.reached.insert(notYetPlayed().begin()->first);
-    const CoverageReport stale = coverage({early}, resources);
-    EXPECT_EQ(stale.stale, std::vector<std::string>{notYetPlayed().begin()->first});
+    early.reached.insert("rule 1");
+    const CoverageReport stale = coverage({early}, resources, listed);
+    EXPECT_EQ(stale.stale, std::vector<std::string>{"rule 1"});
+    EXPECT_FALSE(stale.ok());
 
     // Every item of every group, reached, passes.
     PlayResult all;

@@ -15,6 +15,7 @@ const std::vector<std::string>& chapterOnlyFlags() {
         "HollyEricEvansComplete", "HollyGoodFriend",  "HollyGoodFriendRepeat",
         "MooreGoodFriends",       "MooreGoodFriendsRepeat", "MooreInsuranceD",
         "MooreQuestionInsuranceComplete", "MooreQuestionSupplierComplete", "MooreRapportBikeComplete",
+        "MooreRapportSexComplete",
         "TrainFailBook",          "WilliamsFreeA",    "WilliamsFreeAComplete",
     };
     return flags;

@@ -16,7 +16,7 @@ namespace storyplayer {
 namespace {
 
 // Rules whose changes branch name the branch they took.
-const std::map<std::string, std::string> kLetteredRules = {{"37", "abcd"}, {"40", "abcd"}, {"49", "abc"}};
+const std::map<std::string, std::string> kLetteredRules = {{"37", "fabcd"}, {"40", "abcd"}, {"49", "abc"}};
 
 const char* const kDispatches[] = {"Conversation", "evidenceCaseReview", "ResumeCase", "Investigate", "warehouseMap",
                                    "showMap", "stopWorking", "DriveScreen", "EndGame", "RestartMooreCase"};
@@ -73,7 +73,8 @@ std::vector<CoverageGroup> coverageGroups(const std::filesystem::path& resources
     return {rules, router, chapters, achievements, answers};
 }
 
-CoverageReport coverage(const std::vector<PlayResult>& results, const std::filesystem::path& resources) {
+CoverageReport coverage(const std::vector<PlayResult>& results, const std::filesystem::path& resources,
+                        const std::map<std::string, std::string>& awaiting) {
     std::set<std::string> reached;
     for (const auto& r : results) {
         reached.insert(r.reached.begin(), r.reached.end());
@@ -82,7 +83,6 @@ CoverageReport coverage(const std::vector<PlayResult>& results, const std::files
             if (percent >= 100) reached.insert("achievement " + name);
     }
     CoverageReport report;
-    const auto& awaiting = notYetPlayed();
     char line[160];
     std::snprintf(line, sizeof line, "%-26s %8s %8s %8s %8s\n", "coverage", "items", "reached", "waiting", "missing");
     report.table += line;

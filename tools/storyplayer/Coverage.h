@@ -31,6 +31,8 @@ struct CoverageReport {
     bool ok() const { return missing.empty() && stale.empty(); }
 };
 
-CoverageReport coverage(const std::vector<PlayResult>& results, const std::filesystem::path& resources);
+// Against the list of items not yet played (the game's own list unless another is given).
+CoverageReport coverage(const std::vector<PlayResult>& results, const std::filesystem::path& resources,
+                        const std::map<std::string, std::string>& awaiting = notYetPlayed());
 
 } // namespace storyplayer

@@ -5,21 +5,7 @@
 namespace storyplayer {
 
 const std::map<std::string, std::string>& notYetPlayed() {
-    const char* r1 = "no screen of the game starts KylerCafeSexWithMoore (the story keeps the chapter ready), so neither it nor its rule can be played";
-    const char* r2 = "no route yet finishes a scene as InvestMooreWarehouse (the city map names it as the next scene of the warehouse trips)";
-    const char* r3 = "no entry runs a search until it overheats";
-    const char* r4 = "Kyler's warning comes only on a friendship route, and those give the warm answer to it";
-    static const std::map<std::string, std::string> table = {
-        {"rule 36", r1},
-        {"chapter KylerCafeSexWithMoore", r1},
-        {"rule 6", r2},
-        {"rule 11", r3},
-        {"rule 12", r3},
-        {"chapter HelpDeskNew", r3},
-        {"flag TamselCalledItRapport", r1},
-        {"flag TamselDeniedFlirting", r1},
-        {"flag KylerTrustUseful", r4},
-    };
+    static const std::map<std::string, std::string> table = {};
     return table;
 }
 

@@ -14,7 +14,9 @@
 #include "game/conversation/storyControl.h"
 #include "game/investigate/investigateManager.h"
 #include "game/save/fileSave.h"
+#include "game/search/scanModel.h"
 #include "game/state/storyNames.h"
+#include "game/travel/mapRules.h"
 
 namespace storyplayer {
 
@@ -538,7 +540,32 @@ std::optional<Move> caseScreen(ScreenView& v) {
     return move;
 }
 
-// The search screen: the quick scan the route needs of this person, started; any other visit leaves.
+// The searches one visit chooses, in order: the quick scan the route needs; or, on a route that overheats
+// the rig once, full scans from the needed node on until their time weights come to 100 (a heavier load
+// runs hotter than the rig bears, without a single speed-up).
+struct ScanPick {
+    int node;
+    bool full;
+};
+std::vector<ScanPick> scanPicks(ScreenView& v, const WantedSearch& w) {
+    if (!v.route.picks(tamsel::names::kB3scanATest, "overheat once") || v.lasting["overheatRuns"]) return {{w.node, false}};
+    const std::string tab = std::string("Tab") + w.person;
+    const double bonus = tamsel::scan::bonusFactor(flag(v, (tab + "Bonus25").c_str()), flag(v, (tab + "Bonus10").c_str()));
+    const auto& rows = tamsel::caseTables::scanRows();
+    std::vector<ScanPick> picks;
+    double actual = 0;
+    for (size_t k = 0; k < rows.size() && actual < 100; ++k) {
+        const auto& row = rows[(w.node - 1 + k) % rows.size()];
+        if (v.ctx.fileSave->checkSearchVariable(std::string(w.person) + "f" + std::to_string(row.id))) continue;
+        picks.push_back({row.id, true});
+        actual += row.fullAct * bonus;
+    }
+    if (picks.empty()) return {{w.node, false}}; // every full scan run: nothing left heavy enough
+    return picks;
+}
+
+// The search screen: the scans the route needs of this person, chosen node by node and started; any other
+// visit leaves.
 std::optional<Move> searchScreen(ScreenView& v) {
     static const Explore explore{};
     if (!solves(v)) return explore(v);
@@ -548,15 +575,19 @@ std::optional<Move> searchScreen(ScreenView& v) {
     const auto all = shownObjects(v.ctx.engine);
     const auto* w = searchNeeded(v);
     const bool wanted = w && v.ctx.passedData.searchTarget.value_or("") == std::string("Tab") + w->person;
-    const std::string node = "b" + std::to_string(w ? w->node : 0);
+    const auto picks = wanted ? scanPicks(v, *w) : std::vector<ScanPick>{};
+    const size_t chosen = static_cast<size_t>(v.memo["chosen"]);
     std::optional<Move> move;
     if (!wanted) {
         if (const auto* e = namedShown(all, "Exit")) move = touchOn(all, *e, "Exit");
-    } else if (!v.memo["chosen"]) {
-        // The ring opens on the first touch; its quick slice is chosen once it has turned into place.
-        if (const auto* q = namedShown(all, "quick" + node); q && v.memo["opened"]) {
-            move = touchOn(all, *q, "quick");
-            v.memo["chosen"] = 1;
+    } else if (chosen < picks.size()) {
+        // The ring opens on the first touch; its slice is chosen once it has turned into place.
+        const auto& pick = picks[chosen];
+        const std::string node = "b" + std::to_string(pick.node), depth = pick.full ? "full" : "quick";
+        if (const auto* q = namedShown(all, depth + node); q && v.memo["opened"]) {
+            move = touchOn(all, *q, depth + " " + node);
+            ++v.memo["chosen"];
+            v.memo["opened"] = 0;
         } else if (const auto* c = namedShown(all, "circle" + node)) {
             move = touchOn(all, *c, "scan " + node);
             v.memo["opened"] = 1;
@@ -564,11 +595,36 @@ std::optional<Move> searchScreen(ScreenView& v) {
     } else if (namedShown(all, "Exit") && v.memo["starts"]++ < 6) {
         // Start answers once the load meter has settled; the run hides the way out.
         if (const auto* st = namedShown(all, "startButton")) move = touchOn(all, *st, "start");
+        if (move && !picks.empty() && picks.front().full) v.lasting["overheatRuns"] = 1;
     }
     if (!move) return std::nullopt;
     v.memo["lastMoveAt"] = static_cast<int>(now);
     ++v.memo["moves"];
     return move;
+}
+
+// The city map explored; a route that left a find behind at the warehouse drives back for it once, from
+// the general map and within the hours the map lets the agent out to the places of the case.
+std::optional<Move> cityMap(ScreenView& v) {
+    static const Explore explore{};
+    // Once the warehouse is pressed the map is on its way out; nothing else is touched.
+    if (v.memo["goingBack"]) return std::nullopt;
+    const auto& d = v.ctx.passedData;
+    const bool goesBack = v.route.picks(tamsel::names::kDisplayMap, "back to MooresWarehouse") && !v.lasting["backToWarehouse"] &&
+                          d.mapId == 3 && tamsel::mapRules::isInterviewHour(d.time24Hour.value_or(8)) &&
+                          v.ctx.fileSave->getLocation() != "MooresWarehouse" &&
+                          tamsel::mapRules::isOpen("MooresWarehouse", *v.ctx.fileSave, {});
+    if (!goesBack) return explore(v);
+    const int64_t now = v.ctx.engine.nowMs();
+    // The map fades in from black; a press before it has settled is not yet for the places.
+    if (!v.memo.count("shownAt")) v.memo["shownAt"] = static_cast<int>(now);
+    if (now - v.memo["shownAt"] < 2000) return std::nullopt;
+    const auto all = shownObjects(v.ctx.engine);
+    const auto* place = namedShown(all, "MooresWarehouse");
+    if (!place) return std::nullopt;
+    ++v.lasting["backToWarehouse"];
+    v.memo["goingBack"] = 1;
+    return touchOn(all, *place, "MooresWarehouse");
 }
 
 // The evidence review: on to the page with the Unlock button and through it (the cover photo, the policy
@@ -619,7 +675,7 @@ const std::map<std::string, ScreenStep>& screenSteps() {
         {n::kPDACaseView, caseScreen},
         {n::kEvidenceCaseReview, evidenceReview},
         {n::kInvestigateScene, investigation},
-        {n::kDisplayMap, Explore{}},
+        {n::kDisplayMap, cityMap},
         {n::kDrivingDay, waitOnly},
         {n::kB3scanATest, searchScreen},
         {n::kSearchScanResults, Explore{}},
