@@ -1,8 +1,6 @@
 #include "game/conversation/chapterFile.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 #include "engine/core/Console.h"
 #include "engine/io/Json.h"
@@ -17,22 +15,7 @@ const char* const kLineKeys[] = {"bodyTextA", "bodyTextB", "bodyTextC", "bodyTex
 
 // A whole number, or (when allowed) a text of decimal digits read as one.
 std::optional<int> wholeNumber(const nlohmann::json& value, bool allowDigits) {
-    // Read as unsigned, a number past the signed range would wrap to a small negative one.
-    if (value.is_number_unsigned()) {
-        auto n = value.get<unsigned long long>();
-        if (n <= INT32_MAX) return static_cast<int>(n);
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        auto n = value.get<long long>();
-        if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
-        return std::nullopt;
-    }
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (std::floor(d) == d && std::fabs(d) < 2e9) return static_cast<int>(d);
-        return std::nullopt;
-    }
+    if (value.is_number()) return engine::intOf(value);
     if (allowDigits && value.is_string()) {
         const auto& s = value.get_ref<const std::string&>();
         if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))

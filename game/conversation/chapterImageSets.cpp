@@ -57,7 +57,7 @@ ChapterImageSets::ChapterImageSets(const engine::ResourceFolder& resources, engi
             auto& list = chapters_[name];
             if (!ids.is_array()) continue;
             for (const auto& id : ids)
-                if (id.is_number_integer()) list.push_back(id.get<int>());
+                if (auto n = engine::intOf(id)) list.push_back(*n);
         }
 }
 

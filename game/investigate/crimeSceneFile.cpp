@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/io/Json.h"
 
 namespace tamsel {
 
@@ -31,21 +31,7 @@ std::optional<int> wholeNumber(const json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end()) return std::nullopt;
     // A number past an int is no view, slot or sound, not the number it would wrap to.
-    if (it->is_number_unsigned()) {
-        const auto v = it->get<uint64_t>();
-        if (v <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(v);
-        return std::nullopt;
-    }
-    if (it->is_number_integer()) {
-        const auto v = it->get<int64_t>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
-        return std::nullopt;
-    }
-    if (it->is_number_float()) {
-        double v = it->get<double>();
-        if (std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e9) return static_cast<int>(v);
-    }
-    return std::nullopt;
+    return engine::intOf(*it);
 }
 
 std::optional<double> number(const json& j, const char* key) {
