@@ -5,8 +5,8 @@
 # suppressed (scripts/lsan-system.supp), none of our own. scripts/test.sh runs it after the plain suite.
 #
 # The sanitized tree takes the resources that build/ generated (generating them there first when needed):
-# the same bytes, without the half hour the sanitized generator takes over them. The generator's own unit
-# tests still run sanitized, on their small fixtures.
+# the same bytes, without the sanitized generator's two minutes over them on two cores. The generator's own
+# unit tests still run sanitized, on their small fixtures.
 #   scripts/sanitize.sh                          # build and run the suite
 #   scripts/sanitize.sh -R Json                  # extra arguments go to ctest
 #   TAMSEL_SANITIZE_ASSETS=1 scripts/sanitize.sh # also generate every resource with the sanitized generator

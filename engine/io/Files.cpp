@@ -155,20 +155,24 @@ std::optional<std::string> DocumentsFolder::readText(const std::string& name) co
     return slurp(pathOf(name));
 }
 
-std::optional<std::vector<std::string>> DocumentsFolder::readLines(const std::string& name) const {
-    auto text = readText(name);
-    if (!text) return std::nullopt;
+std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
-    while (start < text->size()) {
-        size_t end = text->find('\n', start);
-        if (end == std::string::npos) end = text->size();
-        std::string line = text->substr(start, end - start);
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
         start = end + 1;
     }
     return lines;
+}
+
+std::optional<std::vector<std::string>> DocumentsFolder::readLines(const std::string& name) const {
+    auto text = readText(name);
+    if (!text) return std::nullopt;
+    return splitLines(*text);
 }
 
 bool DocumentsFolder::writeAtomic(const std::string& name, const std::string& content) {

@@ -16,6 +16,10 @@ namespace engine {
 
 class Console;
 
+// The lines of a text without their line ends (a "\r" before "\n" is dropped too); a final line feed
+// starts no further line.
+std::vector<std::string> splitLines(const std::string& text);
+
 class ResourceFolder {
 public:
     // Refusals and absent files are reported on the console, when one is given.

@@ -1,5 +1,9 @@
 #include "engine/io/Json.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -65,6 +69,23 @@ std::string describeJsonFailure(const JsonRead& read, int maxDepth) {
 
 std::string writeJson(const nlohmann::json& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<int> intOf(const nlohmann::json& value) {
+    constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<uint64_t>();
+        return n <= static_cast<uint64_t>(hi) ? std::optional<int>(static_cast<int>(n)) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<int64_t>();
+        return n >= lo && n <= hi ? std::optional<int>(static_cast<int>(n)) : std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= lo && d <= hi) return static_cast<int>(d);
+    }
+    return std::nullopt;
 }
 
 } // namespace engine

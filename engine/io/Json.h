@@ -4,6 +4,7 @@
 // not valid UTF-8 instead of throwing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ JsonRead readJson(std::string_view text, int maxDepth = kJsonDepthLimit);
 
 // The console's wording of a refused read: "nests deeper than 64 levels" or "is not JSON".
 std::string describeJsonFailure(const JsonRead& read, int maxDepth = kJsonDepthLimit);
+
+// A whole number that fits an int (an integer, or a float with nothing after the point), else nothing: a
+// number past the int range is refused rather than wrapped to some small one.
+std::optional<int> intOf(const nlohmann::json& value);
 
 // dump() that never throws: invalid UTF-8 becomes U+FFFD.
 std::string writeJson(const nlohmann::json& value, int indent = -1);

@@ -1,7 +1,6 @@
 #include "game/conversation/chapterFile.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Console.h"
 #include "engine/io/Json.h"
@@ -16,16 +15,7 @@ const char* const kLineKeys[] = {"bodyTextA", "bodyTextB", "bodyTextC", "bodyTex
 
 // A whole number, or (when allowed) a text of decimal digits read as one.
 std::optional<int> wholeNumber(const nlohmann::json& value, bool allowDigits) {
-    if (value.is_number_integer()) {
-        auto n = value.get<long long>();
-        if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
-        return std::nullopt;
-    }
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (std::floor(d) == d && std::fabs(d) < 2e9) return static_cast<int>(d);
-        return std::nullopt;
-    }
+    if (value.is_number()) return engine::intOf(value);
     if (allowDigits && value.is_string()) {
         const auto& s = value.get_ref<const std::string&>();
         if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -170,14 +160,21 @@ std::optional<int> matchCondition(const SceneRecord& scene, const FlagTest& isSe
         return std::all_of(r.equalsVars.begin(), r.equalsVars.end(), isSet) &&
                std::none_of(r.notEqualsVars.begin(), r.notEqualsVars.end(), isSet);
     };
-    for (int k = 1; k <= n; ++k)
-        for (const auto& r : records)
-            if (r.qID == k && matches(r)) return r.gotoId;
+    // The records with a qID of 1..N, put in qID order once (list order kept within a qID): a long table
+    // costs little more than its length, where a pass per qID cost the square of it.
+    std::vector<const ConditionRecord*> order;
+    for (const auto& r : records)
+        if (r.qID && *r.qID >= 1 && *r.qID <= n) order.push_back(&r);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ConditionRecord* a, const ConditionRecord* b) { return *a->qID < *b->qID; });
+    for (const ConditionRecord* r : order)
+        if (matches(*r)) return r->gotoId;
     return 1;
 }
 
 std::string imageIdText(const nlohmann::json& imageId) {
     if (imageId.is_string()) return imageId.get<std::string>();
+    if (imageId.is_number_unsigned()) return std::to_string(imageId.get<unsigned long long>());
     if (imageId.is_number_integer()) return std::to_string(imageId.get<long long>());
     if (imageId.is_number()) return imageId.dump();
     return "";

@@ -46,8 +46,8 @@ ChapterImageSets::ChapterImageSets(const engine::ResourceFolder& resources, engi
         for (const auto& [key, entry] : b->items()) {
             auto id = idOf(key);
             if (!id || !entry.is_object()) continue;
-            auto at = [&](const char* where) {
-                const auto e = entry.value(where, nlohmann::json());
+            auto at = [&record = entry](const char* where) { // clang 14 cannot capture the binding itself
+                const auto e = record.value(where, nlohmann::json());
                 return Picture{fileOf(e), textOf(e, "shows")};
             };
             byLocation_[*id] = {at("TamselHome"), at("elsewhere")};
@@ -57,7 +57,7 @@ ChapterImageSets::ChapterImageSets(const engine::ResourceFolder& resources, engi
             auto& list = chapters_[name];
             if (!ids.is_array()) continue;
             for (const auto& id : ids)
-                if (id.is_number_integer()) list.push_back(id.get<int>());
+                if (auto n = engine::intOf(id)) list.push_back(*n);
         }
 }
 

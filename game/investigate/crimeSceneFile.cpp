@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Json.h"
+
 namespace tamsel {
 
 namespace {
@@ -28,12 +30,8 @@ const std::vector<Investigation> kInvestigations = {
 std::optional<int> wholeNumber(const json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<int>();
-    if (it->is_number_float()) {
-        double v = it->get<double>();
-        if (std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e9) return static_cast<int>(v);
-    }
-    return std::nullopt;
+    // A number past an int is no view, slot or sound, not the number it would wrap to.
+    return engine::intOf(*it);
 }
 
 std::optional<double> number(const json& j, const char* key) {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
-#include <unordered_set>
 
 #include "game/state/GameContext.h"
 #include "game/save/achievements.h"
-#include "engine/io/Json.h"
+#include "game/save/saveFileText.h"
 
 namespace tamsel {
 
@@ -33,18 +31,6 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-// One flag a line, each ended by a line feed; an empty list is an empty file.
-std::string listText(const std::vector<std::string>& list) {
-    std::string content;
-    for (const auto& f : list) content += f + "\n";
-    return content;
-}
-
-// Text that is not valid UTF-8 is written replaced rather than failing the save.
-std::string recordText(const nlohmann::json& record) {
-    return engine::writeJson(record);
-}
-
 // A flag is one line of its file: an empty one or one with a line break would not read back as itself.
 bool storable(const std::string& flag, const char* file, engine::Console& console) {
     if (!flag.empty() && flag.find_first_of("\r\n") == std::string::npos) return true;
@@ -58,29 +44,9 @@ FileSave::FileSave(GameContext& context) : ctx_(context) {}
 
 // --- loading ---
 
-namespace {
-
-// Lines of a list file; empty lines (a missing final line feed, "\r\n" ends, blank lines) carry no flag, and a
-// flag that appears twice is kept once, as the lists never hold copies. The copies are found through a set,
-// so a file of many lines loads in time proportional to its length.
-std::vector<std::string> readList(const engine::DocumentsFolder& docs, const char* file) {
-    std::vector<std::string> list;
-    auto lines = docs.readLines(file);
-    if (!lines) return list;
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(lines->size());
-    for (std::string& line : *lines) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && seen.insert(line).second) list.push_back(line);
-    }
-    return list;
-}
-
-} // namespace
-
-void FileSave::loadData() { flags_ = readList(ctx_.engine.documents(), kSaveFile); }
-void FileSave::loadPermData() { perm_ = readList(ctx_.engine.documents(), kPermFile); }
-void FileSave::loadSearchData() { search_ = readList(ctx_.engine.documents(), kSearchFile); }
+void FileSave::loadData() { flags_ = flagListOf(ctx_.engine.documents().readLines(kSaveFile)); }
+void FileSave::loadPermData() { perm_ = flagListOf(ctx_.engine.documents().readLines(kPermFile)); }
+void FileSave::loadSearchData() { search_ = flagListOf(ctx_.engine.documents().readLines(kSearchFile)); }
 
 // --- queries ---
 
@@ -115,17 +81,17 @@ void FileSave::saveData(const std::optional<std::string>& flag) {
     if (name == "MooreQuestionSupplierComplete") saveData(std::string("HollyEricEvans"));
 }
 
-void FileSave::commitSaveData() { commit({{kSaveFile, listText(flags_)}}); }
+void FileSave::commitSaveData() { commit({{kSaveFile, flagListText(flags_)}}); }
 
 bool FileSave::checkpoint(const nlohmann::json& record) {
-    return commit({{kPassedDataFile, recordText(record)}, {kSaveFile, listText(flags_)}});
+    return commit({{kPassedDataFile, passedDataText(record)}, {kSaveFile, flagListText(flags_)}});
 }
 
 void FileSave::removeData(const std::string& flag) {
     auto it = std::find(flags_.begin(), flags_.end(), flag);
     if (it == flags_.end()) return;
     flags_.erase(it);
-    commit({{kSaveFile, listText(flags_)}});
+    commit({{kSaveFile, flagListText(flags_)}});
 }
 
 void FileSave::saveLocation(const std::string& place) {
@@ -148,14 +114,14 @@ void FileSave::clearInterviewSelectionsComplete() {
 void FileSave::savePermData(const std::optional<std::string>& flag) {
     if (!flag || contains(perm_, *flag) || !storable(*flag, kPermFile, ctx_.engine.console())) return;
     perm_.push_back(*flag);
-    commit({{kPermFile, listText(perm_)}});
+    commit({{kPermFile, flagListText(perm_)}});
 }
 
 void FileSave::saveSearchData(const std::string& id) {
     if (contains(search_, id) || !storable(id, kSearchFile, ctx_.engine.console())) return;
     if (isOneOf(id, kNewEvidenceSearchIds)) saveData(std::string("EvidenceNew"));
     search_.push_back(id);
-    commit({{kSearchFile, listText(search_)}});
+    commit({{kSearchFile, flagListText(search_)}});
 }
 
 // --- erasing and the passed-data file ---
@@ -167,23 +133,10 @@ void FileSave::eraseData() {
 }
 
 std::optional<nlohmann::json> FileSave::readPassedData() const {
-    auto text = ctx_.engine.documents().readText(kPassedDataFile);
-    if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
-    engine::JsonRead read = engine::readJson(*text);
-    if (read.tooDeep()) {
-        ctx_.engine.console().print(std::string(kPassedDataFile) + ": " + engine::describeJsonFailure(read) +
-                                    "; read as no saved game");
-        return std::nullopt;
-    }
-    nlohmann::json record = std::move(read.value);
-    if (!record.is_object()) {
-        ctx_.engine.console().print(std::string(kPassedDataFile) + ": not a JSON object; read as no saved game");
-        return std::nullopt;
-    }
-    return record;
+    return passedDataOf(ctx_.engine.documents().readText(kPassedDataFile), kPassedDataFile, ctx_.engine.console());
 }
 
-bool FileSave::savePassedData(const nlohmann::json& record) { return commit({{kPassedDataFile, recordText(record)}}); }
+bool FileSave::savePassedData(const nlohmann::json& record) { return commit({{kPassedDataFile, passedDataText(record)}}); }
 
 // A refused write leaves the lists in memory as they are (the documents folder says what failed).
 bool FileSave::commit(std::vector<engine::FileWrite> files) { return ctx_.engine.documents().commit(std::move(files)); }

@@ -134,27 +134,29 @@ SheetDescriptor::SheetDescriptor(const SheetSpec& vocab, const engine::ResourceF
 const std::string& SheetDescriptor::module() const { return vocab_.module; }
 const std::string& SheetDescriptor::imageFile() const { return vocab_.imageFile; }
 
+engine::SheetRecord decodeSheet(const SheetSpec& vocab, const std::string& file,
+                                const std::optional<std::string>& text, engine::Console& console) {
+    if (!text) {
+        console.print("Sheet data " + file + " could not be read; the frames of " + vocab.module + " draw nothing");
+        return emptySheet(vocab);
+    }
+    const engine::JsonRead read = engine::readJson(*text);
+    const json& doc = read.value;
+    if (!read.ok() || !doc.is_object()) {
+        const std::string what = read.tooDeep() ? engine::describeJsonFailure(read) : "is not a JSON object";
+        console.print("Sheet data " + file + " " + what + "; the frames of " + vocab.module + " draw nothing");
+        return emptySheet(vocab);
+    }
+    return readSheet(vocab, file, doc, console);
+}
+
 const engine::SheetRecord& SheetDescriptor::getSheet() const {
     if (sheet_) return *sheet_;
     const std::string file = dataFileOf(vocab_.imageFile);
     // exists() is quiet, so an absent file gives our one line rather than two.
     const std::optional<std::string> text =
         resources_.exists(file) ? resources_.readText(file) : std::optional<std::string>{};
-    if (!text) {
-        console_.print("Sheet data " + file + " could not be read; the frames of " + vocab_.module +
-                       " draw nothing");
-        sheet_ = emptySheet(vocab_);
-        return *sheet_;
-    }
-    const engine::JsonRead read = engine::readJson(*text);
-    const json& doc = read.value;
-    if (!read.ok() || !doc.is_object()) {
-        const std::string what = read.tooDeep() ? engine::describeJsonFailure(read) : "is not a JSON object";
-        console_.print("Sheet data " + file + " " + what + "; the frames of " + vocab_.module + " draw nothing");
-        sheet_ = emptySheet(vocab_);
-        return *sheet_;
-    }
-    sheet_ = readSheet(vocab_, file, doc, console_);
+    sheet_ = decodeSheet(vocab_, file, text, console_);
     return *sheet_;
 }
 

@@ -33,6 +33,11 @@ private:
     mutable std::optional<engine::SheetRecord> sheet_;
 };
 
+// The sheet record of a data file's text (`file` names it on the console). Absent text, a text that is not a
+// JSON object, or one without width, height and frames gives every frame of the vocabulary drawing nothing.
+engine::SheetRecord decodeSheet(const SheetSpec& vocab, const std::string& file,
+                                const std::optional<std::string>& text, engine::Console& console);
+
 // The ten descriptors, by module name.
 class SheetLibrary {
 public:

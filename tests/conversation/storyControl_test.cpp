@@ -103,6 +103,28 @@ TEST(ChapterDecoding, ScenesWithoutAnIdAreLeftOutAndWrongTypesCountAsAbsent) {
     EXPECT_TRUE(console.contains("scene 2: bodyTextA"));
 }
 
+// Numbers past the signed range once read as the small negative numbers they wrap to.
+TEST(ChapterDecoding, NumbersPastAnIntAreNoSceneIds) {
+    engine::Console console;
+    console.setEcho(false);
+    Chapter chapter = decodeChapter("big.json", R"({"scenes": [
+        {"id": 18446744073709551615, "sceneType": "BasicContinue"},
+        {"id": 2, "sceneType": "Condition", "nextId": 18446744073709551614, "exitType": 4294967297,
+         "imageId": 18446744073709551615,
+         "conditionTable": [{"qID": 18446744073709551615, "gotoId": 18446744073709551613}]}]})",
+                                     console);
+    ASSERT_EQ(chapter.scenes.size(), 1u);
+    const SceneRecord& s = chapter.scenes[0];
+    EXPECT_EQ(s.id, 2);
+    EXPECT_FALSE(s.nextId);
+    EXPECT_FALSE(s.exitType);
+    EXPECT_EQ(imageIdText(s.imageId), "18446744073709551615");
+    EXPECT_EQ(imageIdNumber(s.imageId), -1);
+    ASSERT_EQ(s.conditionTable.size(), 1u);
+    EXPECT_FALSE(s.conditionTable[0].qID);
+    EXPECT_FALSE(s.conditionTable[0].gotoId);
+}
+
 // --- the interpreter ---
 
 class StoryControlTest : public ::testing::Test {

@@ -44,4 +44,17 @@ TEST(JsonWrite, ReplacesTextThatIsNotUtf8) {
     EXPECT_EQ(engine::writeJson(nlohmann::json::array({1, 2}), 1), "[\n 1,\n 2\n]");
 }
 
+// Ids and counts come from files a player can edit: a number that does not fit an int is refused, never
+// wrapped round to a small one that names a real scene or view.
+TEST(JsonInt, TakesWholeNumbersInTheIntRangeOnly) {
+    struct Case { const char* text; std::optional<int> expected; };
+    const Case cases[] = {
+        {"7", 7}, {"-3", -3}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt}, {"4294967297", std::nullopt}, {"18446744073709551614", std::nullopt},
+        {"-2147483649", std::nullopt}, {"12.0", 12}, {"12.5", std::nullopt}, {"1e300", std::nullopt},
+        {"\"12\"", std::nullopt}, {"null", std::nullopt}, {"true", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::intOf(nlohmann::json::parse(c.text)), c.expected) << c.text;
+}
+
 } // namespace

@@ -129,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         {"SaveIdNotAFlag", R"({"id": 1, "x": 0, "y": 0, "x1": 10, "y1": 10, "nextId": 2, "SaveId": 7})"},
         {"TrapWithoutVideo", R"({"id": 1, "x": 0, "y": 0, "x1": 10, "y1": 10, "nextId": 2, "checkTrap": true, "trapVariable": "F"})"},
         {"TrapWithoutFlag", R"({"id": 1, "x": 0, "y": 0, "x1": 10, "y1": 10, "nextId": 2, "checkTrap": true, "trapVideo": "v.mp4"})"},
+        // numbers past an int, which would wrap to 1 and 2
+        {"IdPastAnInt", R"({"id": 4294967297, "x": 0, "y": 0, "x1": 10, "y1": 10, "nextId": 2})"},
+        {"NextViewPastAnInt", R"({"id": 1, "x": 0, "y": 0, "x1": 10, "y1": 10, "nextId": 4294967298})"},
+        {"SlotPastAnInt", R"({"id": 1, "x": 0, "y": 0, "x1": 10, "y1": 10, "nextId": 2, "magFind": 4294967297, "SFX": 5})"},
+        {"NextViewPastUnsigned", R"({"id": 1, "x": 0, "y": 0, "x1": 10, "y1": 10, "nextId": 18446744073709551618})"},
     }),
     [](const auto& info) { return std::string(info.param.label); });
 

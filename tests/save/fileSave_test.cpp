@@ -159,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileSaveListFile,
                                            ListFile{"A\nB", {"A", "B"}}, ListFile{"A\n\n\nB\n", {"A", "B"}},
                                            ListFile{"A\nB\nA\n", {"A", "B"}}, ListFile{"A\r\nB\nA\nB\r\n", {"A", "B"}},
                                            ListFile{"", {}},
-                                           ListFile{"\n", {}}));
+                                           ListFile{"\n", {}},
+                                           // line ends converted twice: every trailing "\r" is line end
+                                           ListFile{"A\r\r\nB\r\r\r\nA\n", {"A", "B"}},
+                                           ListFile{"\r\r\n", {}}));
 
 TEST(FileSave, MissingListFilesGiveEmptyLists) {
     TestGame g;

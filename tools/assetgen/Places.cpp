@@ -679,11 +679,17 @@ void mooreDoor(Doc& d, const PlaceSpec&) {
 void mooreLivingRoom(Doc& d, const PlaceSpec& s) {
     room(d, 0x9A9488, 0x5A4A3A, 480);
     window(d, s, 820, 70, 360, 260, "street", 0xE8E4DC);
-    // A mountain bike on wall hooks.
-    d << "<g transform=\"translate(420 190)\" stroke=\"#1a1a1a\" fill=\"none\"><circle cx=\"-110\" cy=\"20\" r=\"70\" "
-         "stroke-width=\"10\"/><circle cx=\"110\" cy=\"20\" r=\"70\" stroke-width=\"10\"/><path d=\"M-110 20L-30 "
-         "-50H70L110 20M-30 -50L0 20L70 -50\" stroke=\"#c03a20\" stroke-width=\"12\"/><path d=\"M70 -50L80 -80\" "
-         "stroke-width=\"8\"/></g>";
+    // A framed poster of a cafe racer: Moore's bike talk starts from it.
+    d << "<g transform=\"translate(420 190)\"><rect x=\"-200\" y=\"-110\" width=\"400\" height=\"220\" "
+         "fill=\"#2a2622\"/><rect x=\"-186\" y=\"-96\" width=\"372\" height=\"192\" fill=\"#e8dcc0\"/>"
+         "<circle cx=\"-105\" cy=\"40\" r=\"46\" fill=\"#1a1a1a\"/><circle cx=\"105\" cy=\"40\" r=\"46\" "
+         "fill=\"#1a1a1a\"/><circle cx=\"-105\" cy=\"40\" r=\"16\" fill=\"#9a9a9a\"/><circle cx=\"105\" "
+         "cy=\"40\" r=\"16\" fill=\"#9a9a9a\"/><rect x=\"-40\" y=\"-4\" width=\"80\" height=\"50\" rx=\"6\" "
+         "fill=\"#7a7a7a\"/><path d=\"M-60 -14Q-20 -58 40 -40L60 -14Z\" fill=\"#b8321e\"/><path d=\"M-120 "
+         "-16H-60L-56 -4H-116Z\" fill=\"#2a2a2a\"/><path d=\"M-30 46L-150 52\" stroke=\"#c8c8c8\" "
+         "stroke-width=\"8\"/><path d=\"M60 -14L105 40M70 -44L92 -52\" stroke=\"#3a3a3a\" stroke-width=\"8\" "
+         "fill=\"none\"/><text x=\"0\" y=\"-70\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
+         "font-size=\"22\" text-anchor=\"middle\" fill=\"#3a2a1a\">HIGHWAY ONE</text></g>";
     // Moving boxes everywhere.
     for (int i = 0; i < 4; ++i) {
         float x = 40 + i * 120.0f, y = 420 - (i % 2) * 60.0f;
