@@ -23,7 +23,7 @@ void write(const fs::path& file, const std::string& text) {
 }
 
 // Frames stacked down one column; trimmed frames keep a smaller rectangle inside their picture.
-json sheetData(const tamsel::toolkit::SheetSpec& vocab) {
+json sheetData(const tamsel::toolkit::SheetDef& vocab) {
     json frames = json::array();
     int y = 0, width = 1;
     for (const auto& f : vocab.frames) {

@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tamsel::fuzz;
     const std::string text = textOf(data, size);
-    for (const tamsel::toolkit::SheetSpec& vocab : tamsel::toolkit::allSheets()) {
+    for (const tamsel::toolkit::SheetDef& vocab : tamsel::toolkit::allSheets()) {
         engine::Console console = quietConsole();
         const engine::SheetRecord sheet = tamsel::toolkit::decodeSheet(vocab, vocab.imageFile, text, console);
         check(sheet.frames.size() == vocab.frames.size(), "one frame per frame number");

@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 // The engine's own options. Their values are taken by `apply` below.
-const std::vector<OptionSpec>& engineOptions() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionDef>& engineOptions() {
+    static const std::vector<OptionDef> options = {
         {"--help", "", "list the options and exit"},
         {"--version", "", "print the version and exit"},
         {"--headless", "", "run without a window, reading driver commands from the script"},
@@ -32,15 +32,15 @@ const std::vector<OptionSpec>& engineOptions() {
     return options;
 }
 
-size_t valueCount(const OptionSpec& spec) {
-    std::istringstream words(spec.values);
+size_t valueCount(const OptionDef& def) {
+    std::istringstream words(def.values);
     size_t n = 0;
     for (std::string w; words >> w;) ++n;
     return n;
 }
 
-const OptionSpec* find(const std::vector<OptionSpec>& specs, const std::string& name) {
-    for (const auto& s : specs)
+const OptionDef* find(const std::vector<OptionDef>& defs, const std::string& name) {
+    for (const auto& s : defs)
         if (s.name == name) return &s;
     return nullptr;
 }
@@ -82,21 +82,21 @@ Parsed parse(int argc, char** argv, const ProgramInfo& info) {
     Parsed p;
     for (int i = 1; i < argc && p.error.empty(); ++i) {
         const std::string a = argv[i];
-        const OptionSpec* engineSpec = find(engineOptions(), a);
-        const OptionSpec* spec = engineSpec ? engineSpec : find(info.gameOptions, a);
-        if (!spec) {
+        const OptionDef* engineDef = find(engineOptions(), a);
+        const OptionDef* def = engineDef ? engineDef : find(info.gameOptions, a);
+        if (!def) {
             p.error = "unknown option \"" + a + "\" (" + info.name + " --help lists the options)";
             p.errorStatus = 2;
             break;
         }
-        const size_t n = valueCount(*spec);
+        const size_t n = valueCount(*def);
         if (i + static_cast<int>(n) >= argc) {
-            p.error = a + " needs " + spec->values;
+            p.error = a + " needs " + def->values;
             break;
         }
         std::vector<std::string> values(argv + i + 1, argv + i + 1 + n);
         i += static_cast<int>(n);
-        if (engineSpec) {
+        if (engineDef) {
             applyEngineOption(p, a, values);
         } else {
             p.gameArgs.push_back(a);
@@ -106,8 +106,8 @@ Parsed parse(int argc, char** argv, const ProgramInfo& info) {
     return p;
 }
 
-void printOptions(std::ostream& out, const std::vector<OptionSpec>& specs) {
-    for (const auto& s : specs) {
+void printOptions(std::ostream& out, const std::vector<OptionDef>& defs) {
+    for (const auto& s : defs) {
         std::string left = "  " + s.name + (s.values.empty() ? "" : " " + s.values);
         if (left.size() < 28) left.resize(28, ' ');
         else left += "  ";

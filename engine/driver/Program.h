@@ -15,7 +15,7 @@ class Engine;
 class ScriptDriver;
 
 // One option as --help shows it: "--chapter" taking "NAME STEP" (one value per word; "" takes none).
-struct OptionSpec {
+struct OptionDef {
     std::string name;
     std::string values;
     std::string help;
@@ -25,7 +25,7 @@ struct ProgramInfo {
     std::string name = "tamsel";
     std::string version = "0";
     std::string summary;                 // the first line of --help
-    std::vector<OptionSpec> gameOptions; // options the game takes beside the engine's
+    std::vector<OptionDef> gameOptions; // options the game takes beside the engine's
 };
 
 // `driver` is null in the window. `gameArgs` holds the game's options with their values.

@@ -89,8 +89,8 @@ void installStoryDriverCommands(GameContext& ctx, engine::ScriptDriver& driver) 
     });
 }
 
-const std::vector<engine::OptionSpec>& storyLaunchOptions() {
-    static const std::vector<engine::OptionSpec> options = {
+const std::vector<engine::OptionDef>& storyLaunchOptions() {
+    static const std::vector<engine::OptionDef> options = {
         {"--chapter", "NAME STEP", "play one chapter from a step over the current flags (for writers)"},
         {"--flag", "+NAME|-NAME", "set or clear a flag"},
         {"--scene", "NAME", "go to a registered scene with the current record (for testers)"},

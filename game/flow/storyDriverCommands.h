@@ -33,7 +33,7 @@ std::string setPassedField(GameContext& context, const std::string& field, const
 void installStoryDriverCommands(GameContext& context, engine::ScriptDriver& driver);
 
 // The launch options above as --help lists them.
-const std::vector<engine::OptionSpec>& storyLaunchOptions();
+const std::vector<engine::OptionDef>& storyLaunchOptions();
 
 // Takes "--chapter NAME STEP", "--flag +NAME", "--scene NAME" and "--set FIELD=JSON" out of the launch options and applies them (a bad one
 // prints one console line and is skipped); returns the options it does not know.

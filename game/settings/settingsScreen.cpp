@@ -14,14 +14,14 @@ namespace {
 
 enum class Kind { Volume, Toggle, WindowSize, Back };
 
-struct RowSpec {
+struct RowDef {
     const char* label;
     Kind kind;
     int Settings::*number;
     bool Settings::*flag;
 };
 
-const std::array<RowSpec, SettingsScreen::kRows> kSpecs = {{
+const std::array<RowDef, SettingsScreen::kRows> kDefs = {{
     {"Music volume", Kind::Volume, &Settings::musicVolume, nullptr},
     {"Voices volume", Kind::Volume, &Settings::voiceVolume, nullptr},
     {"Effects volume", Kind::Volume, &Settings::effectsVolume, nullptr},
@@ -103,28 +103,28 @@ void SettingsScreen::build() {
 
 void SettingsScreen::buildRow(int index) {
     auto& gfx = ctx_.engine.graphics();
-    const RowSpec& spec = kSpecs[size_t(index)];
+    const RowDef& def = kDefs[size_t(index)];
     RowItems& r = rows_[size_t(index)];
-    const double y = rowY(index) + (spec.kind == Kind::Back ? 12 : 0);
-    r.box = gfx.newRoundedRect(kLeft, y, spec.kind == Kind::Back ? kBackWidth : kWidth, kHeight, 10);
-    r.box->fill = spec.kind == Kind::Back ? kBackFill : kRowFill;
+    const double y = rowY(index) + (def.kind == Kind::Back ? 12 : 0);
+    r.box = gfx.newRoundedRect(kLeft, y, def.kind == Kind::Back ? kBackWidth : kWidth, kHeight, 10);
+    r.box->fill = def.kind == Kind::Back ? kBackFill : kRowFill;
     r.box->stroke = kRowStroke;
     r.box->strokeWidth = 2;
-    r.box->name = std::string("settings:") + spec.label;
+    r.box->name = std::string("settings:") + def.label;
     r.box->setTouchListener([this, index](const engine::TouchEvent& ev) {
         if (ev.phase == engine::TouchPhase::Began) onRowTouch(index, ev.x);
         return true;
     });
     group_->insert(r.box);
     engine::TextOptions t;
-    t.text = spec.label;
-    t.x = kLeft + (spec.kind == Kind::Back ? 60 : 24);
+    t.text = def.label;
+    t.x = kLeft + (def.kind == Kind::Back ? 60 : 24);
     t.y = y + 11;
     t.fontSize = 22;
     t.color = kWhite;
     r.label = gfx.newText(t);
     group_->insert(r.label);
-    if (spec.kind == Kind::Back) {
+    if (def.kind == Kind::Back) {
         r.label->x = kLeft + (kBackWidth - r.label->width) / 2;
         return;
     }
@@ -147,11 +147,11 @@ void SettingsScreen::buildRow(int index) {
     t.fontSize = 22;
     t.bold = true;
     t.text = "";
-    if (spec.kind == Kind::Volume || spec.kind == Kind::WindowSize) {
+    if (def.kind == Kind::Volume || def.kind == Kind::WindowSize) {
         controlBox(kMinusX, 44, "-");
         controlBox(kPlusX, 44, "+");
     }
-    if (spec.kind == Kind::Volume) {
+    if (def.kind == Kind::Volume) {
         r.barBack = gfx.newRect(kBarX, y + kHeight / 2 - 5, kBarWidth, 10);
         r.barBack->fill = kOff;
         r.barFill = gfx.newRect(kBarX, y + kHeight / 2 - 5, kBarWidth, 10);
@@ -159,7 +159,7 @@ void SettingsScreen::buildRow(int index) {
         group_->insert(r.barBack);
         group_->insert(r.barFill);
         t.x = kValueX;
-    } else if (spec.kind == Kind::Toggle) {
+    } else if (def.kind == Kind::Toggle) {
         r.barBack = gfx.newRect(kToggleX, y + 6, kToggleWidth, kHeight - 12); // the switch's face
         group_->insert(r.barBack);
         t.x = kToggleX;
@@ -171,11 +171,11 @@ void SettingsScreen::buildRow(int index) {
 }
 
 std::string SettingsScreen::valueText(Row row) const {
-    const RowSpec& spec = kSpecs[static_cast<size_t>(row)];
+    const RowDef& def = kDefs[static_cast<size_t>(row)];
     const Settings& s = ctx_.settings;
-    switch (spec.kind) {
-    case Kind::Volume: return std::to_string(s.*spec.number) + "%";
-    case Kind::Toggle: return s.*spec.flag ? "On" : "Off";
+    switch (def.kind) {
+    case Kind::Volume: return std::to_string(s.*def.number) + "%";
+    case Kind::Toggle: return s.*def.flag ? "On" : "Off";
     case Kind::WindowSize: return windowText(s);
     case Kind::Back: return "";
     }
@@ -184,14 +184,14 @@ std::string SettingsScreen::valueText(Row row) const {
 
 void SettingsScreen::refresh(int index) {
     RowItems& r = rows_[size_t(index)];
-    const RowSpec& spec = kSpecs[size_t(index)];
+    const RowDef& def = kDefs[size_t(index)];
     if (!r.value) return;
     r.value->setText(valueText(static_cast<Row>(index)));
-    switch (spec.kind) {
-    case Kind::Volume: r.barFill->width = kBarWidth * (ctx_.settings.*spec.number) / 100.0; break;
+    switch (def.kind) {
+    case Kind::Volume: r.barFill->width = kBarWidth * (ctx_.settings.*def.number) / 100.0; break;
     case Kind::Toggle:
-        r.barBack->fill = ctx_.settings.*spec.flag ? kAccent : kOff;
-        r.value->color = ctx_.settings.*spec.flag ? engine::Color{5, 11, 22, 255} : kWhite;
+        r.barBack->fill = ctx_.settings.*def.flag ? kAccent : kOff;
+        r.value->color = ctx_.settings.*def.flag ? engine::Color{5, 11, 22, 255} : kWhite;
         r.value->x = kToggleX + (kToggleWidth - r.value->width) / 2;
         break;
     case Kind::WindowSize: r.value->x = kBarX + (kBarWidth - r.value->width) / 2; break;
@@ -202,7 +202,7 @@ void SettingsScreen::refresh(int index) {
 void SettingsScreen::onRowTouch(int index, double stageX) {
     if (!screen_.input.isFree()) return;
     focus_->focus(rows_[size_t(index)].box);
-    const Kind kind = kSpecs[size_t(index)].kind;
+    const Kind kind = kDefs[size_t(index)].kind;
     if (kind == Kind::Back) return close();
     if (kind == Kind::Toggle) return change(index, 1);
     if (stageX < kMinusX) return; // on the label: the row takes the focus, nothing changes
@@ -216,13 +216,13 @@ void SettingsScreen::onRowTouch(int index, double stageX) {
 }
 
 void SettingsScreen::change(int index, int step) {
-    const RowSpec& spec = kSpecs[size_t(index)];
+    const RowDef& def = kDefs[size_t(index)];
     Settings& s = ctx_.settings;
-    switch (spec.kind) {
-    case Kind::Volume: changeVolume(index, s.*spec.number + step * kVolumeStep); return;
+    switch (def.kind) {
+    case Kind::Volume: changeVolume(index, s.*def.number + step * kVolumeStep); return;
     case Kind::Toggle:
-        s.*spec.flag = !(s.*spec.flag);
-        if (spec.flag == &Settings::fullScreen) ctx_.engine.setWindowMode(s.windowMode());
+        s.*def.flag = !(s.*def.flag);
+        if (def.flag == &Settings::fullScreen) ctx_.engine.setWindowMode(s.windowMode());
         break;
     case Kind::WindowSize: changeWindowSize(step); break;
     case Kind::Back: return;
@@ -232,11 +232,11 @@ void SettingsScreen::change(int index, int step) {
 }
 
 void SettingsScreen::changeVolume(int index, int value) {
-    const RowSpec& spec = kSpecs[size_t(index)];
-    ctx_.settings.*spec.number = std::clamp(value, 0, 100);
+    const RowDef& def = kDefs[size_t(index)];
+    ctx_.settings.*def.number = std::clamp(value, 0, 100);
     ctx_.settings.applyVolumes(ctx_.engine.audio());
     // The effects level is heard as it is set.
-    if (spec.number == &Settings::effectsVolume) ctx_.engine.audio().play(ctx_.myGlobalVariables.click);
+    if (def.number == &Settings::effectsVolume) ctx_.engine.audio().play(ctx_.myGlobalVariables.click);
     refresh(index);
     changed();
 }
@@ -275,8 +275,8 @@ bool SettingsScreen::onKey(const engine::KeyEvent& e) {
         break;
     case Key::Activate:
         if (index < 0) focus_->move(boxes, 1);
-        else if (kSpecs[size_t(index)].kind == Kind::Back) close();
-        else if (kSpecs[size_t(index)].kind == Kind::Toggle) change(index, 1);
+        else if (kDefs[size_t(index)].kind == Kind::Back) close();
+        else if (kDefs[size_t(index)].kind == Kind::Toggle) change(index, 1);
         break;
     case Key::Back:
     case Key::Pause: close(); break;

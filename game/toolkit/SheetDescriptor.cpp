@@ -31,7 +31,7 @@ std::optional<int> pixels(const json& obj, const char* key) {
 }
 
 // A frame that draws nothing but keeps its picture size, so layouts built on it stay in place.
-engine::FrameRect emptyFrame(const FrameSpec& vocab) {
+engine::FrameRect emptyFrame(const FrameDef& vocab) {
     engine::FrameRect f;
     f.name = vocab.name;
     f.trimmed = true;
@@ -40,11 +40,11 @@ engine::FrameRect emptyFrame(const FrameSpec& vocab) {
     return f;
 }
 
-engine::SheetRecord emptySheet(const SheetSpec& vocab) {
+engine::SheetRecord emptySheet(const SheetDef& vocab) {
     engine::SheetRecord sheet;
     sheet.sheetContentWidth = vocab.packedWidth;
     sheet.sheetContentHeight = vocab.packedHeight;
-    for (const FrameSpec& f : vocab.frames) sheet.frames.push_back(emptyFrame(f));
+    for (const FrameDef& f : vocab.frames) sheet.frames.push_back(emptyFrame(f));
     return sheet;
 }
 
@@ -54,7 +54,7 @@ struct FrameResult {
     std::string problem;
 };
 
-FrameResult readFrame(const json& entry, const FrameSpec& vocab, int sheetW, int sheetH) {
+FrameResult readFrame(const json& entry, const FrameDef& vocab, int sheetW, int sheetH) {
     engine::FrameRect f;
     f.name = vocab.name;
     auto x = pixels(entry, "x"), y = pixels(entry, "y"), w = pixels(entry, "width"), h = pixels(entry, "height");
@@ -85,7 +85,7 @@ FrameResult readFrame(const json& entry, const FrameSpec& vocab, int sheetW, int
 
 // Frames are matched by name, so a data file in another order still gives each number its own picture;
 // every frame that is absent or wrong draws nothing, with one line naming it.
-engine::SheetRecord readSheet(const SheetSpec& vocab, const std::string& file, const json& doc,
+engine::SheetRecord readSheet(const SheetDef& vocab, const std::string& file, const json& doc,
                               engine::Console& console) {
     engine::SheetRecord sheet = emptySheet(vocab);
     auto w = pixels(doc, "width"), h = pixels(doc, "height");
@@ -107,7 +107,7 @@ engine::SheetRecord readSheet(const SheetSpec& vocab, const std::string& file, c
         if (!byName.emplace(name->get<std::string>(), &entry).second)
             console.print("Sheet data " + file + ": frame " + name->get<std::string>() + " repeated; first kept");
     }
-    for (const FrameSpec& fs : vocab.frames) {
+    for (const FrameDef& fs : vocab.frames) {
         auto it = byName.find(fs.name);
         if (it == byName.end()) {
             console.print("Sheet data " + file + ": frame " + fs.name + " missing; it draws nothing");
@@ -127,14 +127,14 @@ engine::SheetRecord readSheet(const SheetSpec& vocab, const std::string& file, c
 
 } // namespace
 
-SheetDescriptor::SheetDescriptor(const SheetSpec& vocab, const engine::ResourceFolder& resources,
+SheetDescriptor::SheetDescriptor(const SheetDef& vocab, const engine::ResourceFolder& resources,
                                  engine::Console& console)
     : vocab_(vocab), resources_(resources), console_(console) {}
 
 const std::string& SheetDescriptor::module() const { return vocab_.module; }
 const std::string& SheetDescriptor::imageFile() const { return vocab_.imageFile; }
 
-engine::SheetRecord decodeSheet(const SheetSpec& vocab, const std::string& file,
+engine::SheetRecord decodeSheet(const SheetDef& vocab, const std::string& file,
                                 const std::optional<std::string>& text, engine::Console& console) {
     if (!text) {
         console.print("Sheet data " + file + " could not be read; the frames of " + vocab.module + " draw nothing");
@@ -161,14 +161,14 @@ const engine::SheetRecord& SheetDescriptor::getSheet() const {
 }
 
 std::optional<int> SheetDescriptor::getFrameIndex(const std::string& name) const {
-    for (const FrameSpec& f : vocab_.frames)
+    for (const FrameDef& f : vocab_.frames)
         if (f.name == name) return f.number;
     return std::nullopt;
 }
 
 SheetLibrary::SheetLibrary(const engine::ResourceFolder& resources, engine::Console& console)
     : console_(console) {
-    for (const SheetSpec& vocab : allSheets())
+    for (const SheetDef& vocab : allSheets())
         descriptors_.emplace(vocab.module, std::make_unique<SheetDescriptor>(vocab, resources, console));
 }
 

@@ -13,21 +13,21 @@ namespace engine { class ResourceFolder; class Console; }
 
 namespace tamsel::toolkit {
 
-struct SheetSpec; // from sheetVocabulary.h
+struct SheetDef; // from sheetVocabulary.h
 
 class SheetDescriptor {
 public:
-    SheetDescriptor(const SheetSpec& vocab, const engine::ResourceFolder& resources, engine::Console& console);
+    SheetDescriptor(const SheetDef& vocab, const engine::ResourceFolder& resources, engine::Console& console);
     const std::string& module() const;    // "UI.UISprites"
     const std::string& imageFile() const; // "UI/UISprites.png"
     // The sheet record for the platform's sheet loader (read from the generated data on first use).
     const engine::SheetRecord& getSheet() const;
     // Frame number of an exactly spelled name; nothing for an unknown name.
     std::optional<int> getFrameIndex(const std::string& name) const;
-    const SheetSpec& vocab() const { return vocab_; }
+    const SheetDef& vocab() const { return vocab_; }
 
 private:
-    const SheetSpec& vocab_;
+    const SheetDef& vocab_;
     const engine::ResourceFolder& resources_;
     engine::Console& console_;
     mutable std::optional<engine::SheetRecord> sheet_;
@@ -35,7 +35,7 @@ private:
 
 // The sheet record of a data file's text (`file` names it on the console). Absent text, a text that is not a
 // JSON object, or one without width, height and frames gives every frame of the vocabulary drawing nothing.
-engine::SheetRecord decodeSheet(const SheetSpec& vocab, const std::string& file,
+engine::SheetRecord decodeSheet(const SheetDef& vocab, const std::string& file,
                                 const std::optional<std::string>& text, engine::Console& console);
 
 // The ten descriptors, by module name.

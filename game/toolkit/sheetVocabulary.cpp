@@ -28,14 +28,14 @@ std::vector<Entry> run(const std::string& prefix, int first, int last, int w, in
 
 void append(std::vector<Entry>& to, const std::vector<Entry>& more) { to.insert(to.end(), more.begin(), more.end()); }
 
-SheetSpec makeSheet(std::string module, std::string image, int pw, int ph, const std::vector<Entry>& entries) {
-    SheetSpec s{std::move(module), std::move(image), pw, ph, {}};
+SheetDef makeSheet(std::string module, std::string image, int pw, int ph, const std::vector<Entry>& entries) {
+    SheetDef s{std::move(module), std::move(image), pw, ph, {}};
     int n = 1;
     for (const auto& e : entries) s.frames.push_back({n++, e.name, e.width, e.height, e.trimmed});
     return s;
 }
 
-SheetSpec uiSprites() {
+SheetDef uiSprites() {
     return makeSheet("UI.UISprites", "UI/UISprites.png", 512, 256,
                      {{"Bonus", 63, 46, T},         {"BonusFound", 63, 46, T},   {"BoxCheck", 45, 43, U},
                       {"BoxComplete", 45, 43, U},   {"BoxEmpty", 45, 43, U},     {"BoxRed", 45, 43, U},
@@ -45,7 +45,7 @@ SheetSpec uiSprites() {
                       {"xPausedText", 294, 42, T}});
 }
 
-SheetSpec startMenu() {
+SheetDef startMenu() {
     return makeSheet("UI.startMenu", "UI/startMenu.png", 512, 1024,
                      {{"Cancel", 117, 41, U},
                       {"Credits", 338, 131, U},
@@ -56,7 +56,7 @@ SheetSpec startMenu() {
                       {"erase_", 498, 50, U}});
 }
 
-SheetSpec cityMap() {
+SheetDef cityMap() {
     return makeSheet("Map.sfmapNew", "Map/sfmapNew.png", 512, 512,
                      {{"CoffeeShop", 202, 46, U},      {"FBIOffice", 162, 38, U},
                       {"Haight-Ashbury-Clinic", 349, 47, U}, {"HollysHouse", 220, 45, U},
@@ -68,7 +68,7 @@ SheetSpec cityMap() {
                       {"Williams(CityJail)", 308, 46, U}});
 }
 
-SheetSpec pdaCase() {
+SheetDef pdaCase() {
     std::vector<Entry> e = run("A1ButtonOn_", 0, 24, 1024, 768, T);
     append(e, {{"BG", 512, 384, U},          {"BGKyler", 512, 384, U},      {"Evidence", 338, 90, U},
                {"EvidenceNew", 338, 90, U},  {"GoHome", 286, 99, U},        {"Holly", 1387, 780, T},
@@ -80,7 +80,7 @@ SheetSpec pdaCase() {
     return makeSheet("PDAMooreData.PDAMaKay", "PDAMooreData/PDAMaKay.png", 1024, 2048, e);
 }
 
-SheetSpec searchScan() {
+SheetDef searchScan() {
     std::vector<Entry> e = run("BaseCircle_", 0, 9, 256, 256, T);
     e.push_back({"CancelSlice", 256, 256, T});
     append(e, run("CenterStartButton_", 0, 9, 133, 130, T));
@@ -108,7 +108,7 @@ std::vector<Entry> evidenceLocks() {
             {"LockedClearedBG", 44, 50, U}};
 }
 
-SheetSpec caseBurning() {
+SheetDef caseBurning() {
     std::vector<Entry> e = evidenceControlsHead();
     append(e, {{"FireStart", 1024, 768, T}, {"Insurance", 1024, 768, T}, {"LadderWindow", 1024, 768, T}});
     append(e, evidenceLocks());
@@ -117,7 +117,7 @@ SheetSpec caseBurning() {
     return makeSheet("evidenceUI.CaseBurningMacK", "evidenceUI/CaseBurningMacK.png", 2048, 1024, e);
 }
 
-SheetSpec caseKyler() {
+SheetDef caseKyler() {
     std::vector<Entry> e = evidenceControlsHead();
     append(e, {{"KylerFraud", 1024, 768, T}, {"KylerPhoto", 1024, 768, T}});
     append(e, evidenceLocks());
@@ -133,18 +133,18 @@ std::vector<Entry> shootingCommon() {
     return e;
 }
 
-SheetSpec hotelShooting() {
+SheetDef hotelShooting() {
     std::vector<Entry> e = shootingCommon();
     append(e, {{"WireShot1", 1280, 720, T}, {"WireShot2", 1280, 720, T}, {"WireShot3", 1280, 720, T}});
     return makeSheet("Hotel.HotelShooting", "Hotel/HotelShooting.png", 512, 1024, e);
 }
 
-SheetSpec shootWally() {
+SheetDef shootWally() {
     return makeSheet("Warehouse.shootWally", "Warehouse/shootWally.png", 512, 1024,
                      {{"TamselBack", 1024, 768, T}, {"MuzzleFlare", 640, 360, T}, {"Target", 1280, 720, T}});
 }
 
-SheetSpec shootingTraining() {
+SheetDef shootingTraining() {
     std::vector<Entry> e = shootingCommon();
     append(e, run("TargetPopUp_", 1, 4, 640, 360, T));
     e.push_back({"TargetUp", 1280, 720, T});
@@ -153,14 +153,14 @@ SheetSpec shootingTraining() {
 
 } // namespace
 
-const std::vector<SheetSpec>& allSheets() {
-    static const std::vector<SheetSpec> sheets = {uiSprites(),   startMenu(),  cityMap(),       pdaCase(),
+const std::vector<SheetDef>& allSheets() {
+    static const std::vector<SheetDef> sheets = {uiSprites(),   startMenu(),  cityMap(),       pdaCase(),
                                                   searchScan(),  caseBurning(), caseKyler(),    hotelShooting(),
                                                   shootWally(),  shootingTraining()};
     return sheets;
 }
 
-const SheetSpec* findSheet(const std::string& module) {
+const SheetDef* findSheet(const std::string& module) {
     for (const auto& s : allSheets())
         if (s.module == module) return &s;
     return nullptr;

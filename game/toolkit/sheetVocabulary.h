@@ -7,21 +7,21 @@
 
 namespace tamsel::toolkit {
 
-struct FrameSpec {
+struct FrameDef {
     int number;       // 1-based
     std::string name;
     int width, height; // picture size (the whole source picture for trimmed frames)
     bool trimmed;
 };
 
-struct SheetSpec {
+struct SheetDef {
     std::string module;    // "UI.UISprites"
     std::string imageFile; // "UI/UISprites.png"
     int packedWidth, packedHeight;
-    std::vector<FrameSpec> frames; // in number order
+    std::vector<FrameDef> frames; // in number order
 };
 
-const std::vector<SheetSpec>& allSheets();
-const SheetSpec* findSheet(const std::string& module);
+const std::vector<SheetDef>& allSheets();
+const SheetDef* findSheet(const std::string& module);
 
 } // namespace tamsel::toolkit

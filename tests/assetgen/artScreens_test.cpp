@@ -8,7 +8,7 @@
 
 #include "tools/assetgen/Figures.h"
 #include "tools/assetgen/ImageFile.h"
-#include "tools/assetgen/PictureSpec.h"
+#include "tools/assetgen/PictureDef.h"
 #include "tools/assetgen/Places.h"
 
 using namespace assetgen;
@@ -19,7 +19,7 @@ namespace {
 const fs::path kShots = fs::path(TAMSEL_RESOURCE_DIR).parent_path() / "screenshots" / "art";
 
 // The time and weather each place is usually seen in.
-PlaceSpec typical(const std::string& place) {
+PlaceDef typical(const std::string& place) {
     static const std::map<std::string, std::pair<const char*, const char*>> t = {
         {"tamselBedroom", {"dawn", "clear"}},   {"hotelFront", {"night", "clear"}},
         {"pierOutside", {"night", "clear"}},    {"cemetery", {"morning", "rain"}},
@@ -48,11 +48,11 @@ double meanDifference(const Canvas& a, const Canvas& b, Box box = {0, 0, 1280, 7
 class EveryPlace : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryPlace, IsDrawnAndWrittenAsAScreenshot) {
-    PictureSpec s;
+    PictureDef s;
     s.place = typical(GetParam());
     Canvas c;
     std::string error;
-    ASSERT_TRUE(drawPictureSpec(s, c, error)) << error;
+    ASSERT_TRUE(drawPictureDef(s, c, error)) << error;
     ASSERT_EQ(c.width(), 1280);
     ASSERT_EQ(c.height(), 720);
     if (GetParam() != "black") {
@@ -95,28 +95,28 @@ class EveryPerson : public testing::TestWithParam<PersonShot> {};
 
 TEST_P(EveryPerson, ShowsTwoExpressionsThatDiffer) {
     const PersonShot& p = GetParam();
-    PictureSpec s;
+    PictureDef s;
     s.place = typical(p.place);
     Canvas bare;
     std::string error;
-    ASSERT_TRUE(drawPictureSpec(s, bare, error)) << error;
+    ASSERT_TRUE(drawPictureDef(s, bare, error)) << error;
     Canvas faces[2];
     for (int i = 0; i < 2; ++i) {
-        PictureSpec one = s;
-        FigureSpec f;
+        PictureDef one = s;
+        FigureDef f;
         f.who = p.who;
         f.expression = i ? p.second : p.first;
         f.x = 640;
         f.y = 250;
         one.people = {f};
-        ASSERT_TRUE(drawPictureSpec(one, faces[i], error)) << error;
+        ASSERT_TRUE(drawPictureDef(one, faces[i], error)) << error;
         EXPECT_GT(meanDifference(faces[i], bare, {560, 190, 720, 420}), 20.0) << "the figure hardly shows";
     }
     // The faces differ between the two expressions.
     EXPECT_GT(meanDifference(faces[0], faces[1], {590, 210, 690, 300}), 1.0);
-    PictureSpec both = s;
+    PictureDef both = s;
     for (int i = 0; i < 2; ++i) {
-        FigureSpec f;
+        FigureDef f;
         f.who = p.who;
         f.expression = i ? p.second : p.first;
         f.x = i ? 900 : 380;
@@ -124,7 +124,7 @@ TEST_P(EveryPerson, ShowsTwoExpressionsThatDiffer) {
         both.people.push_back(f);
     }
     Canvas c;
-    ASSERT_TRUE(drawPictureSpec(both, c, error)) << error;
+    ASSERT_TRUE(drawPictureDef(both, c, error)) << error;
     EXPECT_TRUE(savePng(c, kShots / "people" / (p.who + "_" + p.first + "_" + p.second + ".png")));
 }
 
@@ -160,7 +160,7 @@ TEST_P(KeyPicture, IsDrawnFromItsDescriptionWithoutSlips) {
         return nlohmann::json::parse(in);
     }();
     const auto& entry = table["pictures"][GetParam()];
-    ASSERT_TRUE(hasPictureSpec(entry)) << "picture " << GetParam() << " has no description";
+    ASSERT_TRUE(hasPictureDef(entry)) << "picture " << GetParam() << " has no description";
     Canvas c;
     std::vector<std::string> problems;
     std::string error;

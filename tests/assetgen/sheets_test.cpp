@@ -11,7 +11,7 @@
 #include "tools/assetgen/SheetBuilder.h"
 
 using namespace assetgen;
-using tamsel::toolkit::SheetSpec;
+using tamsel::toolkit::SheetDef;
 
 namespace {
 
@@ -53,7 +53,7 @@ Box drawnBox(const std::string& module, const std::string& name) {
 class EverySheet : public testing::TestWithParam<std::string> {};
 
 TEST_P(EverySheet, FramesArePackedInsideTheSheetWithoutOverlapAndKeepTheirPictureSize) {
-    const SheetSpec& vocab = *tamsel::toolkit::findSheet(GetParam());
+    const SheetDef& vocab = *tamsel::toolkit::findSheet(GetParam());
     const BuiltSheet& b = built(vocab.module);
     ASSERT_EQ(b.image.width(), vocab.packedWidth);
     ASSERT_EQ(b.image.height(), vocab.packedHeight);
@@ -88,7 +88,7 @@ TEST_P(EverySheet, FramesArePackedInsideTheSheetWithoutOverlapAndKeepTheirPictur
 }
 
 TEST_P(EverySheet, WrittenDataMatchesThePackedImage) {
-    const SheetSpec& vocab = *tamsel::toolkit::findSheet(GetParam());
+    const SheetDef& vocab = *tamsel::toolkit::findSheet(GetParam());
     TempDir dir;
     std::string error;
     ASSERT_TRUE(writeSheet(vocab, dir.path, error)) << error;

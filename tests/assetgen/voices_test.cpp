@@ -101,7 +101,7 @@ TEST(VoiceClips, EveryoneHasAVoiceAndUnknownSpeakersKeepTheirs) {
     EXPECT_EQ(voiceFor("Barista").voice, voiceFor("barista").voice);
     for (const char* who : {"Tamsel", "Kyler", "Ramesh", "Moore", "Holly", "Williams", "Wally", "MacKay",
                             "EricEvans", "Jonathan", "HelpDesk", "Narrator", "Stranger"}) {
-        VoiceSpec v = voiceFor(who);
+        VoiceDef v = voiceFor(who);
         EXPECT_GE(v.speed, 150) << who;
         EXPECT_LE(v.speed, 180) << who;
     }

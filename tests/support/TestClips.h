@@ -20,11 +20,11 @@ inline int clipGrey(int frame) { return 20 + 12 * frame; }
 
 // Writes a clip of `ms` milliseconds (a whole number of 62.5 ms frames); false with the encoder's message.
 inline bool writeTestClip(const std::filesystem::path& file, int ms, bool withSound, std::string* error = nullptr) {
-    assetgen::VideoSpec spec;
-    spec.width = 320;
-    spec.height = 180;
-    spec.fps = kClipFps;
-    spec.frames = ms * kClipFps / 1000;
+    assetgen::VideoDef def;
+    def.width = 320;
+    def.height = 180;
+    def.fps = kClipFps;
+    def.frames = ms * kClipFps / 1000;
     assetgen::PcmClip sound;
     if (withSound) {
         sound.samples.resize(size_t(ms) * assetgen::kRate / 1000);
@@ -33,7 +33,7 @@ inline bool writeTestClip(const std::filesystem::path& file, int ms, bool withSo
     }
     std::string err;
     const bool ok = assetgen::writeVideo(
-        file, spec,
+        file, def,
         [](int n, assetgen::Canvas& c) {
             const float g = float(std::min(255, clipGrey(n))) / 255.0f;
             c.clear({g, g, g, 1});

@@ -12,9 +12,9 @@
 namespace {
 
 using tamsel::toolkit::allSheets;
-using tamsel::toolkit::FrameSpec;
+using tamsel::toolkit::FrameDef;
 using tamsel::toolkit::findSheet;
-using tamsel::toolkit::SheetSpec;
+using tamsel::toolkit::SheetDef;
 
 constexpr bool T = true, U = false;
 
@@ -110,8 +110,8 @@ const std::vector<std::pair<const char*, int>> kFrameCounts = {
     {"Hotel.HotelShooting", 14}, {"Warehouse.shootWally", 3}, {"shootingRange.shootingRangeTraining", 16},
 };
 
-std::vector<FrameSpec> expand(const Sheet& sheet) {
-    std::vector<FrameSpec> frames;
+std::vector<FrameDef> expand(const Sheet& sheet) {
+    std::vector<FrameDef> frames;
     for (const Group& g : sheet.groups) {
         // Guards this file's own transcription: each line starts where the previous one ended.
         EXPECT_EQ(g.first, static_cast<int>(frames.size()) + 1) << sheet.module << " " << g.name;
@@ -127,13 +127,13 @@ std::vector<FrameSpec> expand(const Sheet& sheet) {
 
 TEST(SheetVocabulary, TheTenSheetsWithTheirImagesAndPackedSizes) {
     std::set<std::string> modules;
-    for (const SheetSpec& s : allSheets()) modules.insert(s.module);
+    for (const SheetDef& s : allSheets()) modules.insert(s.module);
     std::set<std::string> expected;
     for (const Sheet& s : kSheets) expected.insert(s.module);
     EXPECT_EQ(modules, expected);
     EXPECT_EQ(allSheets().size(), kSheets.size());
     for (const Sheet& s : kSheets) {
-        const SheetSpec* vocab = findSheet(s.module);
+        const SheetDef* vocab = findSheet(s.module);
         ASSERT_NE(vocab, nullptr) << s.module;
         EXPECT_EQ(vocab->imageFile, s.image);
         EXPECT_EQ(vocab->packedWidth, s.packedWidth) << s.module;
@@ -149,14 +149,14 @@ TEST_P(EverySheet, FrameNumbersNamesSizesAndTrims) {
     for (const Sheet& s : kSheets)
         if (std::string(s.module) == module) sheet = &s;
     ASSERT_NE(sheet, nullptr);
-    const std::vector<FrameSpec> expected = expand(*sheet);
+    const std::vector<FrameDef> expected = expand(*sheet);
     ASSERT_EQ(static_cast<int>(expected.size()), count) << "this file's transcription";
-    const SheetSpec* vocab = findSheet(module);
+    const SheetDef* vocab = findSheet(module);
     ASSERT_NE(vocab, nullptr);
     ASSERT_EQ(vocab->frames.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        const FrameSpec& want = expected[i];
-        const FrameSpec& got = vocab->frames[i];
+        const FrameDef& want = expected[i];
+        const FrameDef& got = vocab->frames[i];
         SCOPED_TRACE("frame " + std::to_string(want.number) + " " + want.name);
         EXPECT_EQ(got.number, want.number);
         EXPECT_EQ(got.name, want.name);
@@ -174,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(SheetVocabulary, EverySheet, ::testing::ValuesIn(kFrame
 });
 
 TEST(SheetVocabulary, NamesAreUniqueWithinEachSheet) {
-    for (const SheetSpec& s : allSheets()) {
+    for (const SheetDef& s : allSheets()) {
         std::set<std::string> names;
-        for (const FrameSpec& f : s.frames) EXPECT_TRUE(names.insert(f.name).second) << s.module << " " << f.name;
+        for (const FrameDef& f : s.frames) EXPECT_TRUE(names.insert(f.name).second) << s.module << " " << f.name;
     }
 }
 

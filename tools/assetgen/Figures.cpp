@@ -488,7 +488,7 @@ std::string glasses(float turn) {
              dx - 29, dx + 5, dx - 5, dx + 5);
 }
 
-std::string head(svg::Doc& d, const Look& l, const FigureSpec& s, const Pose& p, float turn) {
+std::string head(svg::Doc& d, const Look& l, const FigureDef& s, const Pose& p, float turn) {
     std::string out;
     std::string skin = d.radial(-14, -18, 70, {{0, shade(l.skin, 1.12f)}, {0.7f, l.skin}, {1, shade(l.skin, 0.72f)}});
     if (s.back) out += hairBack(l);
@@ -537,9 +537,9 @@ bool isFigurePerson(const std::string& who) { return looks().count(personKey(who
 bool isFigurePose(const std::string& pose) { return poses().count(pose) > 0; }
 bool isFigureExpression(const std::string& e) { return faces().count(e) > 0; }
 
-FigureSpec figureAt(const std::string& who, const std::string& pose, const std::string& expression, float x, float y,
+FigureDef figureAt(const std::string& who, const std::string& pose, const std::string& expression, float x, float y,
                     float scale) {
-    FigureSpec f;
+    FigureDef f;
     f.who = who;
     f.pose = pose;
     f.expression = expression;
@@ -549,7 +549,7 @@ FigureSpec figureAt(const std::string& who, const std::string& pose, const std::
     return f;
 }
 
-void drawFigure(svg::Doc& d, const FigureSpec& s) {
+void drawFigure(svg::Doc& d, const FigureDef& s) {
     auto li = looks().find(personKey(s.who));
     auto pi = poses().find(s.pose);
     if (li == looks().end()) return;

@@ -11,7 +11,7 @@
 
 namespace assetgen {
 
-struct FigureSpec {
+struct FigureDef {
     std::string who;                    // "Tamsel", "Kyler", ... or an extra: "guard", "nurse", ...
     std::string pose = "standing";
     std::string expression = "neutral";
@@ -33,10 +33,10 @@ bool isFigurePose(const std::string& pose);
 bool isFigureExpression(const std::string& expression);
 
 // A figure in one line: who, in which pose and expression, with the head centre at (x, y) and the scale.
-FigureSpec figureAt(const std::string& who, const std::string& pose, const std::string& expression, float x, float y,
+FigureDef figureAt(const std::string& who, const std::string& pose, const std::string& expression, float x, float y,
                     float scale);
 
 // Appends the figure to the document; unknown names draw nothing.
-void drawFigure(svg::Doc& doc, const FigureSpec& spec);
+void drawFigure(svg::Doc& doc, const FigureDef& def);
 
 } // namespace assetgen

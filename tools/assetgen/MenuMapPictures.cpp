@@ -136,7 +136,7 @@ void agent(Doc& d) {
     strokePath(d, posts, 0x2A2230, 8);
     strokePath(d, "M0 604H1280M0 634H1280", 0x2A2230, 6);
     fillPath(d, "M0 656H1280V720H0Z", d.linear(0, 656, 0, 720, {{0, 0x18121E}, {1, 0x05040A}}));
-    FigureSpec a;
+    FigureDef a;
     a.who = "tamsel";
     a.back = true;
     a.x = 840;

@@ -5,7 +5,7 @@
 
 #include "tools/assetgen/FindArt.h"
 #include "tools/assetgen/MenuMapPictures.h"
-#include "tools/assetgen/PictureSpec.h"
+#include "tools/assetgen/PictureDef.h"
 #include "tools/assetgen/Scenery.h"
 #include "tools/assetgen/ViewScenes.h"
 #include "tools/assetgen/Widgets.h"
@@ -88,7 +88,7 @@ Canvas drawChapterPicture(const std::string& file, const std::string& shows) {
 
 bool drawChapterPicture(const nlohmann::json& entry, Canvas& out, std::vector<std::string>& problems,
                         std::string& error) {
-    if (hasPictureSpec(entry)) return drawPictureSpec(readPictureSpec(entry, problems), out, error);
+    if (hasPictureDef(entry)) return drawPictureDef(readPictureDef(entry, problems), out, error);
     std::string file = entry.is_object() ? entry.value("file", "") : "";
     std::string shows = entry.is_object() && entry.contains("shows") && entry["shows"].is_string()
                             ? entry["shows"].get<std::string>()
@@ -107,7 +107,7 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
         std::erase_if(scene->props, [&](const auto& p) {
             return std::any_of(spots.begin(), spots.end(), [&](const HotSpot& s) { return s.art == p.kind; });
         });
-        if (!drawPictureSpec(*scene, c, error, false)) c = Canvas(1280, 720, rgb(0x000000));
+        if (!drawPictureDef(*scene, c, error, false)) c = Canvas(1280, 720, rgb(0x000000));
     } else {
         SceneStyle style = styleFor(file, "");
         if (auto place = viewSetting(file)) style.setting = *place;
@@ -256,18 +256,18 @@ Canvas popupHollyHouse() {
 
 // The shooting backgrounds are drawn as their places with vector people; the targets keep the places the
 // shooting files give them (the wires at x 303, 620 and 997, Wally's head at 562 x 150, the goon at 160 x 170).
-Canvas vectorBase(const PictureSpec& spec, const char* fallback) {
+Canvas vectorBase(const PictureDef& def, const char* fallback) {
     Canvas c;
     std::string error;
-    if (!drawPictureSpec(spec, c, error, false)) c = composeScene(fallback, "");
+    if (!drawPictureDef(def, c, error, false)) c = composeScene(fallback, "");
     return c;
 }
 
 // The hotel stand-off: three wires rigged from a ceiling pipe to the barrels, where the shots must land.
 Canvas wallBarrels() {
-    PictureSpec spec;
-    spec.place = {"hotelSuite", "night", "clear"};
-    Canvas c = vectorBase(spec, "Hotel/WallBarrels.jpg");
+    PictureDef def;
+    def.place = {"hotelSuite", "night", "clear"};
+    Canvas c = vectorBase(def, "Hotel/WallBarrels.jpg");
     c.fill({0, 0, 1280, 720}, [](float, float) { return -1.0f; }, rgb(0x000000, 0.2f));
     c.fillRect(0, 200, 1280, 20, rgb(0x5A5A60));
     const float wires[3][4] = {{289, 262, 318, 322}, {603, 235, 637, 301}, {980, 245, 1014, 315}};
@@ -284,25 +284,25 @@ Canvas wallBarrels() {
 
 // Pier 70: Wally hides behind Holly, tied to her chair; only a sliver of his head shows above hers.
 Canvas wallyShoot() {
-    PictureSpec spec;
-    spec.place = {"pierWarehouse", "night", "clear"};
-    FigureSpec wally = figureAt("wally", "gunUp", "angry", 562, 150, 0.9f);
+    PictureDef def;
+    def.place = {"pierWarehouse", "night", "clear"};
+    FigureDef wally = figureAt("wally", "gunUp", "angry", 562, 150, 0.9f);
     wally.holding = "gun";
-    spec.people = {wally, figureAt("holly", "tied", "shocked", 560, 262, 1.2f)};
+    def.people = {wally, figureAt("holly", "tied", "shocked", 560, 262, 1.2f)};
     PropPlacement lamp;
     lamp.kind = "workLamp";
     lamp.x = 860;
     lamp.y = 300;
     lamp.behind = true;
-    spec.props = {lamp};
-    return vectorBase(spec, "Warehouse/WallyShootBG.jpg");
+    def.props = {lamp};
+    return vectorBase(def, "Warehouse/WallyShootBG.jpg");
 }
 
 // The back of the pier warehouse: the goon with his shotgun among the fuel barrels.
 Canvas barrelShoot() {
-    PictureSpec spec;
-    spec.place = {"pierWarehouse", "night", "clear"};
-    FigureSpec goon = figureAt("goon", "aim", "angry", 160, 170, 0.9f);
+    PictureDef def;
+    def.place = {"pierWarehouse", "night", "clear"};
+    FigureDef goon = figureAt("goon", "aim", "angry", 160, 170, 0.9f);
     goon.holding = "shotgun";
     goon.facing = 1;
     PropPlacement barrels;
@@ -314,9 +314,9 @@ Canvas barrelShoot() {
     near.x = 198;
     near.y = 475;
     near.scale = 0.45f;
-    spec.people = {goon};
-    spec.props = {barrels, near};
-    return vectorBase(spec, "WallyWarehouse/BarrelShoot.jpg");
+    def.people = {goon};
+    def.props = {barrels, near};
+    return vectorBase(def, "WallyWarehouse/BarrelShoot.jpg");
 }
 
 } // namespace

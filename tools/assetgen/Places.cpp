@@ -18,11 +18,11 @@ namespace {
 
 using Doc = svg::Doc;
 
-bool dark(const PlaceSpec& s) { return s.time == "night"; }
-bool dim(const PlaceSpec& s) { return s.time == "night" || s.time == "evening" || s.time == "dawn"; }
+bool dark(const PlaceDef& s) { return s.time == "night"; }
+bool dim(const PlaceDef& s) { return s.time == "night" || s.time == "evening" || s.time == "dawn"; }
 
 
-std::pair<uint32_t, uint32_t> skyColours(const PlaceSpec& s) {
+std::pair<uint32_t, uint32_t> skyColours(const PlaceDef& s) {
     std::pair<uint32_t, uint32_t> c{0x4A86C8, 0xBFD8F0};
     if (s.time == "dawn") c = {0x2A3A6A, 0xE8A878};
     else if (s.time == "morning") c = {0x6A9ACA, 0xDCE6EE};
@@ -62,7 +62,7 @@ void label(Doc& d, float x, float y, int size, const std::string& t, uint32_t c,
            x, y, family, size, hex(c).c_str(), t.c_str());
 }
 
-void sky(Doc& d, const PlaceSpec& s, float y0, float y1) {
+void sky(Doc& d, const PlaceDef& s, float y0, float y1) {
     auto [top, bottom] = skyColours(s);
     rect(d, 0, y0, 1280, y1 - y0, d.linear(0, y0, 0, y1, {{0, top}, {1, bottom}}));
     Scatter r(7);
@@ -74,7 +74,7 @@ void sky(Doc& d, const PlaceSpec& s, float y0, float y1) {
 }
 
 // A skyline band; windows lit after dark.
-void skyline(Doc& d, const PlaceSpec& s, float base, uint32_t c, uint32_t seed, float maxH = 260) {
+void skyline(Doc& d, const PlaceDef& s, float base, uint32_t c, uint32_t seed, float maxH = 260) {
     Scatter r(seed);
     std::string windows;
     for (float x = -20; x < 1300;) {
@@ -97,7 +97,7 @@ void hills(Doc& d, float base, uint32_t c, float amp, uint32_t seed) {
     path(d, p, c);
 }
 
-void water(Doc& d, const PlaceSpec& s, float y0, float y1) {
+void water(Doc& d, const PlaceDef& s, float y0, float y1) {
     auto [top, bottom] = skyColours(s);
     uint32_t deep = blend(shade(top, 0.6f), 0x0A3050, 0.5f);
     rect(d, 0, y0, 1280, y1 - y0, d.linear(0, y0, 0, y1, {{0, blend(bottom, deep, 0.5f)}, {1, deep}}));
@@ -121,7 +121,7 @@ void room(Doc& d, uint32_t wall, uint32_t floor, float horizon = 470, bool board
 }
 
 // A window on the given view: "city", "bay", "sea", "street", "trees", "garden".
-void window(Doc& d, const PlaceSpec& s, float x, float y, float w, float h, const std::string& view,
+void window(Doc& d, const PlaceDef& s, float x, float y, float w, float h, const std::string& view,
             uint32_t frame = 0xEDEAE2, int panes = 2) {
     std::string clip = d.clip(f("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>", x, y, w, h));
     auto [top, bottom] = skyColours(s);
@@ -178,7 +178,7 @@ void door(Doc& d, float x, float y, float w, float h, uint32_t c, bool open = fa
     }
 }
 
-void lamp(Doc& d, const PlaceSpec& s, float x, float y, uint32_t shadeCol = 0xE8C890) {
+void lamp(Doc& d, const PlaceDef& s, float x, float y, uint32_t shadeCol = 0xE8C890) {
     stroke(d, f("M%.0f %.0fV%.0f", x, y + 40, y + 170), 0x2A2A2A, 5);
     path(d, f("M%.0f %.0fL%.0f %.0fL%.0f %.0fL%.0f %.0fZ", x - 40, y + 40, x + 40, y + 40, x + 22, y, x - 22, y), shadeCol);
     rectC(d, x - 30, y + 168, 60, 10, 0x2A2A2A, 4);
@@ -251,7 +251,7 @@ void bars(Doc& d, float x0, float x1, float y0, float y1, float gap, uint32_t c)
 
 // ---- The places ----
 
-void tamselBedroom(Doc& d, const PlaceSpec& s) {
+void tamselBedroom(Doc& d, const PlaceDef& s) {
     room(d, 0x5A6478, 0x5A4030, 430);
     window(d, s, 820, 90, 300, 250, "bay", 0xE8E4DA);
     // Blinds: moonlight or dawn comes through in stripes.
@@ -266,7 +266,7 @@ void tamselBedroom(Doc& d, const PlaceSpec& s) {
     glow(d, 820, 370, 60, 0x2FD6F5, s.time == "dawn" ? 0.6f : 0.1f);
 }
 
-void tamselKitchen(Doc& d, const PlaceSpec& s) {
+void tamselKitchen(Doc& d, const PlaceDef& s) {
     room(d, 0xD8CCB4, 0x6A4A32, 470);
     window(d, s, 480, 40, 420, 190, "bay");
     wallCabinets(d, 40, 150, 0xE8E2D4, 20, 460);
@@ -283,7 +283,7 @@ void tamselKitchen(Doc& d, const PlaceSpec& s) {
     for (int i = 0; i < 3; ++i) lamp(d, s, 300 + i * 340, 0, 0x3A4A5A);
 }
 
-void tamselLivingRoom(Doc& d, const PlaceSpec& s) {
+void tamselLivingRoom(Doc& d, const PlaceDef& s) {
     room(d, 0x8A7060, 0x6A4A30, 480);
     window(d, s, 520, 60, 700, 330, "bay", 0xF0ECE4, 3);
     shelfBooks(d, 40, 110, 360, 370, 0x5A3A26, 11);
@@ -293,7 +293,7 @@ void tamselLivingRoom(Doc& d, const PlaceSpec& s) {
     plant(d, 1200, 420, 0.9f);
 }
 
-void tamselDeck(Doc& d, const PlaceSpec& s) {
+void tamselDeck(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 380);
     hills(d, 290, dim(s) ? 0x1A222A : 0x5A7A66, 70, 9);
     water(d, s, 330, 470);
@@ -309,7 +309,7 @@ void tamselDeck(Doc& d, const PlaceSpec& s) {
     plant(d, 1180, 420, 1.1f);
 }
 
-void tamselFrontDoor(Doc& d, const PlaceSpec& s) {
+void tamselFrontDoor(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 300);
     hills(d, 260, dim(s) ? 0x141A22 : 0x5A7A66, 60, 4);
     rectC(d, 0, 120, 1280, 480, 0x7A8A94); // the house's shingled front
@@ -325,7 +325,7 @@ void tamselFrontDoor(Doc& d, const PlaceSpec& s) {
     plant(d, 440, 520, 0.8f);
 }
 
-void cafeOutside(Doc& d, const PlaceSpec& s) {
+void cafeOutside(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 300);
     skyline(d, s, 300, 0x8A8A90, 21, 180);
     rectC(d, 0, 100, 1280, 500, 0x6A3A2A); // brick front
@@ -346,7 +346,7 @@ void cafeOutside(Doc& d, const PlaceSpec& s) {
     stroke(d, "M0 600H1280", 0xA8A8A8, 6);
 }
 
-void cafeInside(Doc& d, const PlaceSpec& s) {
+void cafeInside(Doc& d, const PlaceDef& s) {
     room(d, 0x7A5A44, 0x4A3424, 470);
     window(d, s, 40, 80, 460, 300, "street", 0x1A2A1E, 3);
     slab(d, 700, 70, 480, 190, 0x1A1A16, 6); // menu board
@@ -366,7 +366,7 @@ void cafeInside(Doc& d, const PlaceSpec& s) {
     plant(d, 560, 430, 0.7f);
 }
 
-void cafeTable(Doc& d, const PlaceSpec&) {
+void cafeTable(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.radial(640, 300, 900, {{0, 0x8A5A36}, {1, 0x3A2414}}));
     std::string grain;
     for (int i = 0; i < 24; ++i) grain += f("M0 %dQ640 %d 1280 %d", 10 + i * 30, 20 + i * 30 + (i % 3) * 8, 5 + i * 30);
@@ -374,9 +374,9 @@ void cafeTable(Doc& d, const PlaceSpec&) {
     glow(d, 640, 260, 500, 0xFFE0B0, 0.2f);
 }
 
-void tableTop(Doc& d, const PlaceSpec& s) { cafeTable(d, s); }
+void tableTop(Doc& d, const PlaceDef& s) { cafeTable(d, s); }
 
-void tileFloor(Doc& d, const PlaceSpec&) {
+void tileFloor(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0xB8C4C8}, {1, 0x6A7478}}));
     std::string grid;
     for (int x = -400; x < 1700; x += 110) grid += f("M%d 0L%d 720", x, x + (x - 640) / 3);
@@ -388,7 +388,7 @@ void tileFloor(Doc& d, const PlaceSpec&) {
                r.next() * 720, 40 + 80 * r.next(), 10 + 20 * r.next());
 }
 
-void corkBoard(Doc& d, const PlaceSpec&) {
+void corkBoard(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x3A4250}, {1, 0x1A1E26}}));
     slab(d, 140, 50, 1000, 470, 0xB0885A, 4);
     Scatter r(8);
@@ -400,11 +400,11 @@ void corkBoard(Doc& d, const PlaceSpec&) {
     stroke(d, "M260 200L640 300L1010 180", 0xC02020, 2);
 }
 
-void blankWall(Doc& d, const PlaceSpec& s) {
+void blankWall(Doc& d, const PlaceDef& s) {
     rect(d, 0, 0, 1280, 720, d.radial(640, 300, 900, {{0, dim(s) ? 0x2A3040u : 0x5A6270u}, {1, 0x101218}}));
 }
 
-void jailOutside(Doc& d, const PlaceSpec& s) {
+void jailOutside(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 560);
     skyline(d, s, 560, 0x8A9098, 41, 300);
     slab(d, 120, 90, 1040, 470, 0x8A8E90);
@@ -422,7 +422,7 @@ void jailOutside(Doc& d, const PlaceSpec& s) {
     stroke(d, "M0 120H1280", 0x5A5A5A, 3, 0.8f); // razor wire on the fence line
 }
 
-void jailCorridor(Doc& d, const PlaceSpec&) {
+void jailCorridor(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0xA8ACA0}, {1, 0x5A5E54}}));
     path(d, "M0 0L500 250V470L0 720Z", 0x8A8E84);
     path(d, "M1280 0L780 250V470L1280 720Z", 0x7A7E74);
@@ -443,7 +443,7 @@ void jailCorridor(Doc& d, const PlaceSpec&) {
     glow(d, 640, 120, 400, 0xE8F0D8, 0.25f);
 }
 
-void jailVisitingRoom(Doc& d, const PlaceSpec& s) {
+void jailVisitingRoom(Doc& d, const PlaceDef& s) {
     room(d, 0xB8BCA8, 0x6A6A60, 470, false);
     rectC(d, 0, 300, 1280, 170, 0x8A9484); // a painted band on the block wall
     std::string blocks;
@@ -458,7 +458,7 @@ void jailVisitingRoom(Doc& d, const PlaceSpec& s) {
     ceilingLights(d, 3, 8, 0xF8FCEC);
 }
 
-void hotelFront(Doc& d, const PlaceSpec& s) {
+void hotelFront(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 400);
     slab(d, 200, 30, 880, 520, 0x5A3A3A);
     Scatter r(12);
@@ -478,7 +478,7 @@ void hotelFront(Doc& d, const PlaceSpec& s) {
     stroke(d, "M0 590H1280", 0x8A8A8A, 6);
 }
 
-void hotelLobby(Doc& d, const PlaceSpec&) {
+void hotelLobby(Doc& d, const PlaceDef&) {
     room(d, 0x8A6A4A, 0x6A5A48, 480, false);
     std::string tiles;
     for (int i = -10; i <= 10; ++i) tiles += f("M%d 480L%d 720", 640 + i * 80, 640 + i * 200);
@@ -495,7 +495,7 @@ void hotelLobby(Doc& d, const PlaceSpec&) {
     plant(d, 80, 430, 1.0f);
 }
 
-void hotelCorridor(Doc& d, const PlaceSpec&) {
+void hotelCorridor(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x8A5A44}, {1, 0x4A2A22}}));
     path(d, "M0 0L520 230V470L0 720Z", 0x7A4A3A);
     path(d, "M1280 0L760 230V470L1280 720Z", 0x6A3E32);
@@ -517,7 +517,7 @@ void hotelCorridor(Doc& d, const PlaceSpec&) {
     rectC(d, 610, 240, 60, 20, 0xD4B060, 3);
 }
 
-void hotelSuite(Doc& d, const PlaceSpec& s) {
+void hotelSuite(Doc& d, const PlaceDef& s) {
     room(d, 0x6A5A6A, 0x4A3A3A, 480, false);
     window(d, s, 60, 60, 640, 340, "city", 0x2A2228, 4);
     path(d, "M40 40H110V470H40Z", 0x6A1A2A); // curtains
@@ -528,7 +528,7 @@ void hotelSuite(Doc& d, const PlaceSpec& s) {
     glow(d, 900, 200, 260, 0xFFD890, 0.3f);
 }
 
-void hotelStairwell(Doc& d, const PlaceSpec&) {
+void hotelStairwell(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x7A7E80}, {1, 0x3A3E40}}));
     for (int i = 0; i < 9; ++i) {
         float y = 260 + i * 52.0f, x = 280 + i * 40.0f;
@@ -543,7 +543,7 @@ void hotelStairwell(Doc& d, const PlaceSpec&) {
     glow(d, 640, 40, 300, 0xF0F0E0, 0.25f);
 }
 
-void hollyHouseOutside(Doc& d, const PlaceSpec& s) {
+void hollyHouseOutside(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 340);
     water(d, s, 300, 420);
     hills(d, 420, dim(s) ? 0x101A14 : 0x4A6A3A, 90, 14);
@@ -568,7 +568,7 @@ void hollyHouseOutside(Doc& d, const PlaceSpec& s) {
     rect(d, 0, 560, 1280, 160, d.linear(0, 560, 0, 720, {{0, night ? 0x2A2A2Cu : 0x8A8070u}, {1, 0x2A2620}}));
 }
 
-void hollyPorch(Doc& d, const PlaceSpec& s) {
+void hollyPorch(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 360);
     water(d, s, 320, 420);
     rectC(d, 0, 0, 380, 720, 0xE8E4D8);
@@ -584,7 +584,7 @@ void hollyPorch(Doc& d, const PlaceSpec& s) {
     for (int i = 0; i < 12; ++i) d << f("<circle cx=\"%.0f\" cy=\"%.0f\" r=\"8\" fill=\"#d8304a\"/>", 400 + r.next() * 860, 520 + r.next() * 20);
 }
 
-void hollyKitchen(Doc& d, const PlaceSpec& s) {
+void hollyKitchen(Doc& d, const PlaceDef& s) {
     room(d, 0xC8E0DC, 0x8A6A4A, 470);
     window(d, s, 440, 50, 400, 220, "sea", 0xF4F4EE);
     wallCabinets(d, 40, 150, 0xF4F0E4, 240, 420);
@@ -598,7 +598,7 @@ void hollyKitchen(Doc& d, const PlaceSpec& s) {
     plant(d, 960, 390, 0.6f);
 }
 
-void hollyLivingRoom(Doc& d, const PlaceSpec& s) {
+void hollyLivingRoom(Doc& d, const PlaceDef& s) {
     room(d, 0xE4DCCC, 0x7A5A3C, 480);
     window(d, s, 360, 50, 860, 340, "sea", 0xF4F4EE, 4);
     shelfBooks(d, 30, 110, 280, 370, 0x8A6A4A, 5);
@@ -611,7 +611,7 @@ void hollyLivingRoom(Doc& d, const PlaceSpec& s) {
     lamp(d, s, 1040, 250, 0xF0E0C0);
 }
 
-void hollyBedroom(Doc& d, const PlaceSpec& s) {
+void hollyBedroom(Doc& d, const PlaceDef& s) {
     room(d, 0xB8C8D0, 0x6A5040, 440);
     window(d, s, 780, 80, 320, 240, "sea");
     slab(d, 60, 340, 620, 140, 0xE8E0D8, 10);
@@ -625,7 +625,7 @@ void hollyBedroom(Doc& d, const PlaceSpec& s) {
     stroke(d, clothes, 0xC8A0C0, 16);
 }
 
-void hollyBathroom(Doc& d, const PlaceSpec& s) {
+void hollyBathroom(Doc& d, const PlaceDef& s) {
     room(d, 0xD8E4E8, 0xB8C4C8, 500, false);
     std::string tiles;
     for (int x = 0; x < 1280; x += 50) tiles += f("M%d 0V500", x);
@@ -643,7 +643,7 @@ void hollyBathroom(Doc& d, const PlaceSpec& s) {
     rectC(d, 820, 120, 60, 180, 0xDDE8EE); // the mirror
 }
 
-void hollyHall(Doc& d, const PlaceSpec& s) {
+void hollyHall(Doc& d, const PlaceDef& s) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x8A9498}, {1, 0x3A4044}}));
     path(d, "M0 0L480 220V500L0 720Z", 0x7A8488);
     path(d, "M1280 0L800 220V500L1280 720Z", 0x6A7478);
@@ -655,7 +655,7 @@ void hollyHall(Doc& d, const PlaceSpec& s) {
     glow(d, 640, 380, 200, 0xFFD890, s.time == "night" ? 0.35f : 0.1f);
 }
 
-void mooreStreet(Doc& d, const PlaceSpec& s) {
+void mooreStreet(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 560);
     skyline(d, s, 560, 0xC8B0A8, 43, 260);
     slab(d, 120, 80, 1040, 480, 0xE8C8B8); // pastel stucco
@@ -667,7 +667,7 @@ void mooreStreet(Doc& d, const PlaceSpec& s) {
     stroke(d, "M0 570H1280", 0xB8B8B0, 6);
 }
 
-void mooreDoor(Doc& d, const PlaceSpec&) {
+void mooreDoor(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0xC8B8A0}, {1, 0x6A5A48}}));
     rectC(d, 380, 40, 520, 680, 0x6A4A30); // the door frame
     rectC(d, 400, 60, 480, 660, 0x2A2220);  // inside, dim
@@ -676,7 +676,7 @@ void mooreDoor(Doc& d, const PlaceSpec&) {
     stroke(d, "M900 300H1200M1050 180V540", 0x8A7A5A, 4);
 }
 
-void mooreLivingRoom(Doc& d, const PlaceSpec& s) {
+void mooreLivingRoom(Doc& d, const PlaceDef& s) {
     room(d, 0x9A9488, 0x5A4A3A, 480);
     window(d, s, 820, 70, 360, 260, "street", 0xE8E4DC);
     // A framed poster of a cafe racer: Moore's bike talk starts from it.
@@ -701,7 +701,7 @@ void mooreLivingRoom(Doc& d, const PlaceSpec& s) {
     lamp(d, s, 700, 230, 0xE0D0B0);
 }
 
-void clinic(Doc& d, const PlaceSpec&) {
+void clinic(Doc& d, const PlaceDef&) {
     room(d, 0xDCE8EC, 0x9AA8AC, 480, false);
     slab(d, 300, 320, 680, 160, 0xE8EEF0, 6); // front desk
     rectC(d, 290, 310, 700, 14, 0x4A8A9A);
@@ -715,7 +715,7 @@ void clinic(Doc& d, const PlaceSpec&) {
     path(d, "M1120 160h40v40h40v40h-40v40h-40v-40h-40v-40h40z", 0xD83A3A, 0.9f);
 }
 
-void officeFloor(Doc& d, const PlaceSpec& s) {
+void officeFloor(Doc& d, const PlaceDef& s) {
     room(d, 0x3A4A5A, 0x2A3038, 480, false);
     window(d, s, 60, 50, 1160, 260, "city", 0x2A3440, 6);
     for (int i = 0; i < 4; ++i) {
@@ -731,7 +731,7 @@ void officeFloor(Doc& d, const PlaceSpec& s) {
     ceilingLights(d, 5, 6);
 }
 
-void officeDesk(Doc& d, const PlaceSpec& s) {
+void officeDesk(Doc& d, const PlaceDef& s) {
     room(d, 0x44546A, 0x2A3038, 470, false);
     window(d, s, 720, 50, 500, 300, "city", 0x2A3440, 3);
     rectC(d, 60, 80, 280, 200, 0xC8B890); // a cork board
@@ -741,7 +741,7 @@ void officeDesk(Doc& d, const PlaceSpec& s) {
     lamp(d, s, 640, 240, 0x2A4A6A);
 }
 
-void rameshOffice(Doc& d, const PlaceSpec& s) {
+void rameshOffice(Doc& d, const PlaceDef& s) {
     room(d, 0x4A4238, 0x3A2E24, 470, false);
     window(d, s, 780, 60, 440, 300, "city", 0x2A2420, 3);
     shelfBooks(d, 40, 80, 380, 400, 0x3A2A1E, 17);
@@ -752,7 +752,7 @@ void rameshOffice(Doc& d, const PlaceSpec& s) {
     lamp(d, s, 720, 280, 0x2A4A3A);
 }
 
-void officeGym(Doc& d, const PlaceSpec&) {
+void officeGym(Doc& d, const PlaceDef&) {
     room(d, 0x5A6470, 0x2A2C30, 470, false);
     rectC(d, 0, 0, 1280, 470, 0x4A5460, 0, 0.4f);
     slab(d, 60, 120, 540, 300, 0xA8B4C0); // the mirror wall
@@ -763,7 +763,7 @@ void officeGym(Doc& d, const PlaceSpec&) {
     ceilingLights(d, 4, 6);
 }
 
-void appraiserShop(Doc& d, const PlaceSpec& s) {
+void appraiserShop(Doc& d, const PlaceDef& s) {
     room(d, 0x5A3A26, 0x3A2618, 480);
     for (int row = 0; row < 4; ++row) {
         rectC(d, 40, 110 + row * 90.0f, 700, 10, 0x2A1A10);
@@ -779,7 +779,7 @@ void appraiserShop(Doc& d, const PlaceSpec& s) {
     lamp(d, s, 1160, 230, 0x2A5A3A);
 }
 
-void park(Doc& d, const PlaceSpec& s) {
+void park(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 360);
     skyline(d, s, 330, blend(0x6A7888, 0xC8CED4, s.weather == "fog" ? 0.6f : 0.0f), 5, 120);
     // The Golden Gate's towers faint in the distance.
@@ -800,7 +800,7 @@ void park(Doc& d, const PlaceSpec& s) {
     stroke(d, "M880 500V560M1180 500V560", 0x2A2A2A, 10);
 }
 
-void surveillanceVan(Doc& d, const PlaceSpec&) {
+void surveillanceVan(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x2A2E34}, {1, 0x101214}}));
     for (int i = 0; i < 3; ++i) {
         float x = 200 + i * 300.0f;
@@ -815,7 +815,7 @@ void surveillanceVan(Doc& d, const PlaceSpec&) {
     d << "<path d=\"M1080 380q40 -70 80 0\" stroke=\"#1a1a1a\" stroke-width=\"12\" fill=\"none\"/>"; // a headset
 }
 
-void trainingOutside(Doc& d, const PlaceSpec& s) {
+void trainingOutside(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 520);
     hills(d, 420, 0x6A8A5A, 80, 17);
     rectC(d, 0, 430, 1280, 100, 0x6A8A5A);
@@ -833,7 +833,7 @@ void trainingOutside(Doc& d, const PlaceSpec& s) {
          "fill=\"#3a4a5a\"/><path d=\"M-60 -40L-40 -70H50L70 -40Z\" fill=\"#1a2430\"/></g>";
 }
 
-void briefingRoom(Doc& d, const PlaceSpec&) {
+void briefingRoom(Doc& d, const PlaceDef&) {
     room(d, 0x7A8068, 0x4A4A40, 470);
     slab(d, 330, 80, 620, 280, 0xF0F2EE, 6); // the whiteboard
     d << "<rect x=\"330\" y=\"80\" width=\"620\" height=\"280\" fill=\"none\" stroke=\"#8a8a8a\" stroke-width=\"8\"/>";
@@ -851,7 +851,7 @@ void briefingRoom(Doc& d, const PlaceSpec&) {
     ceilingLights(d, 4, 6);
 }
 
-void mockApartmentDoor(Doc& d, const PlaceSpec&) {
+void mockApartmentDoor(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x9A9484}, {1, 0x4A463E}}));
     door(d, 470, 110, 340, 470, 0x5A4030);
     rectC(d, 610, 160, 60, 20, 0xD4B060, 3);
@@ -865,7 +865,7 @@ void mockApartmentDoor(Doc& d, const PlaceSpec&) {
     rect(d, 0, 580, 1280, 140, d.linear(0, 580, 0, 720, {{0, 0x5A5048}, {1, 0x2A2420}}));
 }
 
-void mockApartment(Doc& d, const PlaceSpec& s) {
+void mockApartment(Doc& d, const PlaceDef& s) {
     room(d, 0x8A7A6A, 0x5A4636, 470);
     window(d, s, 820, 80, 320, 220, "street");
     sofa(d, 140, 520, 360, 0x7A3A2A);
@@ -880,7 +880,7 @@ void mockApartment(Doc& d, const PlaceSpec& s) {
     slab(d, 40, 250, 160, 220, 0x6A5040, 4);
 }
 
-void range(Doc& d, const PlaceSpec&) {
+void range(Doc& d, const PlaceDef&) {
     room(d, 0x4A4E54, 0x2E3034, 430, false);
     for (int i = 0; i <= 6; ++i) stroke(d, f("M%d 430L%d 720", 280 + i * 120, -200 + i * 280), 0x1A1C20, 6);
     for (int i = 0; i < 6; ++i) {
@@ -897,7 +897,7 @@ void range(Doc& d, const PlaceSpec&) {
     label(d, 640, 600, 24, "LANE  1    2    3    4    5    6", 0xE0C040);
 }
 
-void rangeLobby(Doc& d, const PlaceSpec& s) {
+void rangeLobby(Doc& d, const PlaceDef& s) {
     room(d, 0x6A7060, 0x3A3C36, 470);
     window(d, s, 80, 90, 380, 260, "trees");
     d << "<circle cx=\"760\" cy=\"150\" r=\"70\" fill=\"#f4f4ee\" stroke=\"#2a2a2a\" stroke-width=\"8\"/>"
@@ -909,7 +909,7 @@ void rangeLobby(Doc& d, const PlaceSpec& s) {
     ceilingLights(d, 3, 6, 0xFFF2D0);
 }
 
-void carInside(Doc& d, const PlaceSpec& s) {
+void carInside(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 360);
     skyline(d, s, 380, dim(s) ? 0x0C1018 : 0x4A5260, 33, 200);
     rect(d, 0, 360, 1280, 200, d.linear(0, 360, 0, 560, {{0, 0x2A2A30}, {1, 0x141418}}));
@@ -924,7 +924,7 @@ void carInside(Doc& d, const PlaceSpec& s) {
     glow(d, 900, 580, 80, 0x2FD6F5, 0.5f);
 }
 
-void pierOutside(Doc& d, const PlaceSpec& s) {
+void pierOutside(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 400);
     water(d, s, 470, 720);
     slab(d, 140, 160, 1000, 310, 0x4A4440); // the old brick warehouse
@@ -943,7 +943,7 @@ void pierOutside(Doc& d, const PlaceSpec& s) {
     glow(d, 200, 200, 100, 0xFFE0A0, 0.5f);
 }
 
-void pierWarehouse(Doc& d, const PlaceSpec&) {
+void pierWarehouse(Doc& d, const PlaceDef&) {
     room(d, 0x3A3632, 0x2A2622, 500, false);
     // Roof trusses and a catwalk.
     std::string truss;
@@ -992,7 +992,7 @@ void smoke(Doc& d, float x, float y, Scatter& r) {
         glow(d, x + (r.next() - 0.3f) * 120 + i * 30, y - i * 55.0f, 90 + 30 * r.next(), 0x1A1614, 0.55f);
 }
 
-void dogpatchOutside(Doc& d, const PlaceSpec& s) {
+void dogpatchOutside(Doc& d, const PlaceDef& s) {
     const bool burning = s.weather == "fire";
     sky(d, s, 0, 460);
     Scatter r(19);
@@ -1043,7 +1043,7 @@ void dogpatchOutside(Doc& d, const PlaceSpec& s) {
     stroke(d, "M0 480H1280M0 520H1280", 0x6A6A6A, 2, 0.6f);
 }
 
-void dogpatchInside(Doc& d, const PlaceSpec& s) {
+void dogpatchInside(Doc& d, const PlaceDef& s) {
     room(d, 0x2A2622, 0x1A1816, 490, false);
     for (int i = 0; i < 6; ++i) rectC(d, 60 + i * 220.0f, 40, 130, 60, dark(s) ? 0x10182A : 0x6A7A8A); // high windows
     std::string beams;
@@ -1068,7 +1068,7 @@ void dogpatchInside(Doc& d, const PlaceSpec& s) {
     }
 }
 
-void cemetery(Doc& d, const PlaceSpec& s) {
+void cemetery(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 380);
     water(d, s, 300, 380);
     hills(d, 380, 0x3A4A3A, 60, 8);
@@ -1082,7 +1082,7 @@ void cemetery(Doc& d, const PlaceSpec& s) {
     stroke(d, "M120 360V200M120 230Q60 180 40 260M120 250Q190 200 210 270", 0x2A2A26, 12); // a bare tree
 }
 
-void schoolGate(Doc& d, const PlaceSpec& s) {
+void schoolGate(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 460);
     hills(d, 400, 0x5A7A4A, 80, 21);
     slab(d, 160, 150, 960, 300, 0xD8B898);
@@ -1098,7 +1098,7 @@ void schoolGate(Doc& d, const PlaceSpec& s) {
     for (int i = 0; i < 6; ++i) rectC(d, 215.0f + i * 150, 225, 30, 30, i % 2 ? 0xF0C040 : 0x60A0E0);
 }
 
-void goldenGate(Doc& d, const PlaceSpec& s) {
+void goldenGate(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 460);
     hills(d, 440, dim(s) ? 0x2A1A2A : 0x4A5A4A, 110, 12);
     water(d, s, 440, 720);
@@ -1112,9 +1112,9 @@ void goldenGate(Doc& d, const PlaceSpec& s) {
     glow(d, 1080, 440, 220, 0xFFD890, 0.7f);
 }
 
-void black(Doc& d, const PlaceSpec&) { rectC(d, 0, 0, 1280, 720, 0x000000); }
+void black(Doc& d, const PlaceDef&) { rectC(d, 0, 0, 1280, 720, 0x000000); }
 
-using Painter = void (*)(Doc&, const PlaceSpec&);
+using Painter = void (*)(Doc&, const PlaceDef&);
 
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> t = {
@@ -1204,7 +1204,7 @@ bool isPlaceWeather(const std::string& w) {
     return std::find(placeWeathers().begin(), placeWeathers().end(), w) != placeWeathers().end();
 }
 
-void drawPlace(Doc& d, const PlaceSpec& s) {
+void drawPlace(Doc& d, const PlaceDef& s) {
     auto it = painters().find(s.place);
     (it == painters().end() ? blankWall : it->second)(d, s);
     // After dark the room itself is dimmer; lamps drawn by the place already glow through.
@@ -1214,7 +1214,7 @@ void drawPlace(Doc& d, const PlaceSpec& s) {
     else if (s.time == "dawn") rectC(d, 0, 0, 1280, 720, 0x101830, 0, 0.25f);
 }
 
-void drawAtmosphere(Doc& d, const PlaceSpec& s, bool calmBottom) {
+void drawAtmosphere(Doc& d, const PlaceDef& s, bool calmBottom) {
     if (s.place == "black") return;
     if (s.time == "night") rectC(d, 0, 0, 1280, 720, 0x050A1C, 0, 0.14f);
     if (s.weather == "rain") {

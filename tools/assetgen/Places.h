@@ -9,7 +9,7 @@
 
 namespace assetgen {
 
-struct PlaceSpec {
+struct PlaceDef {
     std::string place;
     std::string time = "day";       // dawn, morning, day, evening, sunset, night
     std::string weather = "clear";  // clear, fog, rain, overcast, fire
@@ -23,8 +23,8 @@ bool isPlaceTime(const std::string& time);
 bool isPlaceWeather(const std::string& weather);
 
 // The place itself, before anyone is drawn.
-void drawPlace(svg::Doc& doc, const PlaceSpec& spec);
+void drawPlace(svg::Doc& doc, const PlaceDef& def);
 // Light and weather over the people: night shade, rain, fog, smoke, and the darker band for the text.
-void drawAtmosphere(svg::Doc& doc, const PlaceSpec& spec, bool calmBottom);
+void drawAtmosphere(svg::Doc& doc, const PlaceDef& def, bool calmBottom);
 
 } // namespace assetgen

@@ -44,7 +44,7 @@ std::string box(svg::Doc& d, float x, float y, float w, float h, uint32_t c, flo
 std::string portrait(svg::Doc& d, const std::string& who, float w, float h, uint32_t bg, const std::string& expr) {
     std::string saved = d.body;
     d.body.clear();
-    FigureSpec s;
+    FigureDef s;
     s.who = who;
     s.expression = expr;
     s.x = 0;
@@ -288,7 +288,7 @@ const std::map<std::string, Painter>& painters() {
              d.body.clear();
              for (int row = 0; row < 2; ++row)
                  for (int i = 0; i < 6; ++i) {
-                     FigureSpec s;
+                     FigureDef s;
                      s.who = (i + row) % 2 ? "pupil" : "pupil2";
                      s.expression = "smiling";
                      s.x = -250 + i * 100 + row * 50;
@@ -297,7 +297,7 @@ const std::map<std::string, Painter>& painters() {
                      if (row == 0 && i == 5) continue;
                      drawFigure(d, s);
                  }
-             FigureSpec h;
+             FigureDef h;
              h.who = "holly";
              h.expression = "smiling";
              h.x = 250;

@@ -9,15 +9,15 @@
 
 namespace assetgen {
 
-using FramePainter = void (*)(Canvas&, const tamsel::toolkit::FrameSpec&);
+using FramePainter = void (*)(Canvas&, const tamsel::toolkit::FrameDef&);
 
-void paintUIFrame(Canvas& c, const tamsel::toolkit::FrameSpec& f);
-void paintStartMenuFrame(Canvas& c, const tamsel::toolkit::FrameSpec& f);
-void paintMapFrame(Canvas& c, const tamsel::toolkit::FrameSpec& f);
-void paintPdaFrame(Canvas& c, const tamsel::toolkit::FrameSpec& f);
-void paintScanFrame(Canvas& c, const tamsel::toolkit::FrameSpec& f);
-void paintEvidenceFrame(Canvas& c, const tamsel::toolkit::FrameSpec& f);
-void paintShootingFrame(Canvas& c, const tamsel::toolkit::FrameSpec& f);
+void paintUIFrame(Canvas& c, const tamsel::toolkit::FrameDef& f);
+void paintStartMenuFrame(Canvas& c, const tamsel::toolkit::FrameDef& f);
+void paintMapFrame(Canvas& c, const tamsel::toolkit::FrameDef& f);
+void paintPdaFrame(Canvas& c, const tamsel::toolkit::FrameDef& f);
+void paintScanFrame(Canvas& c, const tamsel::toolkit::FrameDef& f);
+void paintEvidenceFrame(Canvas& c, const tamsel::toolkit::FrameDef& f);
+void paintShootingFrame(Canvas& c, const tamsel::toolkit::FrameDef& f);
 
 // The painter of a sheet module; null for an unknown module.
 FramePainter painterForSheet(const std::string& module);

@@ -9,7 +9,7 @@
 
 namespace assetgen {
 namespace {
-using tamsel::toolkit::FrameSpec;
+using tamsel::toolkit::FrameDef;
 using namespace palette;
 
 // A photo pinned above the page text: the picture is centred at (660, 350) on the screen, so the
@@ -71,7 +71,7 @@ void peopleInPhoto(Canvas& c, const Photo& p, std::initializer_list<InPhoto> peo
                   doc.clip(svg::f("<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\"/>", p.x, p.y, p.w, p.h))
                       .c_str());
     for (const auto& person : people) {
-        FigureSpec figure;
+        FigureDef figure;
         figure.who = person.who;
         figure.expression = person.expression;
         figure.x = person.x, figure.y = person.headY, figure.scale = person.scale;
@@ -171,7 +171,7 @@ void bottomButton(Canvas& c, float w, float h, const std::string& label, Rgba ac
 
 } // namespace
 
-void paintEvidenceFrame(Canvas& c, const FrameSpec& f) {
+void paintEvidenceFrame(Canvas& c, const FrameDef& f) {
     const std::string& n = f.name;
     float w = f.width, h = f.height;
     if (n == "ArrowLeft" || n == "ArrowRight") {

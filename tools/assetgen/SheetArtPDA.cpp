@@ -9,7 +9,7 @@
 
 namespace assetgen {
 namespace {
-using tamsel::toolkit::FrameSpec;
+using tamsel::toolkit::FrameDef;
 using namespace palette;
 
 // Ring around a tab centre, lit clockwise from the top as the animation advances (t from 0 to 1).
@@ -27,7 +27,7 @@ void lightingRing(Canvas& c, float cx, float cy, float t) {
     }
 }
 
-void caseBackground(Canvas& c, const FrameSpec& f, const std::string& title, Rgba accent) {
+void caseBackground(Canvas& c, const FrameDef& f, const std::string& title, Rgba accent) {
     c.verticalGradient(0, 0, f.width, f.height, rgb(0x0E2240), navyDeep);
     for (int x = 0; x < f.width; x += 16) c.fillRect(x, 0, 1, f.height, withAlpha(accent, 0.06f));
     for (int y = 0; y < f.height; y += 16) c.fillRect(0, y, f.width, 1, withAlpha(accent, 0.06f));
@@ -73,7 +73,7 @@ void portrait(Canvas& c, const PersonLook& p) {
     float hr = 40 * p.scale;
     float bottom = 660 - oy;
     svg::Doc doc;
-    FigureSpec figure;
+    FigureDef figure;
     figure.who = p.who;
     figure.x = cx, figure.y = headY, figure.scale = p.scale * 0.8f;
     drawFigure(doc, figure);
@@ -95,10 +95,10 @@ void portrait(Canvas& c, const PersonLook& p) {
 
 // The buttons along the bottom are centred at y 680, so their frames reach past the 720-high stage and the
 // screen's frame drawn over it: the painted button stops at y 700 and shows whole.
-float bottomMargin(const FrameSpec& f) { return std::max(0.0f, f.height / 2.0f - 20); }
+float bottomMargin(const FrameDef& f) { return std::max(0.0f, f.height / 2.0f - 20); }
 
 // The word keeps to the left part of the button and the badge sits in the right end, clear of it.
-void evidenceNewButton(Canvas& c, const FrameSpec& f) {
+void evidenceNewButton(Canvas& c, const FrameDef& f) {
     float h = f.height - bottomMargin(f);
     drawButton(c, 0, 0, f.width, h, "", amber);
     float badgeW = 70, badgeH = 32, badgeX = f.width - badgeW - 16, badgeY = (h - badgeH) / 2;
@@ -126,7 +126,7 @@ void tab(Canvas& c, const std::string& name) {
 
 } // namespace
 
-void paintPdaFrame(Canvas& c, const FrameSpec& f) {
+void paintPdaFrame(Canvas& c, const FrameDef& f) {
     int n = frameNumberSuffix(f.name);
     if (f.name.rfind("A1ButtonOn_", 0) == 0) {
         lightingRing(c, f.width / 2.0f, f.height / 2.0f, n / 24.0f);

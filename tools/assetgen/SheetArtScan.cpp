@@ -7,7 +7,7 @@
 
 namespace assetgen {
 namespace {
-using tamsel::toolkit::FrameSpec;
+using tamsel::toolkit::FrameDef;
 using namespace palette;
 constexpr float kPi = 3.14159265358979f;
 
@@ -79,7 +79,7 @@ void tagIcon(Canvas& c, const std::string& kind) {
     drawLabel(c, cx - 34, cy + 20, 68, 14, labels.at(kind), TextStyle{11, Face::CondensedBold, cyan});
 }
 
-void startButton(Canvas& c, const FrameSpec& f, float t) {
+void startButton(Canvas& c, const FrameDef& f, float t) {
     float cx = f.width / 2.0f, cy = f.height / 2.0f;
     c.glow(cx, cy, 64, withAlpha(amber, 0.15f + 0.6f * t));
     c.fillCircle(cx, cy, 50, mix(navyLight, rgb(0x6B4A12), t));
@@ -126,7 +126,7 @@ void centredButton(Canvas& c, float w, float h, const std::string& label, Rgba a
 
 } // namespace
 
-void paintScanFrame(Canvas& c, const FrameSpec& f) {
+void paintScanFrame(Canvas& c, const FrameDef& f) {
     const std::string& n = f.name;
     int k = frameNumberSuffix(n);
     if (n.rfind("BaseCircle_", 0) == 0) nodeCircle(c, k / 9.0f);

@@ -8,7 +8,7 @@
 
 namespace assetgen {
 namespace {
-using tamsel::toolkit::FrameSpec;
+using tamsel::toolkit::FrameDef;
 using namespace palette;
 constexpr float kPi = 3.14159265358979f;
 
@@ -124,7 +124,7 @@ void tamselBack(Canvas& c) {
 
 } // namespace
 
-void paintShootingFrame(Canvas& c, const FrameSpec& f) {
+void paintShootingFrame(Canvas& c, const FrameDef& f) {
     const std::string& n = f.name;
     int k = frameNumberSuffix(n);
     if (n == "BulletHole") bulletHole(c);

@@ -8,7 +8,7 @@
 
 namespace assetgen {
 namespace {
-using tamsel::toolkit::FrameSpec;
+using tamsel::toolkit::FrameDef;
 using namespace palette;
 
 void tick(Canvas& c, float x, float y, float s, Rgba col) {
@@ -16,7 +16,7 @@ void tick(Canvas& c, float x, float y, float s, Rgba col) {
     c.line(x - s * 0.12f, y + s * 0.32f, x + s * 0.5f, y - s * 0.38f, s * 0.16f, col);
 }
 
-void tickBox(Canvas& c, const FrameSpec& f, Rgba border, Rgba fillCol, int mark) {
+void tickBox(Canvas& c, const FrameDef& f, Rgba border, Rgba fillCol, int mark) {
     float s = std::min(f.width, f.height) - 6.0f;
     float x = (f.width - s) / 2, y = (f.height - s) / 2;
     c.fillRoundRect(x, y, s, s, 6, fillCol);
@@ -27,7 +27,7 @@ void tickBox(Canvas& c, const FrameSpec& f, Rgba border, Rgba fillCol, int mark)
     if (mark == 3) drawLock(c, cx, cy + 1, s * 0.7f, red, false);
 }
 
-void slot(Canvas& c, const FrameSpec& f, bool lit, bool star) {
+void slot(Canvas& c, const FrameDef& f, bool lit, bool star) {
     float cx = f.width / 2.0f, cy = f.height / 2.0f;
     // Slots stand 40 pixels apart: the backing stays narrower than that so neighbours do not overlap.
     c.fillRoundRect(cx - 18, cy - 18, 36, 36, 10, withAlpha(navyDeep, 0.85f));
@@ -41,7 +41,7 @@ void slot(Canvas& c, const FrameSpec& f, bool lit, bool star) {
     }
 }
 
-void clockIcon(Canvas& c, const FrameSpec& f) {
+void clockIcon(Canvas& c, const FrameDef& f) {
     float cx = f.width / 2.0f, cy = f.height / 2.0f, r = f.width / 2.0f - 2;
     c.fillCircle(cx, cy, r, navyDeep);
     c.ring(cx, cy, r - 1, 2.5f, cyan);
@@ -49,7 +49,7 @@ void clockIcon(Canvas& c, const FrameSpec& f) {
     c.line(cx, cy, cx + r * 0.5f, cy + r * 0.1f, 2, amber);
 }
 
-void turnAround(Canvas& c, const FrameSpec&) {
+void turnAround(Canvas& c, const FrameDef&) {
     // A U-turn arrow: the curve over the top, the shaft down on the right, the head on the left side.
     float cx = 63, cy = 62;
     c.arc(cx, cy, 34, 16, 180, 360, white);
@@ -58,7 +58,7 @@ void turnAround(Canvas& c, const FrameSpec&) {
     c.arc(cx, cy, 34, 6, 185, 355, cyan);
 }
 
-void spinner(Canvas& c, const FrameSpec& f) {
+void spinner(Canvas& c, const FrameDef& f) {
     float cx = f.width / 2.0f, cy = f.height / 2.0f;
     for (int i = 0; i < 8; ++i) {
         float a0 = i * 45.0f + 6, a1 = a0 + 30;
@@ -66,7 +66,7 @@ void spinner(Canvas& c, const FrameSpec& f) {
     }
 }
 
-void pauseIcon(Canvas& c, const FrameSpec& f, bool play) {
+void pauseIcon(Canvas& c, const FrameDef& f, bool play) {
     float cx = f.width / 2.0f, cy = f.height / 2.0f;
     c.fillCircle(cx, cy, 19, withAlpha(navyDeep, 0.85f));
     c.ring(cx, cy, 18, 2.5f, cyan);
@@ -78,7 +78,7 @@ void pauseIcon(Canvas& c, const FrameSpec& f, bool play) {
     }
 }
 
-void paused(Canvas& c, const FrameSpec& f) {
+void paused(Canvas& c, const FrameDef& f) {
     TextStyle ts{34, Face::SansBold, amber};
     TextSize s = measureText("PAUSED", ts);
     float x = (f.width - s.w) / 2.0f, y = (f.height - s.h) / 2.0f;
@@ -88,30 +88,30 @@ void paused(Canvas& c, const FrameSpec& f) {
     drawText(c, x, y, "PAUSED", ts);
 }
 
-const std::map<std::string, std::function<void(Canvas&, const FrameSpec&)>>& uiTable() {
-    static const std::map<std::string, std::function<void(Canvas&, const FrameSpec&)>> t = {
-        {"Bonus", [](Canvas& c, const FrameSpec& f) { slot(c, f, false, true); }},
-        {"BonusFound", [](Canvas& c, const FrameSpec& f) { slot(c, f, true, true); }},
-        {"MagGlassEmpty", [](Canvas& c, const FrameSpec& f) { slot(c, f, false, false); }},
-        {"MagGlassFound", [](Canvas& c, const FrameSpec& f) { slot(c, f, true, false); }},
-        {"BoxCheck", [](Canvas& c, const FrameSpec& f) { tickBox(c, f, cyan, navyDeep, 1); }},
-        {"BoxComplete", [](Canvas& c, const FrameSpec& f) { tickBox(c, f, green, rgb(0x1E7A45), 2); }},
-        {"BoxEmpty", [](Canvas& c, const FrameSpec& f) { tickBox(c, f, grey, navyDeep, 0); }},
-        {"BoxRed", [](Canvas& c, const FrameSpec& f) { tickBox(c, f, red, rgb(0x3A1216), 3); }},
-        {"CircleNoSelect", [](Canvas& c, const FrameSpec& f) { c.ring(16, 16, 13, 3, white); }},
+const std::map<std::string, std::function<void(Canvas&, const FrameDef&)>>& uiTable() {
+    static const std::map<std::string, std::function<void(Canvas&, const FrameDef&)>> t = {
+        {"Bonus", [](Canvas& c, const FrameDef& f) { slot(c, f, false, true); }},
+        {"BonusFound", [](Canvas& c, const FrameDef& f) { slot(c, f, true, true); }},
+        {"MagGlassEmpty", [](Canvas& c, const FrameDef& f) { slot(c, f, false, false); }},
+        {"MagGlassFound", [](Canvas& c, const FrameDef& f) { slot(c, f, true, false); }},
+        {"BoxCheck", [](Canvas& c, const FrameDef& f) { tickBox(c, f, cyan, navyDeep, 1); }},
+        {"BoxComplete", [](Canvas& c, const FrameDef& f) { tickBox(c, f, green, rgb(0x1E7A45), 2); }},
+        {"BoxEmpty", [](Canvas& c, const FrameDef& f) { tickBox(c, f, grey, navyDeep, 0); }},
+        {"BoxRed", [](Canvas& c, const FrameDef& f) { tickBox(c, f, red, rgb(0x3A1216), 3); }},
+        {"CircleNoSelect", [](Canvas& c, const FrameDef& f) { c.ring(16, 16, 13, 3, white); }},
         {"ClockIcon", clockIcon},
         {"ExitLocation",
-         [](Canvas& c, const FrameSpec& f) { drawButton(c, 0, 0, f.width, f.height, "EXIT LOCATION", amber); }},
+         [](Canvas& c, const FrameDef& f) { drawButton(c, 0, 0, f.width, f.height, "EXIT LOCATION", amber); }},
         {"TurnAround", turnAround},
         {"circleSpin", spinner},
-        {"pause", [](Canvas& c, const FrameSpec& f) { pauseIcon(c, f, false); }},
-        {"play", [](Canvas& c, const FrameSpec& f) { pauseIcon(c, f, true); }},
+        {"pause", [](Canvas& c, const FrameDef& f) { pauseIcon(c, f, false); }},
+        {"play", [](Canvas& c, const FrameDef& f) { pauseIcon(c, f, true); }},
         {"xPausedText", paused},
     };
     return t;
 }
 
-void menuButton(Canvas& c, const FrameSpec& f, const std::string& label, Rgba accent) {
+void menuButton(Canvas& c, const FrameDef& f, const std::string& label, Rgba accent) {
     drawButton(c, 4, 8, f.width - 8, f.height - 16, label, accent, Face::SansBold, 56);
 }
 
@@ -131,7 +131,7 @@ const std::map<std::string, std::string>& placeLabels() {
     return t;
 }
 
-void marker(Canvas& c, const FrameSpec& f, Rgba col, bool active) {
+void marker(Canvas& c, const FrameDef& f, Rgba col, bool active) {
     float cx = f.width / 2.0f, cy = f.height / 2.0f;
     if (active) c.glow(cx, cy, 15, withAlpha(col, 0.6f));
     c.fillCircle(cx, cy, 10, col);
@@ -139,7 +139,7 @@ void marker(Canvas& c, const FrameSpec& f, Rgba col, bool active) {
     c.fillCircle(cx, cy, 3.5f, active ? white : rgb(0x3A4350));
 }
 
-void homeIcon(Canvas& c, const FrameSpec& f) {
+void homeIcon(Canvas& c, const FrameDef& f) {
     float cx = f.width / 2.0f;
     c.fillPolygon({{cx, 2}, {cx + 21, 19}, {cx - 21, 19}}, amber);
     c.fillRect(cx - 14, 18, 28, 19, amber);
@@ -147,7 +147,7 @@ void homeIcon(Canvas& c, const FrameSpec& f) {
     c.fillRect(cx + 6, 21, 5, 5, navyDeep);
 }
 
-void playerPin(Canvas& c, const FrameSpec& f) {
+void playerPin(Canvas& c, const FrameDef& f) {
     float cx = f.width / 2.0f;
     c.fillPolygon({{cx - 11, 16}, {cx + 11, 16}, {cx, 32}}, amber);
     c.fillCircle(cx, 13, 12, amber);
@@ -157,12 +157,12 @@ void playerPin(Canvas& c, const FrameSpec& f) {
 
 } // namespace
 
-void paintUIFrame(Canvas& c, const FrameSpec& f) {
+void paintUIFrame(Canvas& c, const FrameDef& f) {
     auto it = uiTable().find(f.name);
     if (it != uiTable().end()) it->second(c, f);
 }
 
-void paintStartMenuFrame(Canvas& c, const FrameSpec& f) {
+void paintStartMenuFrame(Canvas& c, const FrameDef& f) {
     if (f.name == "New") menuButton(c, f, "New Game", cyan);
     else if (f.name == "Resume") menuButton(c, f, "Resume", cyan);
     else if (f.name == "Credits") menuButton(c, f, "Credits", amber);
@@ -173,7 +173,7 @@ void paintStartMenuFrame(Canvas& c, const FrameSpec& f) {
         drawTag(c, 0, 0, f.width, f.height, "Erase the saved game and start over?", amber, white);
 }
 
-void paintMapFrame(Canvas& c, const FrameSpec& f) {
+void paintMapFrame(Canvas& c, const FrameDef& f) {
     auto label = placeLabels().find(f.name);
     if (label != placeLabels().end()) {
         drawTag(c, 0, 0, f.width, f.height, label->second, cyan, white);

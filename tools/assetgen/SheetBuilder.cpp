@@ -9,9 +9,9 @@
 namespace assetgen {
 
 namespace fs = std::filesystem;
-using tamsel::toolkit::SheetSpec;
+using tamsel::toolkit::SheetDef;
 
-std::optional<BuiltSheet> buildSheet(const SheetSpec& vocab, std::string& error) {
+std::optional<BuiltSheet> buildSheet(const SheetDef& vocab, std::string& error) {
     FramePainter paint = painterForSheet(vocab.module);
     if (!paint) {
         error = "no painter for sheet " + vocab.module;
@@ -61,7 +61,7 @@ std::optional<BuiltSheet> buildSheet(const SheetSpec& vocab, std::string& error)
     return out;
 }
 
-nlohmann::json sheetJson(const SheetSpec& vocab, const BuiltSheet& built) {
+nlohmann::json sheetJson(const SheetDef& vocab, const BuiltSheet& built) {
     nlohmann::json frames = nlohmann::json::array();
     for (const auto& f : built.frames) {
         nlohmann::json j = {{"name", f.name}, {"x", f.x}, {"y", f.y}, {"width", f.width}, {"height", f.height}};
@@ -76,11 +76,11 @@ nlohmann::json sheetJson(const SheetSpec& vocab, const BuiltSheet& built) {
     return {{"width", vocab.packedWidth}, {"height", vocab.packedHeight}, {"frames", frames}};
 }
 
-fs::path sheetDataPath(const fs::path& root, const SheetSpec& vocab) {
+fs::path sheetDataPath(const fs::path& root, const SheetDef& vocab) {
     return (root / vocab.imageFile).replace_extension(".json");
 }
 
-bool writeSheet(const SheetSpec& vocab, const fs::path& root, std::string& error) {
+bool writeSheet(const SheetDef& vocab, const fs::path& root, std::string& error) {
     auto built = buildSheet(vocab, error);
     if (!built) return false;
     fs::path png = root / vocab.imageFile;

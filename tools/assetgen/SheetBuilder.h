@@ -27,10 +27,10 @@ struct BuiltSheet {
 };
 
 // Nothing when the frames do not fit the packed size (error says which sheet).
-std::optional<BuiltSheet> buildSheet(const tamsel::toolkit::SheetSpec& vocab, std::string& error);
-nlohmann::json sheetJson(const tamsel::toolkit::SheetSpec& vocab, const BuiltSheet& built);
+std::optional<BuiltSheet> buildSheet(const tamsel::toolkit::SheetDef& vocab, std::string& error);
+nlohmann::json sheetJson(const tamsel::toolkit::SheetDef& vocab, const BuiltSheet& built);
 // "UI/UISprites.png" -> "<root>/UI/UISprites.json"
-std::filesystem::path sheetDataPath(const std::filesystem::path& root, const tamsel::toolkit::SheetSpec& vocab);
-bool writeSheet(const tamsel::toolkit::SheetSpec& vocab, const std::filesystem::path& root, std::string& error);
+std::filesystem::path sheetDataPath(const std::filesystem::path& root, const tamsel::toolkit::SheetDef& vocab);
+bool writeSheet(const tamsel::toolkit::SheetDef& vocab, const std::filesystem::path& root, std::string& error);
 
 } // namespace assetgen

@@ -51,7 +51,7 @@ bool encode(AVFormatContext* out, Track& t, AVFrame* frame, std::string& error) 
     return true;
 }
 
-bool openPictures(AVFormatContext* out, Track& t, const VideoSpec& spec, std::string& error) {
+bool openPictures(AVFormatContext* out, Track& t, const VideoDef& def, std::string& error) {
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
     if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4); // still plays everywhere, only larger
     if (!codec) {
@@ -59,19 +59,19 @@ bool openPictures(AVFormatContext* out, Track& t, const VideoSpec& spec, std::st
         return false;
     }
     t.codec = avcodec_alloc_context3(codec);
-    t.codec->width = spec.width;
-    t.codec->height = spec.height;
-    t.codec->time_base = AVRational{1, spec.fps};
-    t.codec->framerate = AVRational{spec.fps, 1};
+    t.codec->width = def.width;
+    t.codec->height = def.height;
+    t.codec->time_base = AVRational{1, def.fps};
+    t.codec->framerate = AVRational{def.fps, 1};
     t.codec->pix_fmt = AV_PIX_FMT_YUV420P;
-    t.codec->gop_size = spec.fps * 2;
+    t.codec->gop_size = def.fps * 2;
     t.codec->max_b_frames = 2;
     t.codec->thread_count = 1; // the generator already runs one task per core
     if (out->oformat->flags & AVFMT_GLOBALHEADER) t.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (codec->id == AV_CODEC_ID_H264) {
         av_opt_set(t.codec->priv_data, "preset", "veryfast", 0);
         av_opt_set(t.codec->priv_data, "tune", "animation", 0);
-        av_opt_set_int(t.codec->priv_data, "crf", spec.crf, 0);
+        av_opt_set_int(t.codec->priv_data, "crf", def.crf, 0);
     } else {
         t.codec->bit_rate = 1200000;
     }
@@ -142,7 +142,7 @@ bool writeSoundUntil(AVFormatContext* out, Track& t, const PcmClip& sound, int64
 
 } // namespace
 
-bool writeVideo(const std::filesystem::path& path, const VideoSpec& spec,
+bool writeVideo(const std::filesystem::path& path, const VideoDef& def,
                 const std::function<void(int, Canvas&)>& draw, const PcmClip& sound, std::string& error) {
     av_log_set_level(AV_LOG_ERROR); // the encoders' statistics are not for the build log
     std::error_code ec;
@@ -160,7 +160,7 @@ bool writeVideo(const std::filesystem::path& path, const VideoSpec& spec,
     });
     Track pictures, audio;
     const bool hasSound = !sound.samples.empty() && sound.channels > 0;
-    if (!openPictures(out, pictures, spec, error)) return false;
+    if (!openPictures(out, pictures, def, error)) return false;
     if (hasSound && !openSound(out, audio, sound, error)) return false;
     if ((rc = avio_open(&out->pb, temp.c_str(), AVIO_FLAG_WRITE)) < 0 ||
         (rc = avformat_write_header(out, nullptr)) < 0) {
@@ -168,27 +168,27 @@ bool writeVideo(const std::filesystem::path& path, const VideoSpec& spec,
         return false;
     }
 
-    SwsContext* sws = sws_getContext(spec.width, spec.height, AV_PIX_FMT_RGBA, spec.width, spec.height,
+    SwsContext* sws = sws_getContext(def.width, def.height, AV_PIX_FMT_RGBA, def.width, def.height,
                                      AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
     AVFrame* yuv = av_frame_alloc();
     yuv->format = AV_PIX_FMT_YUV420P;
-    yuv->width = spec.width;
-    yuv->height = spec.height;
+    yuv->width = def.width;
+    yuv->height = def.height;
     av_frame_get_buffer(yuv, 0);
-    Canvas canvas(spec.width, spec.height, rgb(0x000000));
+    Canvas canvas(def.width, def.height, rgb(0x000000));
     int64_t soundAt = 0;
     bool ok = sws != nullptr;
     if (!ok) error = "cannot convert pictures to YUV";
-    for (int n = 0; ok && n < spec.frames; ++n) {
+    for (int n = 0; ok && n < def.frames; ++n) {
         draw(n, canvas);
         av_frame_make_writable(yuv);
         const uint8_t* src[1] = {canvas.bytes().data()};
-        const int stride[1] = {spec.width * 4};
-        sws_scale(sws, src, stride, 0, spec.height, yuv->data, yuv->linesize);
+        const int stride[1] = {def.width * 4};
+        sws_scale(sws, src, stride, 0, def.height, yuv->data, yuv->linesize);
         yuv->pts = n;
         ok = encode(out, pictures, yuv, error);
         if (ok && hasSound)
-            ok = writeSoundUntil(out, audio, sound, soundAt, int64_t(n + 1) * sound.rate / spec.fps, error);
+            ok = writeSoundUntil(out, audio, sound, soundAt, int64_t(n + 1) * sound.rate / def.fps, error);
     }
     if (ok && hasSound) ok = writeSoundUntil(out, audio, sound, soundAt, INT64_MAX, error);
     if (ok) ok = encode(out, pictures, nullptr, error);

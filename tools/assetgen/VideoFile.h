@@ -12,15 +12,15 @@
 
 namespace assetgen {
 
-struct VideoSpec {
+struct VideoDef {
     int width = 1280, height = 720;
     int fps = 15;           // the game draws at 15 frames a second: more would never be seen
     int frames = 0;
     int crf = 30;           // x264 quality; flat drawn art stays sharp at this and small
 };
 
-// `draw(frame, canvas)` paints frame n (0-based) on a canvas of the spec's size (opaque).
-bool writeVideo(const std::filesystem::path& path, const VideoSpec& spec,
+// `draw(frame, canvas)` paints frame n (0-based) on a canvas of the video's size (opaque).
+bool writeVideo(const std::filesystem::path& path, const VideoDef& def,
                 const std::function<void(int, Canvas&)>& draw, const PcmClip& sound, std::string& error);
 
 } // namespace assetgen

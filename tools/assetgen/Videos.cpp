@@ -33,9 +33,9 @@ std::vector<VideoJob> videoJobs(const std::filesystem::path& outRoot) {
         auto make = r.make;
         jobs.push_back({out, [out, make](std::string& err) {
                             Film film = make();
-                            VideoSpec spec;
-                            spec.frames = film.frames;
-                            return writeVideo(out, spec, film.draw, film.sound, err);
+                            VideoDef def;
+                            def.frames = film.frames;
+                            return writeVideo(out, def, film.draw, film.sound, err);
                         }});
     }
     return jobs;

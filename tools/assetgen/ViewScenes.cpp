@@ -11,11 +11,11 @@ struct ViewRow {
     const char* place;
     const char* time;
     const char* weather;
-    std::vector<FigureSpec> people;
+    std::vector<FigureDef> people;
     std::vector<PropPlacement> props;
 };
 
-FigureSpec person(const char* who, const char* pose, float x, float y, float scale, const char* expression = "neutral") {
+FigureDef person(const char* who, const char* pose, float x, float y, float scale, const char* expression = "neutral") {
     return figureAt(who, pose, expression, x, y, scale);
 }
 
@@ -67,7 +67,7 @@ const std::vector<ViewRow>& rows() {
         {"WallyWarehouse/warehouse_00002", "pierOutside", "night", "clear", {}, {}},
         {"WallyWarehouse/TamselReading", "pierWarehouse", "night", "clear",
          {[] {
-             FigureSpec f = person("tamsel", "holding", 1080, 240, 1.2f, "worried");
+             FigureDef f = person("tamsel", "holding", 1080, 240, 1.2f, "worried");
              f.holding = "papers";
              return f;
          }()},
@@ -79,10 +79,10 @@ const std::vector<ViewRow>& rows() {
 
 } // namespace
 
-std::optional<PictureSpec> viewScene(const std::string& file) {
+std::optional<PictureDef> viewScene(const std::string& file) {
     for (const auto& r : rows()) {
         if (file.rfind(r.prefix, 0) != 0) continue;
-        PictureSpec s;
+        PictureDef s;
         s.place = {r.place, r.time, r.weather};
         s.people = r.people;
         s.props = r.props;

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "tools/assetgen/PictureSpec.h"
+#include "tools/assetgen/PictureDef.h"
 
 namespace assetgen {
 
 // Nothing for a file the table does not know (it keeps the older painted setting).
-std::optional<PictureSpec> viewScene(const std::string& file);
+std::optional<PictureDef> viewScene(const std::string& file);
 
 } // namespace assetgen

@@ -37,8 +37,8 @@ std::string key(const std::string& speaker) {
 // Tamsel is never given a gender, so Tamsel's voice sits between: a pitch near 155 Hz with formants a tenth
 // above a man's (the f2 variant pitched down). The narrator is Tamsel telling the story, a little slower.
 // No two people share both accent and variant.
-const std::map<std::string, VoiceSpec>& voices() {
-    static const std::map<std::string, VoiceSpec> t = {
+const std::map<std::string, VoiceDef>& voices() {
+    static const std::map<std::string, VoiceDef> t = {
         {"tamsel", {"en-us+f2", 32, 165}},             {"narrator", {"en-us+f2", 28, 158}},
         {"kyler", {"en-us+m1", 38, 170}},              {"ramesh", {"en-gb-x-rp+m4", 55, 160}},
         {"moore", {"en-us+m7", 30, 155}},              {"holly", {"en-us+f3", 60, 165}},
@@ -86,7 +86,7 @@ int run(const std::vector<std::string>& args) {
 }
 
 std::optional<PcmClip> speak(const VoiceJob& job) {
-    VoiceSpec v = voiceFor(job.speaker);
+    VoiceDef v = voiceFor(job.speaker);
     fs::path text = job.out;
     text += ".say.txt";
     fs::path wav = job.out;
@@ -151,7 +151,7 @@ void addChapterJobs(const fs::path& file, const fs::path& out, std::ostream& log
 
 } // namespace
 
-VoiceSpec voiceFor(const std::string& speaker) {
+VoiceDef voiceFor(const std::string& speaker) {
     std::string k = key(speaker);
     if (k.empty()) k = "tamsel";
     auto it = voices().find(k);

@@ -16,12 +16,12 @@ struct VoiceJob {
     std::filesystem::path input;    // the data file the lines come from (for incremental runs)
 };
 
-struct VoiceSpec {
+struct VoiceDef {
     std::string voice;
     int pitch, speed; // espeak-ng -p and -s (words per minute)
 };
 
-VoiceSpec voiceFor(const std::string& speaker);
+VoiceDef voiceFor(const std::string& speaker);
 bool espeakAvailable();
 // About 70 ms a character, at least 1.5 s: the length a silent stand-in gets.
 double silentSeconds(const std::vector<std::string>& lines);

@@ -21,19 +21,19 @@ struct PropPlacement {
     bool behind = false; // drawn before the people (a ladder against the wall), else in front of them
 };
 
-struct PictureSpec {
-    PlaceSpec place;
-    std::vector<FigureSpec> people;
+struct PictureDef {
+    PlaceDef place;
+    std::vector<FigureDef> people;
     std::vector<PropPlacement> props;
 };
 
 // Whether the entry describes its picture (it names a place).
-bool hasPictureSpec(const nlohmann::json& entry);
+bool hasPictureDef(const nlohmann::json& entry);
 // Reads the description; every unknown name or bad value is added to `problems` ("person \"X\" unknown")
 // and left out, so a slip in the data still gives a picture.
-PictureSpec readPictureSpec(const nlohmann::json& entry, std::vector<std::string>& problems);
+PictureDef readPictureDef(const nlohmann::json& entry, std::vector<std::string>& problems);
 // 1280 x 720; false with a reason when the vector renderer failed. `calmBottom` darkens the band where the
 // chapter's lines of text go (views without text leave it out).
-bool drawPictureSpec(const PictureSpec& spec, Canvas& out, std::string& error, bool calmBottom = true);
+bool drawPictureDef(const PictureDef& def, Canvas& out, std::string& error, bool calmBottom = true);
 
 } // namespace assetgen

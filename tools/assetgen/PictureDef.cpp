@@ -1,4 +1,4 @@
-#include "tools/assetgen/PictureSpec.h"
+#include "tools/assetgen/PictureDef.h"
 
 #include <algorithm>
 
@@ -44,12 +44,12 @@ float defaultHeadY(const std::string& pose) {
 
 } // namespace
 
-bool hasPictureSpec(const nlohmann::json& entry) {
+bool hasPictureDef(const nlohmann::json& entry) {
     return entry.is_object() && entry.contains("place") && entry["place"].is_string();
 }
 
-PictureSpec readPictureSpec(const nlohmann::json& e, std::vector<std::string>& problems) {
-    PictureSpec s;
+PictureDef readPictureDef(const nlohmann::json& e, std::vector<std::string>& problems) {
+    PictureDef s;
     if (!e.is_object()) {
         problems.push_back("not an object");
         return s;
@@ -68,7 +68,7 @@ PictureSpec readPictureSpec(const nlohmann::json& e, std::vector<std::string>& p
                     problems.push_back("a person is not an object");
                     continue;
                 }
-                FigureSpec f;
+                FigureDef f;
                 f.who = word(j, "who", "", problems, "person");
                 std::string where = "person \"" + f.who + "\"";
                 if (!isFigurePerson(f.who)) {
@@ -127,7 +127,7 @@ PictureSpec readPictureSpec(const nlohmann::json& e, std::vector<std::string>& p
     return s;
 }
 
-bool drawPictureSpec(const PictureSpec& s, Canvas& out, std::string& error, bool calmBottom) {
+bool drawPictureDef(const PictureDef& s, Canvas& out, std::string& error, bool calmBottom) {
     svg::Doc d;
     drawPlace(d, s.place);
     auto prop = [&](const PropPlacement& p) {
