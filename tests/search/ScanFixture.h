@@ -35,6 +35,16 @@ public:
         game.gotoScene("B3scanATest");
         game.advance(600);
     }
+    // Opens the results screen on the given search results of the target.
+    void openResults(const std::string& target, const std::vector<std::string>& ids, std::vector<std::string> flags = {}) {
+        for (const auto& f : flags) game.save().saveData(f);
+        game.data().searchTarget = target;
+        std::vector<SearchResultRecord> data;
+        for (const auto& id : ids) data.push_back({id});
+        game.data().searchData = data;
+        game.gotoScene("searchScanResults");
+        game.advance(100);
+    }
     B3scanATest* scan() { return dynamic_cast<B3scanATest*>(game.engine().scenes().currentScene()); }
     searchScanResults* results() {
         return dynamic_cast<searchScanResults*>(game.engine().scenes().currentScene());

@@ -40,14 +40,7 @@ protected:
         for (int i = 0; i < 40 && focused() != name; ++i) key(Key::Down);
         return focused() == name;
     }
-    void openResults(const std::string& target, std::vector<std::string> ids) {
-        f.game.data().searchTarget = target;
-        std::vector<SearchResultRecord> data;
-        for (const auto& id : ids) data.push_back({id});
-        f.game.data().searchData = data;
-        f.game.gotoScene("searchScanResults");
-        f.game.advance(100);
-    }
+    void openResults(const std::string& target, std::vector<std::string> ids) { f.openResults(target, ids); }
     ScanFixture f;
 };
 

@@ -13,13 +13,7 @@ namespace {
 class ResultsScreen : public ::testing::Test {
 protected:
     void open(const std::string& target, std::vector<std::string> ids, std::vector<std::string> flags = {}) {
-        for (const auto& fl : flags) f.game.save().saveData(fl);
-        f.game.data().searchTarget = target;
-        std::vector<SearchResultRecord> data;
-        for (const auto& id : ids) data.push_back({id});
-        f.game.data().searchData = data;
-        f.game.gotoScene("searchScanResults");
-        f.game.advance(100);
+        f.openResults(target, ids, std::move(flags));
     }
     void next() {
         f.game.tap(870, 478);
