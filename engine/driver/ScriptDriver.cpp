@@ -1,5 +1,6 @@
 #include "engine/driver/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -136,184 +137,227 @@ nlohmann::json ScriptDriver::dump() const {
     return d;
 }
 
+// --- the engine's commands: one named function each, over the state of the run ---
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// What the commands of one run share: the engine, the driver (for the dump), where output goes, and how
+// the run ends.
+struct ScriptRun {
+    ScriptRun(Engine& e, const ScriptDriver& d, std::ostream& o) : engine(e), driver(d), out(o) {}
+    Engine& engine;
+    const ScriptDriver& driver;
+    std::ostream& out;
+    bool exitNow = false;
+    std::string untilFailure; // set when until-scene ran out of time
+};
+
+std::string point(const Args& a, double& x, double& y) {
+    if (a.size() != 2 || !number(a[0], x) || !number(a[1], y)) return "expected X Y (stage pixels)";
+    return "";
+}
+
+std::string wait(ScriptRun& run, const Args& a) {
+    int64_t ms;
+    if (a.size() != 1 || !number(a[0], ms) || ms < 0) return "expected wait MS";
+    run.engine.advanceBy(ms);
+    return "";
+}
+
+std::string touch(ScriptRun& run, const Args& a) {
+    double x, y;
+    auto e = point(a, x, y);
+    if (e.empty()) run.engine.touchBegan(x, y), run.engine.touchEnded(x, y);
+    return e;
+}
+
+std::string press(ScriptRun& run, const Args& a) {
+    double x, y;
+    auto e = point(a, x, y);
+    if (e.empty()) run.engine.touchBegan(x, y);
+    return e;
+}
+
+std::string release(ScriptRun& run, const Args& a) {
+    double x, y;
+    auto e = point(a, x, y);
+    if (e.empty()) run.engine.touchEnded(x, y);
+    return e;
+}
+
+std::string cancel(ScriptRun& run, const Args& a) {
+    double x, y;
+    auto e = point(a, x, y);
+    if (e.empty()) run.engine.touchCancelled(x, y);
+    return e;
+}
+
+std::string hold(ScriptRun& run, const Args& a) {
+    double x, y;
+    int64_t ms;
+    if (a.size() != 3 || !number(a[0], x) || !number(a[1], y) || !number(a[2], ms) || ms < 0)
+        return "expected hold X Y MS";
+    run.engine.touchBegan(x, y);
+    run.engine.advanceBy(ms);
+    run.engine.touchEnded(x, y);
+    return "";
+}
+
+std::string touchNamed(ScriptRun& run, const Args& a) {
+    if (a.empty()) return "expected touch-named NAME";
+    const std::string name = joined(a);
+    const DisplayObject* o = findTopmost(run.engine.stage().root(), name);
+    if (!o) return "no visible object named \"" + name + "\"";
+    const Point at = aimPoint(*o);
+    run.engine.touchBegan(at.x, at.y);
+    run.engine.touchEnded(at.x, at.y);
+    return "";
+}
+
+std::string key(ScriptRun& run, const Args& a) {
+    auto named = a.size() == 1 ? keyNamed(a[0]) : std::nullopt;
+    if (!named) return "expected key activate|back|pause|up|down|left|right";
+    run.engine.keyEvent(*named, true);
+    run.engine.keyEvent(*named, false);
+    return "";
+}
+
+std::string keyHold(ScriptRun& run, const Args& a) {
+    int64_t ms;
+    auto named = a.size() == 2 ? keyNamed(a[0]) : std::nullopt;
+    if (!named || !number(a[1], ms) || ms < 0) return "expected key-hold KEY MS";
+    run.engine.keyEvent(*named, true);
+    run.engine.advanceBy(ms);
+    run.engine.keyEvent(*named, false);
+    return "";
+}
+
+std::string gyro(ScriptRun& run, const Args& a) {
+    double x, y;
+    if (a.size() != 2 || !number(a[0], x) || !number(a[1], y)) return "expected gyro RX RY";
+    run.engine.gyroscope().feed(x, y);
+    run.engine.scenes().processPending();
+    return "";
+}
+
+// suspend, resume and exit take no words and send one system event.
+std::string systemEvent(ScriptRun& run, const Args& a, SystemEventType type) {
+    auto e = need(a, 0, "no arguments");
+    if (e.empty()) run.engine.sendSystemEvent(type);
+    return e;
+}
+
+std::string suspend(ScriptRun& run, const Args& a) { return systemEvent(run, a, SystemEventType::ApplicationSuspend); }
+std::string resume(ScriptRun& run, const Args& a) { return systemEvent(run, a, SystemEventType::ApplicationResume); }
+
+std::string exitRun(ScriptRun& run, const Args& a) {
+    auto e = systemEvent(run, a, SystemEventType::ApplicationExit);
+    if (e.empty()) run.exitNow = true;
+    return e;
+}
+
+// Walks the clock one wake-up (frame or timer) at a time, so it stops as soon as the scene is up. Running
+// out of time is not a bad line: the run ends with its own status.
+std::string untilScene(ScriptRun& run, const Args& a) {
+    int64_t maxMs;
+    if (a.size() != 2 || !number(a[1], maxMs) || maxMs < 0) return "expected until-scene NAME MAX_MS";
+    Engine& engine = run.engine;
+    const int64_t deadline = engine.nowMs() + maxMs;
+    while (engine.scenes().currentSceneName() != a[0]) {
+        const int64_t next = std::max(engine.nextWakeMs(), engine.nowMs());
+        if (next > deadline || engine.quitRequested()) {
+            engine.advanceBy(deadline - engine.nowMs());
+            run.untilFailure = "scene \"" + a[0] + "\" not reached within " + a[1] + " ms (now \"" +
+                               engine.scenes().currentSceneName() + "\")";
+            return "";
+        }
+        engine.advanceBy(next - engine.nowMs());
+    }
+    return "";
+}
+
+std::string dumpLine(ScriptRun& run, const Args& a) {
+    auto e = need(a, 0, "no arguments");
+    if (e.empty()) run.out << writeJson(run.driver.dump()) << std::endl; // a flag need not be valid UTF-8
+    return e;
+}
+
+std::string frameStats(ScriptRun& run, const Args& a) {
+    auto e = need(a, 0, "no arguments");
+    if (!e.empty()) return e;
+    const FrameSummary s = run.engine.frameStats().takeSummary();
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "frame-stats frames %zu work max %.2f p99 %.2f gap max %.2f p99 %.2f",
+                  s.frames, s.workMaxMs, s.workP99Ms, s.gapMaxMs, s.gapP99Ms);
+    run.out << buf << std::endl;
+    return e;
+}
+
+std::string screenshot(ScriptRun& run, const Args& a) {
+    if (a.size() != 1) return "expected screenshot FILE.png";
+    return run.engine.screenshot(a[0]) ? "" : "cannot write " + a[0];
+}
+
+struct BuiltinDef {
+    const char* name;
+    std::string (*run)(ScriptRun&, const Args&);
+};
+
+// The engine's commands, in the order the header lists them.
+constexpr BuiltinDef kBuiltins[] = {
+    {"wait", wait},
+    {"touch", touch},
+    {"press", press},
+    {"release", release},
+    {"cancel", cancel},
+    {"hold", hold},
+    {"touch-named", touchNamed},
+    {"key", key},
+    {"key-hold", keyHold},
+    {"gyro", gyro},
+    {"suspend", suspend},
+    {"resume", resume},
+    {"exit", exitRun},
+    {"until-scene", untilScene},
+    {"dump", dumpLine},
+    {"screenshot", screenshot},
+    {"frame-stats", frameStats},
+};
+
+const BuiltinDef* builtin(const std::string& name) {
+    for (const auto& b : kBuiltins)
+        if (name == b.name) return &b;
+    return nullptr;
+}
+
+// A line's command: the game's own first (it may stand in for an engine command), then the engine's.
+std::string runLine(ScriptRun& run, const std::map<std::string, ScriptDriver::Command>& gameCommands,
+                    const std::vector<std::string>& lineWords) {
+    const std::string& name = lineWords[0];
+    const Args args(lineWords.begin() + 1, lineWords.end());
+    if (auto it = gameCommands.find(name); it != gameCommands.end()) return it->second(args);
+    if (const BuiltinDef* b = builtin(name)) return b->run(run, args);
+    return "unknown command \"" + name + "\"";
+}
+
+} // namespace
+
 int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err) {
+    ScriptRun state(engine_, *this, out);
     std::string line;
-    int lineNo = 0;
-    bool exitNow = false, untilFailed = false;
-    std::string untilMessage;
-
-    auto point = [](const std::vector<std::string>& a, double& x, double& y) -> std::string {
-        if (a.size() != 2 || !number(a[0], x) || !number(a[1], y)) return "expected X Y (stage pixels)";
-        return "";
-    };
-    std::map<std::string, Command> builtins = {
-        {"wait",
-         [&](const std::vector<std::string>& a) -> std::string {
-             int64_t ms;
-             if (a.size() != 1 || !number(a[0], ms) || ms < 0) return "expected wait MS";
-             engine_.advanceBy(ms);
-             return "";
-         }},
-        {"touch",
-         [&](const std::vector<std::string>& a) {
-             double x, y;
-             auto e = point(a, x, y);
-             if (e.empty()) engine_.touchBegan(x, y), engine_.touchEnded(x, y);
-             return e;
-         }},
-        {"press",
-         [&](const std::vector<std::string>& a) {
-             double x, y;
-             auto e = point(a, x, y);
-             if (e.empty()) engine_.touchBegan(x, y);
-             return e;
-         }},
-        {"release",
-         [&](const std::vector<std::string>& a) {
-             double x, y;
-             auto e = point(a, x, y);
-             if (e.empty()) engine_.touchEnded(x, y);
-             return e;
-         }},
-        {"cancel",
-         [&](const std::vector<std::string>& a) {
-             double x, y;
-             auto e = point(a, x, y);
-             if (e.empty()) engine_.touchCancelled(x, y);
-             return e;
-         }},
-        {"hold",
-         [&](const std::vector<std::string>& a) -> std::string {
-             double x, y;
-             int64_t ms;
-             if (a.size() != 3 || !number(a[0], x) || !number(a[1], y) || !number(a[2], ms) || ms < 0)
-                 return "expected hold X Y MS";
-             engine_.touchBegan(x, y);
-             engine_.advanceBy(ms);
-             engine_.touchEnded(x, y);
-             return "";
-         }},
-        {"touch-named",
-         [&](const std::vector<std::string>& a) -> std::string {
-             if (a.empty()) return "expected touch-named NAME";
-             const std::string name = joined(a);
-             const DisplayObject* o = findTopmost(engine_.stage().root(), name);
-             if (!o) return "no visible object named \"" + name + "\"";
-             const Point at = aimPoint(*o);
-             engine_.touchBegan(at.x, at.y);
-             engine_.touchEnded(at.x, at.y);
-             return "";
-         }},
-        {"key",
-         [&](const std::vector<std::string>& a) -> std::string {
-             auto key = a.size() == 1 ? keyNamed(a[0]) : std::nullopt;
-             if (!key) return "expected key activate|back|pause|up|down|left|right";
-             engine_.keyEvent(*key, true);
-             engine_.keyEvent(*key, false);
-             return "";
-         }},
-        {"key-hold",
-         [&](const std::vector<std::string>& a) -> std::string {
-             int64_t ms;
-             auto key = a.size() == 2 ? keyNamed(a[0]) : std::nullopt;
-             if (!key || !number(a[1], ms) || ms < 0) return "expected key-hold KEY MS";
-             engine_.keyEvent(*key, true);
-             engine_.advanceBy(ms);
-             engine_.keyEvent(*key, false);
-             return "";
-         }},
-        {"gyro",
-         [&](const std::vector<std::string>& a) {
-             double x, y;
-             if (a.size() != 2 || !number(a[0], x) || !number(a[1], y)) return std::string("expected gyro RX RY");
-             engine_.gyroscope().feed(x, y);
-             engine_.scenes().processPending();
-             return std::string();
-         }},
-        {"suspend",
-         [&](const std::vector<std::string>& a) {
-             auto e = need(a, 0, "no arguments");
-             if (e.empty()) engine_.sendSystemEvent(SystemEventType::ApplicationSuspend);
-             return e;
-         }},
-        {"resume",
-         [&](const std::vector<std::string>& a) {
-             auto e = need(a, 0, "no arguments");
-             if (e.empty()) engine_.sendSystemEvent(SystemEventType::ApplicationResume);
-             return e;
-         }},
-        {"exit",
-         [&](const std::vector<std::string>& a) {
-             auto e = need(a, 0, "no arguments");
-             if (e.empty()) {
-                 engine_.sendSystemEvent(SystemEventType::ApplicationExit);
-                 exitNow = true;
-             }
-             return e;
-         }},
-        {"until-scene",
-         [&](const std::vector<std::string>& a) -> std::string {
-             int64_t maxMs;
-             if (a.size() != 2 || !number(a[1], maxMs) || maxMs < 0) return "expected until-scene NAME MAX_MS";
-             const int64_t deadline = engine_.nowMs() + maxMs;
-             // Walks the clock one wake-up (frame or timer) at a time, so it stops as soon as the scene is up.
-             while (engine_.scenes().currentSceneName() != a[0]) {
-                 const int64_t next = std::max(engine_.nextWakeMs(), engine_.nowMs());
-                 if (next > deadline || engine_.quitRequested()) {
-                     engine_.advanceBy(deadline - engine_.nowMs());
-                     untilFailed = true;
-                     untilMessage = "scene \"" + a[0] + "\" not reached within " + a[1] + " ms (now \"" +
-                                    engine_.scenes().currentSceneName() + "\")";
-                     return "";
-                 }
-                 engine_.advanceBy(next - engine_.nowMs());
-             }
-             return "";
-         }},
-        {"dump",
-         [&](const std::vector<std::string>& a) {
-             auto e = need(a, 0, "no arguments");
-             if (e.empty()) out << writeJson(dump()) << std::endl; // a flag need not be valid UTF-8
-             return e;
-         }},
-        {"frame-stats",
-         [&](const std::vector<std::string>& a) {
-             auto e = need(a, 0, "no arguments");
-             if (!e.empty()) return e;
-             const FrameSummary s = engine_.frameStats().takeSummary();
-             char buf[200];
-             std::snprintf(buf, sizeof buf, "frame-stats frames %zu work max %.2f p99 %.2f gap max %.2f p99 %.2f",
-                           s.frames, s.workMaxMs, s.workP99Ms, s.gapMaxMs, s.gapP99Ms);
-             out << buf << std::endl;
-             return e;
-         }},
-        {"screenshot",
-         [&](const std::vector<std::string>& a) -> std::string {
-             if (a.size() != 1) return "expected screenshot FILE.png";
-             return engine_.screenshot(a[0]) ? "" : "cannot write " + a[0];
-         }},
-    };
-
-    while (std::getline(script, line)) {
-        ++lineNo;
+    for (int lineNo = 1; std::getline(script, line); ++lineNo) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto w = words(line);
+        const auto w = words(line);
         if (w.empty()) continue;
-        const std::string name = w[0];
-        std::vector<std::string> args(w.begin() + 1, w.end());
-        const Command* cmd = nullptr;
-        if (auto it = commands_.find(name); it != commands_.end()) cmd = &it->second;
-        else if (auto b = builtins.find(name); b != builtins.end()) cmd = &b->second;
-        std::string error = cmd ? (*cmd)(args) : "unknown command \"" + name + "\"";
-        if (!error.empty()) {
-            err << "script line " << lineNo << ": " << line << ": " << error << std::endl;
-            return 2;
-        }
-        if (untilFailed) {
-            err << "script line " << lineNo << ": " << line << ": " << untilMessage << std::endl;
-            return 3;
-        }
-        if (exitNow || engine_.quitRequested()) return 0;
+        auto stop = [&](const std::string& why, int status) {
+            err << "script line " << lineNo << ": " << line << ": " << why << std::endl;
+            return status;
+        };
+        if (auto error = runLine(state, commands_, w); !error.empty()) return stop(error, 2);
+        if (!state.untilFailure.empty()) return stop(state.untilFailure, 3);
+        if (state.exitNow || engine_.quitRequested()) return 0;
     }
     return 0;
 }

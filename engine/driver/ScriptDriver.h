@@ -2,8 +2,9 @@
 //   wait MS | touch X Y | press X Y | release X Y | cancel X Y | hold X Y MS | touch-named NAME
 //   key KEY | key-hold KEY MS | gyro RX RY | suspend | resume | exit | until-scene NAME MAX_MS | dump | screenshot FILE.png
 //   frame-stats (frames since the last call: max and 99th percentile of work and gap, real milliseconds)
-// The game adds its own commands and its own members of the dump. A bad line stops the run with a
-// message naming the line (exit status 2); a failed until-scene exits 3.
+// Each of these is a named function over the state of one run, in one table (ScriptDriver.cpp). The game
+// adds its own commands and its own members of the dump. A bad line stops the run with a message naming
+// the line (exit status 2); a failed until-scene exits 3.
 #pragma once
 
 #include <functional>

@@ -6,6 +6,7 @@
 #include "game/case/iData.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
+#include "game/state/recordRules.h"
 #include "game/state/storyNames.h"
 #include "game/toolkit/SheetDescriptor.h"
 
@@ -262,14 +263,8 @@ bool EvidenceCaseReview::onUnlock(const engine::TouchEvent& event) {
         }
         d.nextScene = chapter_;
         if (chapter_ == "CallJonathanScotch" && ctx_.fileSave->checkVariable(std::string("MooreInsuranceC"))) d.nextSceneId = 2;
-        // The chapter starts as the router starts one.
-        d.ConversationJSON = "ConversationData/" + chapter_ + ".json";
-        d.currentScene = chapter_;
-        d.ConversationData = "ConversationData." + chapter_;
-        d.ConversationSceneId = d.nextSceneId.value_or(1);
-        d.nextScene.reset();
+        startChapterRecord(d); // as the router starts one, with no kind of next scene left pending
         d.nextSceneType.reset();
-        d.nextSceneId = 1;
         stopVoice();
         playMusicTrack(ctx_, kUnlockMusic);
         ctx_.engine.scenes().gotoScene(names::kConversationScene);

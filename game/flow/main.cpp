@@ -62,17 +62,6 @@ void restoreSavedGame(GameContext& ctx) {
 
 } // namespace
 
-void checkIfBedTime(PassedData& d) {
-    d.mustSleep = false;
-    d.canInterview = false;
-    d.canQuitWork = false;
-    if (!d.time24Hour) return; // no hour, no threshold met
-    const int hour = *d.time24Hour;
-    if (hour >= 21 || hour < 8) d.mustSleep = true;
-    if (hour >= 8 && hour < 19) d.canInterview = true;
-    if (hour >= 16 || hour < 8) d.canQuitWork = true;
-}
-
 // The service's banner keeps to the top band between the pause icon (x up to 42) and the paused caption
 // (from x 811), left of the clock and above the checklist's highest heading (y 50), so it covers none.
 constexpr engine::BannerPlace kAchievementBanner{.left = 50, .top = 4, .width = 750};

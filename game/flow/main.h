@@ -1,6 +1,6 @@
 // Start-up: runs once per launch, loads the shared sounds, starts the theme, restores the saved game,
-// runs the clock's start-up steps and opens the start menu. Also the bed-time check and the answers to
-// the platform's system events.
+// runs the clock's start-up steps and opens the start menu. Also the answers to the platform's system
+// events.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -8,12 +8,8 @@
 namespace tamsel {
 
 struct GameContext;
-struct PassedData;
 
 void startUp(GameContext& context);
-
-// mustSleep, canInterview and canQuitWork from the hour alone (minutes are not looked at).
-void checkIfBedTime(PassedData& data);
 
 // Logs "systemEvent <type>"; on the application start sets up the game service.
 void onSystemEvent(GameContext& context, engine::SystemEventType type);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/driver/ScriptDriver.h"
 #include "game/state/GameContext.h"
-#include "game/flow/storyRules.h"
+#include "game/state/recordRules.h"
 #include "game/save/fileSave.h"
 #include "game/state/storyNames.h"
 #include "engine/io/Json.h"
@@ -38,7 +39,7 @@ std::string startChapterAt(GameContext& ctx, const std::string& chapter, const s
     d.nextSceneType = names::next::kConversation;
     d.nextScene = chapter;
     d.nextSceneId = step;
-    startChapter(ctx); // the router's own way: currentScene and the three conversation fields
+    startChapterRecord(d); // the router's own rule: currentScene and the three conversation fields
     ctx.engine.scenes().gotoScene(names::kConversationScene);
     ctx.engine.scenes().processPending();
     return "";
@@ -68,79 +69,131 @@ std::string setPassedField(GameContext& ctx, const std::string& field, const std
     return ctx.passedData.setField(field, read.value);
 }
 
+namespace {
+
+using Args = std::vector<std::string>;
+
+// One story command, serving the script ("chapter NAME STEP"), the command line ("--chapter NAME STEP")
+// and --help. `values` are the option's words as --help shows them: "|" between alternatives, "=" joining
+// two operands in one word. A script line gives the operands as words of their own, and `restJoined` lets
+// the last one take the rest of the line (a JSON text may hold spaces).
+struct StoryCommandDef {
+    const char* name;
+    const char* values;
+    const char* help;
+    bool restJoined;
+    std::string (*apply)(GameContext& context, const Args& operands);
+};
+
+const StoryCommandDef kStoryCommands[] = {
+    {"chapter", "NAME STEP", "play one chapter from a step over the current flags (for writers)", false,
+     [](GameContext& c, const Args& a) { return startChapterAt(c, a[0], a[1]); }},
+    {"flag", "+NAME|-NAME", "set or clear a flag", false,
+     [](GameContext& c, const Args& a) { return changeFlag(c, a[0]); }},
+    {"scene", "NAME", "go to a registered scene with the current record (for testers)", false,
+     [](GameContext& c, const Args& a) { return gotoSceneNamed(c, a[0]); }},
+    {"set", "FIELD=JSON", "set one passed-data field, e.g. --set mapId=3", true,
+     [](GameContext& c, const Args& a) { return setPassedField(c, a[0], a[1]); }},
+};
+
+Args wordsOf(const std::string& text, char between) {
+    Args out;
+    size_t from = 0;
+    for (size_t at; (at = text.find(between, from)) != std::string::npos; from = at + 1)
+        out.push_back(text.substr(from, at - from));
+    out.push_back(text.substr(from));
+    return out;
+}
+
+std::string replaced(std::string text, char from, const std::string& to) {
+    for (size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, 1, to);
+    return text;
+}
+
+// "expected chapter NAME STEP", "expected flag +NAME or flag -NAME", "expected set FIELD JSON".
+std::string scriptUsage(const StoryCommandDef& def) {
+    std::string usage;
+    for (const auto& alternative : wordsOf(def.values, '|'))
+        usage += (usage.empty() ? "" : " or ") + std::string(def.name) + " " + replaced(alternative, '=', " ");
+    return "expected " + usage;
+}
+
+size_t operandCount(const StoryCommandDef& def) {
+    return wordsOf(replaced(wordsOf(def.values, '|')[0], '=', " "), ' ').size();
+}
+
+std::string runScriptCommand(GameContext& ctx, const StoryCommandDef& def, Args words) {
+    const size_t n = operandCount(def);
+    if (words.size() < n || (words.size() > n && !def.restJoined)) return scriptUsage(def);
+    for (size_t i = n; i < words.size(); ++i) words[n - 1] += " " + words[i];
+    words.resize(n);
+    return def.apply(ctx, words);
+}
+
+// The option's words made into the operands: a word of the values with "=" in it must have one too and is
+// split at the first.
+std::optional<Args> optionOperands(const StoryCommandDef& def, const Args& given) {
+    const Args wanted = wordsOf(def.values, ' ');
+    if (given.size() != wanted.size()) return std::nullopt;
+    Args operands;
+    for (size_t i = 0; i < given.size(); ++i) {
+        if (wanted[i].find('=') == std::string::npos) {
+            operands.push_back(given[i]);
+            continue;
+        }
+        const auto eq = given[i].find('=');
+        if (eq == std::string::npos) return std::nullopt;
+        operands.push_back(given[i].substr(0, eq));
+        operands.push_back(given[i].substr(eq + 1));
+    }
+    return operands;
+}
+
+const StoryCommandDef* optionNamed(const std::string& option) {
+    for (const auto& def : kStoryCommands)
+        if (option == "--" + std::string(def.name)) return &def;
+    return nullptr;
+}
+
+// Applies one launch option from `args[i]`, taking its values (fewer than it needs only at the end); a bad
+// one prints one console line. Returns the index of its last word.
+size_t applyOption(GameContext& ctx, const StoryCommandDef& def, const Args& args, size_t i) {
+    const std::string option = args[i];
+    const size_t count = wordsOf(def.values, ' ').size();
+    const Args given(args.begin() + long(i) + 1, args.begin() + long(std::min(args.size(), i + 1 + count)));
+    const auto operands = optionOperands(def, given);
+    auto& console = ctx.engine.console();
+    if (!operands) {
+        console.print(option + " needs " + replaced(def.values, '|', " or ") + "; ignored");
+    } else if (auto e = def.apply(ctx, *operands); !e.empty()) {
+        std::string shown = option;
+        for (const auto& g : given) shown += " " + g;
+        console.print(shown + ": " + e + "; ignored");
+    }
+    return i + given.size();
+}
+
+} // namespace
+
 void installStoryDriverCommands(GameContext& ctx, engine::ScriptDriver& driver) {
-    driver.addCommand("chapter", [&ctx](const std::vector<std::string>& a) -> std::string {
-        if (a.size() != 2) return "expected chapter NAME STEP";
-        return startChapterAt(ctx, a[0], a[1]);
-    });
-    driver.addCommand("flag", [&ctx](const std::vector<std::string>& a) -> std::string {
-        if (a.size() != 1) return "expected flag +NAME or flag -NAME";
-        return changeFlag(ctx, a[0]);
-    });
-    driver.addCommand("scene", [&ctx](const std::vector<std::string>& a) -> std::string {
-        if (a.size() != 1) return "expected scene NAME";
-        return gotoSceneNamed(ctx, a[0]);
-    });
-    driver.addCommand("set", [&ctx](const std::vector<std::string>& a) -> std::string {
-        if (a.size() < 2) return "expected set FIELD JSON";
-        std::string text = a[1];
-        for (size_t i = 2; i < a.size(); ++i) text += " " + a[i]; // a JSON text may hold spaces
-        return setPassedField(ctx, a[0], text);
-    });
+    for (const auto& def : kStoryCommands)
+        driver.addCommand(def.name, [&ctx, &def](const Args& words) { return runScriptCommand(ctx, def, words); });
 }
 
 const std::vector<engine::OptionDef>& storyLaunchOptions() {
-    static const std::vector<engine::OptionDef> options = {
-        {"--chapter", "NAME STEP", "play one chapter from a step over the current flags (for writers)"},
-        {"--flag", "+NAME|-NAME", "set or clear a flag"},
-        {"--scene", "NAME", "go to a registered scene with the current record (for testers)"},
-        {"--set", "FIELD=JSON", "set one passed-data field, e.g. --set mapId=3"},
-    };
+    static const std::vector<engine::OptionDef> options = [] {
+        std::vector<engine::OptionDef> out;
+        for (const auto& def : kStoryCommands) out.push_back({"--" + std::string(def.name), def.values, def.help});
+        return out;
+    }();
     return options;
 }
 
 std::vector<std::string> applyStoryLaunchOptions(GameContext& ctx, const std::vector<std::string>& args) {
     std::vector<std::string> unknown;
-    auto& console = ctx.engine.console();
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--flag") {
-            if (i + 1 >= args.size()) {
-                console.print("--flag needs +NAME or -NAME; ignored");
-                continue;
-            }
-            const std::string& change = args[++i];
-            if (auto e = changeFlag(ctx, change); !e.empty()) console.print("--flag " + change + ": " + e + "; ignored");
-        } else if (a == "--chapter") {
-            if (i + 2 >= args.size()) {
-                console.print("--chapter needs NAME STEP; ignored");
-                i = args.size();
-                continue;
-            }
-            const std::string& name = args[i + 1];
-            const std::string& step = args[i + 2];
-            i += 2;
-            if (auto e = startChapterAt(ctx, name, step); !e.empty())
-                console.print("--chapter " + name + " " + step + ": " + e + "; ignored");
-        } else if (a == "--scene") {
-            if (i + 1 >= args.size()) {
-                console.print("--scene needs NAME; ignored");
-                continue;
-            }
-            const std::string& scene = args[++i];
-            if (auto e = gotoSceneNamed(ctx, scene); !e.empty()) console.print("--scene " + scene + ": " + e + "; ignored");
-        } else if (a == "--set") {
-            const std::string assignment = i + 1 < args.size() ? args[++i] : "";
-            const auto eq = assignment.find('=');
-            if (eq == std::string::npos) {
-                console.print("--set needs FIELD=JSON; ignored");
-                continue;
-            }
-            if (auto e = setPassedField(ctx, assignment.substr(0, eq), assignment.substr(eq + 1)); !e.empty())
-                console.print("--set " + assignment + ": " + e + "; ignored");
-        } else {
-            unknown.push_back(a);
-        }
+        if (const StoryCommandDef* def = optionNamed(args[i])) i = applyOption(ctx, *def, args, i);
+        else unknown.push_back(args[i]);
     }
     return unknown;
 }

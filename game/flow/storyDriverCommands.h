@@ -1,7 +1,8 @@
 // Playing one chapter alone, for writers and tests: the driver's "chapter NAME STEP" starts a chapter at a
 // step over the current flags and records, as the router starts one, and "flag +NAME" / "flag -NAME" sets
 // or clears a flag through the save store. The window build takes the same as launch options
-// ("--chapter NAME STEP", "--flag +NAME"), applied in the order given.
+// ("--chapter NAME STEP", "--flag +NAME"), applied in the order given. Each command is one row of a table
+// that serves the script, the command line and --help alike.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 
 #include "game/case/iData.h"
 #include "game/state/GameContext.h"
+#include "game/state/recordRules.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/state/storyNames.h"
@@ -449,17 +450,9 @@ int applyOverrides(GameContext& ctx) {
 }
 
 void startChapter(GameContext& ctx) {
-    PassedData& d = ctx.passedData;
-    const std::string chapter = d.nextScene.value_or("");
-    if (!d.nextSceneId) {
+    const std::string chapter = ctx.passedData.nextScene.value_or("");
+    if (!startChapterRecord(ctx.passedData))
         ctx.engine.console().print("gameLoop: chapter " + chapter + " chosen without a step; starting at step 1");
-    }
-    d.currentScene = chapter;
-    d.ConversationJSON = "ConversationData/" + chapter + ".json";
-    d.ConversationData = "ConversationData." + chapter;
-    d.ConversationSceneId = d.nextSceneId.value_or(1);
-    d.nextScene.reset();
-    d.nextSceneId = 1;
 }
 
 } // namespace tamsel

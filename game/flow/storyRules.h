@@ -85,8 +85,8 @@ std::string applyStoryRules(GameContext& context);
 // override applied, 0 for none.
 int applyOverrides(GameContext& context);
 
-// The router's way of starting a chapter: `currentScene` and the conversation fields from `nextScene`
-// and `nextSceneId`; then `nextScene` absent and `nextSceneId` 1. `nextSceneType` is left alone.
+// The router's way of starting a chapter: the record's rule (`startChapterRecord`), and a console line
+// when the chapter was chosen without a step.
 void startChapter(GameContext& context);
 
 } // namespace tamsel

@@ -1,6 +1,7 @@
 // Start-up: first launch, a launch over a saved game, the bed-time check and the system events.
 #include <gtest/gtest.h>
 
+#include "game/state/recordRules.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "tests/support/TestGame.h"
 

@@ -11,6 +11,7 @@
 #include "game/state/GameContext.h"
 #include "game/flow/gameLoop.h"
 #include "game/flow/main.h"
+#include "game/state/recordRules.h"
 #include "game/flow/storyRules.h"
 #include "game/save/achievements.h"
 #include "game/save/fileSave.h"
