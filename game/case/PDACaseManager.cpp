@@ -97,7 +97,7 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
     searchFade_->name = "searchFade";
     if (setup_.searchFadeGroup) setup_.searchFadeGroup->insert(searchFade_);
     // 6. The Kyler case.
-    if (ctx_.passedData.currentInvestigate == "KylerCase") applyKylerArrangement();
+    if (ctx_.passedData.currentInvestigate == names::kKylerCase) applyKylerArrangement();
 }
 
 engine::ImagePtr PDACaseManager::frameImage(const std::string& frame, double x, double y) {
@@ -143,9 +143,9 @@ void PDACaseManager::addButtons() {
     stopWorking_ = frameImage("StopWorking", kStopWorkingAt.x, kStopWorkingAt.y);
     stopWorking_->isVisible =
         ctx_.passedData.canQuitWork == true && ctx_.fileSave->getLocation() == "TamselHome";
-    evidence_->setTouchListener([this](const engine::TouchEvent& e) { return onButton("ShowEvidence", e); });
-    travel_->setTouchListener([this](const engine::TouchEvent& e) { return onButton("ShowMap", e); });
-    stopWorking_->setTouchListener([this](const engine::TouchEvent& e) { return onButton("StopWorking", e); });
+    evidence_->setTouchListener([this](const engine::TouchEvent& e) { return onButton(names::caseExit::kShowEvidence, e); });
+    travel_->setTouchListener([this](const engine::TouchEvent& e) { return onButton(names::caseExit::kShowMap, e); });
+    stopWorking_->setTouchListener([this](const engine::TouchEvent& e) { return onButton(names::caseExit::kStopWorking, e); });
     // The buttons share the tab sets' group.
     auto group = setup_.tabs && !setup_.tabs->empty() ? setup_.tabs->front().group : setup_.spareGroup;
     if (group)
@@ -259,7 +259,7 @@ bool PDACaseManager::checklistOpen() const { return checklist_ && checklist_->is
 void PDACaseManager::onChecklistClosed() {
     screen_.input.release();
     // The checklist came back to the PDA's place for the clock.
-    ctx_.engine.events().dispatchEvent("updateClockPDA");
+    ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnCase);
 }
 
 bool PDACaseManager::onSearch(const PDATab& tab, const engine::TouchEvent& event) {
@@ -267,7 +267,7 @@ bool PDACaseManager::onSearch(const PDATab& tab, const engine::TouchEvent& event
     if (event.phase != engine::TouchPhase::Began) return true;
     if (!screen_.input.take(2)) return true;
     ctx_.engine.audio().play(ctx_.myGlobalVariables.beep4);
-    ctx_.passedData.caseExit = "ShowSearch";
+    ctx_.passedData.caseExit = names::caseExit::kShowSearch;
     ctx_.passedData.searchTarget = tab.name;
     ease(searchFade_, {.alpha = 1, .time = kCoverMs});
     const auto& cover = screen_.cover(*setup_.coverGroup);
@@ -303,15 +303,15 @@ void PDACaseManager::leave() {
     PassedData& d = ctx_.passedData;
     const std::string exit = d.caseExit.value_or("");
     std::string scene = names::kB3scanATest;
-    if (exit == "ShowEvidence") {
+    if (exit == names::caseExit::kShowEvidence) {
         d.evidenceId = 1;
-        d.evidenceData = d.currentInvestigate == "KylerCase" ? ctx_.iData->getKylerEvidenceData()
+        d.evidenceData = d.currentInvestigate == names::kKylerCase ? ctx_.iData->getKylerEvidenceData()
                                                               : ctx_.iData->getMooreWarehouseEvidenceData();
         scene = names::kEvidenceCaseReview;
-    } else if (exit == "ShowMap") {
+    } else if (exit == names::caseExit::kShowMap) {
         d.mapId = 3;
         scene = names::kDisplayMap;
-    } else if (exit == "StopWorking") {
+    } else if (exit == names::caseExit::kStopWorking) {
         d.nextSceneType = names::next::kStopWorking;
         d.currentScene = "";
         scene = names::kGameLoop;

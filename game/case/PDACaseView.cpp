@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
+#include "game/state/storyFlags.h"
+#include "game/state/storyNames.h"
 #include "game/toolkit/SheetDescriptor.h"
 
 namespace tamsel {
@@ -44,7 +46,7 @@ void PDACaseView::create() {
     view().insert(frame);
 
     // 3. The tab list; the Kyler case has its own evidence sheet.
-    const bool moore = ctx_.fileSave->checkVariable(std::string("MooreActive"));
+    const bool moore = ctx_.fileSave->checkVariable(std::string(flags::kMooreActive));
     struct TabRow {
         const char* name;
         engine::Point centre;
@@ -110,7 +112,7 @@ engine::DisplayObjectPtr PDACaseView::keyBack() {
     return KeyFocus::touchableIn(*popupGroup_).empty() ? controls.back() : controls.front();
 }
 
-void PDACaseView::enter() { ctx_.engine.events().dispatchEvent("updateClockPDA"); }
+void PDACaseView::enter() { ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnCase); }
 
 void PDACaseView::exit() { keys_.reset(); }
 

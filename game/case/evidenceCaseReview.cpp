@@ -7,6 +7,7 @@
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
 #include "game/state/recordRules.h"
+#include "game/state/storyFlags.h"
 #include "game/state/storyNames.h"
 #include "game/toolkit/SheetDescriptor.h"
 
@@ -53,7 +54,7 @@ void EvidenceCaseReview::loadPages() {
         pages_ = *d.evidenceData;
     } else {
         ctx_.engine.console().print("evidenceCaseReview: no evidence pages in the record; the case's pages are built anew");
-        pages_ = d.currentInvestigate == "KylerCase" ? ctx_.iData->getKylerEvidenceData()
+        pages_ = d.currentInvestigate == names::kKylerCase ? ctx_.iData->getKylerEvidenceData()
                                                      : ctx_.iData->getMooreWarehouseEvidenceData();
     }
     const int wanted = d.evidenceId.value_or(1);
@@ -118,7 +119,7 @@ void EvidenceCaseReview::create() {
                               if (arrivalFreesInput_) screen_.input.release();
                           }});
     // 4. Before the photo is published the agent explains the page; the page may be used at once.
-    if (ctx_.passedData.currentInvestigate == "KylerCase" && !ctx_.fileSave->checkVariable(std::string("KylerPhotoPublished"))) {
+    if (ctx_.passedData.currentInvestigate == names::kKylerCase && !ctx_.fileSave->checkVariable(std::string(flags::kKylerPhotoPublished))) {
         voice_ = ctx_.engine.audio().loadSound(kKylerVoice);
         if (voice_)
             voiceChannel_ = ctx_.engine.audio().play(voice_, {.loops = 0, .onComplete = screen_.alive([this](const engine::AudioCompletion& c) {
@@ -130,7 +131,7 @@ void EvidenceCaseReview::create() {
         screen_.input.release();
     }
     // 11-12.
-    ctx_.engine.events().dispatchEvent("updateClockPDA");
+    ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnCase);
     view().insert(ctx_.engine.graphics().newImage("PDAMooreData/Frame.png", 0, 0));
     keys_ = std::make_unique<ScreenKeys>(ctx_.engine, view(),
                                          ScreenKeys::Setup{.back = [this] { return engine::DisplayObjectPtr(exit_); }});

@@ -4,6 +4,7 @@
 #include "game/case/iData.h"
 #include "game/case/iDataTables.h"
 #include "game/state/GameContext.h"
+#include "game/state/storyFlags.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 
@@ -43,7 +44,7 @@ std::vector<EvidenceRecord> IData::getMooreWarehouseEvidenceData() const {
     static const std::array<Step, 3> steps = {{
         {"MooreInsuranceB", true, "CallJonathanScotch"},
         {"MooreInsuranceC", true, "CallJonathanScotch"},
-        {"MooreInsuranceD", false, ""},
+        {flags::kMooreInsuranceD, false, ""},
     }};
     EvidenceRecord page;
     page.spriteName = "Insurance";
@@ -66,7 +67,7 @@ std::vector<EvidenceRecord> IData::getMooreWarehouseEvidenceData() const {
 
 std::vector<EvidenceRecord> IData::getKylerEvidenceData() const {
     const FileSave& save = *ctx_.fileSave;
-    const bool published = save.checkVariable(std::string("KylerPhotoPublished"));
+    const bool published = save.checkVariable(std::string(flags::kKylerPhotoPublished));
     EvidenceRecord photo;
     photo.spriteName = "KylerPhoto";
     photo.unlock = 1;
@@ -97,7 +98,7 @@ std::vector<PDALayer>& IData::getPDAImageData(const std::string& /*kind*/, const
     // The PDA art is laid out for 1024 wide; the search game shares this offset.
     bumpX = 128;
     const FileSave& save = *ctx_.fileSave;
-    const bool moore = save.checkVariable(std::string("MooreActive"));
+    const bool moore = save.checkVariable(std::string(flags::kMooreActive));
     struct Layer {
         const char* frame;
         const char* name; // touchable portraits only

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/case/textPopupGoto.h"
 #include "game/state/GameContext.h"
+#include "game/state/storyNames.h"
 #include "game/save/fileSave.h"
 
 namespace tamsel {
@@ -106,7 +107,7 @@ void TextBoxCheckList::initialize(std::function<void()> onClose, const engine::G
     drawBack(top + 80 + 65 * shown + 20, rowDelay(shown + 1));
 
     ctx_.myGlobalVariables.adjustTime(kOpeningMinutes);
-    ctx_.engine.events().dispatchEvent("updateClockPDA");
+    ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnCase);
 }
 
 // Every box of the checklist: round corners of radius 5 and the light grey border, 2 wide.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/state/GameContext.h"
+#include "game/state/storyNames.h"
 #include "game/toolkit/sheetVocabulary.h"
 #include "game/save/fileSave.h"
 #include "game/state/gameTime.h"
@@ -210,7 +211,7 @@ void TextPopupGoto::runConfirmStep(int step) {
 
 void TextPopupGoto::clockStep() {
     advanceClock(ctx_.passedData, kStepMinutes); // the game clock's own rule
-    ctx_.engine.events().dispatchEvent("updateClockPDA");
+    ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnCase);
 }
 
 void TextPopupGoto::playWhoosh() {

@@ -44,7 +44,7 @@ ConversationScene::~ConversationScene() {
 
 void ConversationScene::create() {
     auto& data = ctx_.passedData;
-    ctx_.engine.events().dispatchEvent("hideClockEvent");
+    ctx_.engine.events().dispatchEvent(names::clockEvent::kHide);
     const int startId = data.ConversationSceneId.value_or(1);
     story_.initialize();
     story_.loadChapter(data.ConversationJSON.value_or(""));

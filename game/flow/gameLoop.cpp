@@ -8,6 +8,7 @@
 #include "game/flow/startMenu.h"
 #include "game/flow/storyRules.h"
 #include "game/save/fileSave.h"
+#include "game/state/storyFlags.h"
 #include "game/state/storyNames.h"
 
 namespace tamsel {
@@ -84,7 +85,7 @@ std::string showMap(GameContext& ctx) {
 }
 
 std::string stopWorking(GameContext& ctx) {
-    if (flag(ctx, "HollyEricEvansComplete") || flag(ctx, "MooreQuestionSupplierComplete"))
+    if (flag(ctx, flags::kHollyEricEvansComplete) || flag(ctx, flags::kMooreQuestionSupplierComplete))
         return playChapter(ctx, "KylerGotoHollyCall", 1);
     return playChapter(ctx, "endOfDayA", ctx.passedData.mustSleep == true ? 10 : 1);
 }

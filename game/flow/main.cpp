@@ -4,6 +4,7 @@
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/displayClock.h"
+#include "game/state/storyFlags.h"
 #include "game/state/storyNames.h"
 
 namespace tamsel {
@@ -55,7 +56,7 @@ void restoreSavedGame(GameContext& ctx) {
     save.loadData();
     save.loadPermData();
     save.loadSearchData();
-    const bool mooreCase = save.checkVariable(std::string("MooreActive"));
+    const bool mooreCase = save.checkVariable(std::string(flags::kMooreActive));
     ctx.myGlobalVariables.evidencesheetData =
         &ctx.sheets->get(mooreCase ? "evidenceUI.CaseBurningMacK" : "evidenceUI.CaseKyler");
 }

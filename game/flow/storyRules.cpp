@@ -10,6 +10,7 @@
 #include "game/state/recordRules.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/state/storyFlags.h"
 #include "game/state/storyNames.h"
 
 namespace tamsel {
@@ -37,18 +38,18 @@ void nightPasses(RuleSteps& r) {
 }
 
 void sleepRule(RuleSteps& r) {
-    if (r.data().currentInvestigate == "KylerCase") {
+    if (r.data().currentInvestigate == names::kKylerCase) {
         r.conversation("KylerFieldMeetingB", 1);
         r.music(P1);
         r.branch("a");
     } else {
         // The second case has a deadline: Williams must be cleared by Wednesday, and Sunday ends it anyway.
-        if (!r.flag("WilliamsFreeAComplete") && r.dayNow() > 2) r.save("WilliamsFailed");
+        if (!r.flag(flags::kWilliamsFreeAComplete) && r.dayNow() > 2) r.save("WilliamsFailed");
         if (r.dayNow() == 7) r.save("WilliamsFailed");
         r.conversation("KylerMorningHelp", 1);
         r.branch("b");
     }
-    if (r.flag("HollyEricEvansComplete") || r.flag("MooreQuestionSupplierComplete")) {
+    if (r.flag(flags::kHollyEricEvansComplete) || r.flag(flags::kMooreQuestionSupplierComplete)) {
         r.conversation("KylerGotoHollyCall", 1);
         r.branch("c");
         return;
@@ -95,7 +96,7 @@ const std::vector<StoryRule> kRules = {
     {"9", {"TrainingFinish"}, nullptr, [](RuleSteps& r) {
          r.day(4);
          r.clock(8, 0);
-         if (r.flag("TrainPassed") || r.flag("TrainFailBook")) {
+         if (r.flag("TrainPassed") || r.flag(flags::kTrainFailBook)) {
              r.data().travelMinutes = 30;
              r.data().travelTimeText = "Traveling to meeting with Agent Kyler...";
              r.data().currentScene = "DriveMeetKylerA";
@@ -128,12 +129,12 @@ const std::vector<StoryRule> kRules = {
     {"14", {"AtFBIDay", "AtHomeDay"}, nullptr, [](RuleSteps& r) { r.next(names::next::kResumeCase); }},
     {"15", {"TamselHomeAssignmentA"}, nullptr, [](RuleSteps& r) {
          kylerEvidenceSheet(r);
-         r.data().currentInvestigate = "KylerCase";
+         r.data().currentInvestigate = names::kKylerCase;
          r.next(names::next::kResumeCase);
      }},
     {"16", {"TamselHomeAssignmentB"}, nullptr, [](RuleSteps& r) {
          kylerEvidenceSheet(r);
-         r.save("KylerPhotoPublished");
+         r.save(flags::kKylerPhotoPublished);
          r.next(names::next::kResumeCase);
      }},
     {"17", {"WilliamsConversation"}, nullptr, [](RuleSteps& r) {
@@ -164,18 +165,18 @@ const std::vector<StoryRule> kRules = {
      }},
     {"21", {"WrapUp"}, nullptr, [](RuleSteps& r) {
          r.perm("GameFinished");
-         if (r.flag("HollyGoodFriend")) r.perm("HollyGoodFriend");
-         if (r.flag("MooreGoodFriends")) r.perm("MooreGoodFriends");
+         if (r.flag(flags::kHollyGoodFriend)) r.perm(flags::kHollyGoodFriend);
+         if (r.flag(flags::kMooreGoodFriends)) r.perm(flags::kMooreGoodFriends);
          r.data().nextScene = "";
          r.next(names::next::kEndGame);
      }},
     {"22", {names::kInvestigateScene}, "mooreWarehouse", [](RuleSteps& r) {
          if (r.flag("MWInvest1")) r.save("MooreQuestionLadder");
-         if (r.flag("MooreActive")) {
+         if (r.flag(flags::kMooreActive)) {
              r.next(names::next::kShowMap);
              return;
          }
-         r.save("MooreActive");
+         r.save(flags::kMooreActive);
          r.save("WilliamsActive");
          r.data().evidenceSpriteData = kMooreSheetImage;
          r.data().currentInvestigate = "mooreWarehouse";
@@ -238,38 +239,38 @@ const std::vector<StoryRule> kRules = {
      }},
     {"36", {"KylerCafeSexWithMoore"}, nullptr, [](RuleSteps& r) {
          r.remove("Select:MooreRapportSex");
-         r.remove("MooreRapportSexComplete");
+         r.remove(flags::kMooreRapportSexComplete);
          r.next(names::next::kWarehouseMap);
      }},
     {"37", {"MooreConversation"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(40);
          r.save("MooresApartmentLocked");
-         if (r.flag("MooreRapportBikeComplete")) r.save("MooreFriends");
-         if (r.flag("MooreQuestionInsuranceComplete")) r.save("MooreInsuranceB");
+         if (r.flag(flags::kMooreRapportBikeComplete)) r.save("MooreFriends");
+         if (r.flag(flags::kMooreQuestionInsuranceComplete)) r.save("MooreInsuranceB");
          // A flirt with Moore reaches Kyler overnight, and he meets Tamsel at the coffee shop first thing.
          // The friendship flags stay, so their branches still come after a later interview.
-         if (r.flag("MooreRapportSexComplete")) {
+         if (r.flag(flags::kMooreRapportSexComplete)) {
              r.branch("f");
              r.location("CoffeeShop");
              r.clock(8, 15);
              r.dayPlus(1);
              r.conversation("KylerCafeSexWithMoore", 1);
-         } else if (r.flag("HollyGoodFriend") && r.flag("MooreGoodFriends")) {
+         } else if (r.flag(flags::kHollyGoodFriend) && r.flag(flags::kMooreGoodFriends)) {
              r.branch("a");
-             r.remove("HollyGoodFriend");
-             r.remove("MooreGoodFriends");
+             r.remove(flags::kHollyGoodFriend);
+             r.remove(flags::kMooreGoodFriends);
              r.perm("KylerGoodFriend");
              r.clock(8, 15);
              r.dayPlus(1);
              r.conversation("KylerRomp", 1);
-         } else if (r.flag("MooreGoodFriends") && !r.flag("KylerRompScold")) {
+         } else if (r.flag(flags::kMooreGoodFriends) && !r.flag("KylerRompScold")) {
              r.branch("b");
              r.clock(8, 15);
              r.dayPlus(1);
              r.conversation("KylerHollyWarning", 1);
-         } else if (r.flag("MooreGoodFriendsRepeat")) {
+         } else if (r.flag(flags::kMooreGoodFriendsRepeat)) {
              r.branch("c");
-             r.remove("MooreGoodFriendsRepeat");
+             r.remove(flags::kMooreGoodFriendsRepeat);
              r.location("TamselHome");
              r.plusMinutes(40);
              r.next(names::next::kWarehouseMap);
@@ -292,20 +293,20 @@ const std::vector<StoryRule> kRules = {
          r.next(names::next::kWarehouseMap);
      }},
     {"40", {"HollyConversation"}, nullptr, [](RuleSteps& r) {
-         if (r.flag("HollyGoodFriend") && r.flag("MooreGoodFriends")) {
+         if (r.flag(flags::kHollyGoodFriend) && r.flag(flags::kMooreGoodFriends)) {
              r.branch("a");
-             r.remove("HollyGoodFriend");
-             r.remove("MooreGoodFriends");
+             r.remove(flags::kHollyGoodFriend);
+             r.remove(flags::kMooreGoodFriends);
              r.clock(8, 15);
              r.dayPlus(1);
              r.conversation("KylerRomp", 1);
-         } else if (r.flag("HollyGoodFriendRepeat")) {
+         } else if (r.flag(flags::kHollyGoodFriendRepeat)) {
              r.branch("b");
-             r.remove("HollyGoodFriendRepeat");
+             r.remove(flags::kHollyGoodFriendRepeat);
              r.location("TamselHome");
              r.plusMinutes(40);
              r.next(names::next::kWarehouseMap);
-         } else if (r.flag("HollyGoodFriend") && !r.flag("KylerRompScold")) {
+         } else if (r.flag(flags::kHollyGoodFriend) && !r.flag("KylerRompScold")) {
              r.branch("c");
              r.clock(8, 15);
              r.dayPlus(1);
@@ -436,12 +437,12 @@ int applyOverrides(GameContext& ctx) {
     PassedData& d = ctx.passedData;
     if (d.nextSceneType != names::next::kResumeCase) return 0;
     auto flag = [&](const char* f) { return routerFlag(ctx, f); };
-    if (flag("WilliamsFreeA") && !flag("WilliamsFreeAComplete")) {
+    if (flag(flags::kWilliamsFreeA) && !flag(flags::kWilliamsFreeAComplete)) {
         d.nextScene = "KylerCallWilliamsFree";
         d.nextSceneType = names::next::kConversation;
         return 1;
     }
-    if (flag("MooreQuestionSupplierComplete") && !flag("KylerCMError")) {
+    if (flag(flags::kMooreQuestionSupplierComplete) && !flag("KylerCMError")) {
         d.nextScene = "KylerNoEricCM";
         d.nextSceneType = names::next::kConversation;
         return 2;

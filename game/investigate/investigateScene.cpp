@@ -60,7 +60,7 @@ void InvestigateScene::onTap(double x, double y) {
     minutes_ += kMinutesPerTap;
     if (minutes_ > kMaxMinutes) return;
     if (ctx_.myGlobalVariables.adjustTime) ctx_.myGlobalVariables.adjustTime(kMinutesPerTap);
-    ctx_.engine.events().dispatchEvent("updateClockEvent");
+    ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnScene);
 }
 
 void InvestigateScene::onExitSign() {

@@ -47,7 +47,7 @@ void B3scanATest::create() {
     FileSave& save = *ctx_.fileSave;
     bonus_ = scan::bonusFactor(save.checkVariable(*d.searchTarget + "Bonus25"),
                                save.checkVariable(*d.searchTarget + "Bonus10"));
-    kylerCase_ = d.currentInvestigate == std::string("KylerCase");
+    kylerCase_ = d.currentInvestigate == std::string(names::kKylerCase);
     tutorial_ = kylerCase_ && !save.checkSearchVariable("Kylerq6");
 
     for (int i = 0; i < scan::kNodes; ++i) {

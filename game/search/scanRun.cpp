@@ -59,7 +59,7 @@ void B3scanATest::pressStart() {
         }
     }
     later(kIntroMs, [this] {
-        ctx_.engine.events().dispatchEvent("hideClockEvent", nlohmann::json::object());
+        ctx_.engine.events().dispatchEvent(names::clockEvent::kHide, nlohmann::json::object());
         beginRun();
     });
     speedUpAllowed_ = false;

@@ -41,7 +41,7 @@ void searchScanResults::create() {
     build();
     show(results_.front());
     setNavigation();
-    ctx_.engine.events().dispatchEvent("updateClockPDA", nlohmann::json::object());
+    ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnCase, nlohmann::json::object());
     keys_ = std::make_unique<ScreenKeys>(
         ctx_.engine, view(),
         ScreenKeys::Setup{.controls = [this] { return KeyFocus::touchableAmong({left_, right_, exit_}); },
@@ -177,7 +177,7 @@ void searchScanResults::grantAndLeave() {
     for (const auto& r : results_)
         if (r.unlockVariable) ctx_.fileSave->saveData(r.unlockVariable);
     ctx_.passedData.currentScene = "";
-    ctx_.passedData.nextSceneType = "ResumeCase";
+    ctx_.passedData.nextSceneType = names::next::kResumeCase;
     ctx_.engine.scenes().gotoScene(names::kGameLoop);
 }
 

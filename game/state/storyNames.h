@@ -1,5 +1,6 @@
-// The names several files spell: scenes of the scene manager and the router's kinds of next scene
-// (`nextSceneType`). One place, so a typo is a compile error instead of a silent wrong turn.
+// The names several files spell: scenes of the scene manager, the router's kinds of next scene
+// (`nextSceneType`), the clock's events and the case screen's exits. One place, so a typo is a compile
+// error instead of a silent wrong turn. The flags code tests are in storyFlags.h.
 #pragma once
 
 namespace tamsel::names {
@@ -30,7 +31,25 @@ inline constexpr const char* kRestartMooreCase = "RestartMooreCase";
 inline constexpr const char* kEndGame = "EndGame";
 } // namespace next
 
+// The clock's events: screens send them, the clock listens.
+namespace clockEvent {
+inline constexpr const char* kShowOnCase = "updateClockPDA";    // shown in the case screen's place (mode 1)
+inline constexpr const char* kShowOnScene = "updateClockEvent"; // shown over a scene (mode 2)
+inline constexpr const char* kHide = "hideClockEvent";
+} // namespace clockEvent
+
+// Values of `caseExit`: the way the player left the case screen.
+namespace caseExit {
+inline constexpr const char* kShowEvidence = "ShowEvidence";
+inline constexpr const char* kShowMap = "ShowMap";
+inline constexpr const char* kStopWorking = "StopWorking";
+inline constexpr const char* kShowSearch = "ShowSearch";
+} // namespace caseExit
+
 // Values of `currentScene` that are not chapter names.
 inline constexpr const char* kNewGame = "NewGame";
+
+// The value of `currentInvestigate` that is not an investigation: the first case, while it is worked.
+inline constexpr const char* kKylerCase = "KylerCase";
 
 } // namespace tamsel::names

@@ -46,7 +46,7 @@ void DrivingDay::create() {
     showFrame(0);
     auto& timers = ctx_.engine.timers();
     timers_.push_back(timers.performWithDelay(kFrameMs, screen_.alive([this](int) { showFrame((shown_ + 1) % 3); }), 1000));
-    screen_.fade(caption_, 1, kCaptionMs, 0, [this] { ctx_.engine.events().dispatchEvent("hideClockEvent"); });
+    screen_.fade(caption_, 1, kCaptionMs, 0, [this] { ctx_.engine.events().dispatchEvent(names::clockEvent::kHide); });
     // The four clock steps, then black and back to the router.
     timers_.push_back(timers.performWithDelay(kStepMs, screen_.alive([this](int) { clockStep(); }), kSteps));
     screen_.fade(cover_, 1, 1000, kRideMs, [this] { finish(); });
@@ -60,7 +60,7 @@ void DrivingDay::showFrame(int index) {
 void DrivingDay::clockStep() {
     ++steps_;
     if (ctx_.myGlobalVariables.adjustTime) ctx_.myGlobalVariables.adjustTime(minutes_);
-    ctx_.engine.events().dispatchEvent("updateClockEvent");
+    ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnScene);
 }
 
 void DrivingDay::finish() {

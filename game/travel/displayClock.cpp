@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/state/GameContext.h"
+#include "game/state/storyNames.h"
 #include "game/state/gameTime.h"
 #include "game/toolkit/SheetDescriptor.h"
 
@@ -29,9 +30,9 @@ void DisplayClock::startUp() {
     ctx_.myLoadedDisplayData.UISprite = ctx_.engine.graphics().newImageSheet(ui.imageFile(), ui.getSheet());
     engine::Group& layer = ctx_.engine.stage().overlay(kLayerName);
     auto& bus = ctx_.engine.events();
-    listeners_.push_back(bus.addEventListener("updateClockPDA", [this](const nlohmann::json&) { showInMode(1); }));
-    listeners_.push_back(bus.addEventListener("updateClockEvent", [this](const nlohmann::json&) { showInMode(2); }));
-    listeners_.push_back(bus.addEventListener("hideClockEvent", [this](const nlohmann::json&) { hideClock(); }));
+    listeners_.push_back(bus.addEventListener(names::clockEvent::kShowOnCase, [this](const nlohmann::json&) { showInMode(1); }));
+    listeners_.push_back(bus.addEventListener(names::clockEvent::kShowOnScene, [this](const nlohmann::json&) { showInMode(2); }));
+    listeners_.push_back(bus.addEventListener(names::clockEvent::kHide, [this](const nlohmann::json&) { hideClock(); }));
     showClock(layer);
     hideClock();
 }

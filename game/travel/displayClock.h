@@ -56,7 +56,7 @@ public:
     const engine::TextPtr& textShadow() const { return textShadow_; }
 
 private:
-    void showInMode(int mode); // what "updateClockPDA" / "updateClockEvent" do
+    void showInMode(int mode); // what names::clockEvent::kShowOnCase / kShowOnScene do
     void place();
     std::array<engine::DisplayObjectPtr, 4> items() const; // drawing order: each shadow under its copy
 

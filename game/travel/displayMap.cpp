@@ -146,7 +146,7 @@ void DisplayMap::enter() {
     const int hour = ctx_.passedData.time24Hour.value_or(8);
     canInterview_ = mapRules::isInterviewHour(hour);
     ctx_.passedData.canInterview = canInterview_;
-    if (mapId_ != 1) ctx_.engine.events().dispatchEvent("updateClockEvent");
+    if (mapId_ != 1) ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnScene);
 }
 
 void DisplayMap::exit() {

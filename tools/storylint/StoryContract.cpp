@@ -1,9 +1,11 @@
 #include "tools/storylint/StoryContract.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/case/iDataTables.h"
 #include "game/save/achievements.h"
+#include "game/state/storyFlags.h"
 #include "game/state/storyNames.h"
 
 namespace storytools {
@@ -11,13 +13,7 @@ namespace storytools {
 namespace names = tamsel::names;
 
 const std::vector<std::string>& chapterOnlyFlags() {
-    static const std::vector<std::string> flags = {
-        "HollyEricEvansComplete", "HollyGoodFriend",  "HollyGoodFriendRepeat",
-        "MooreGoodFriends",       "MooreGoodFriendsRepeat", "MooreInsuranceD",
-        "MooreQuestionInsuranceComplete", "MooreQuestionSupplierComplete", "MooreRapportBikeComplete",
-        "MooreRapportSexComplete",
-        "TrainFailBook",          "WilliamsFreeA",    "WilliamsFreeAComplete",
-    };
+    static const std::vector<std::string> flags(std::begin(tamsel::flags::kChapterOnly), std::end(tamsel::flags::kChapterOnly));
     return flags;
 }
 

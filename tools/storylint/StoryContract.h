@@ -18,7 +18,8 @@ struct ContractFlag {
     std::string chapter; // the chapter that must set it; "" for any chapter
 };
 
-// The router and the case file test these, and nothing but a chapter sets them.
+// The router and the case file test these, and nothing but a chapter sets them (the game's own list,
+// `flags::kChapterOnly` in game/state/storyFlags.h).
 const std::vector<std::string>& chapterOnlyFlags();
 
 // Achievement flags that the story sets elsewhere (investigations, shootings, the router), with the setter.

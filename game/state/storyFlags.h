@@ -1,0 +1,37 @@
+// The flags the game's code tests by name. Chapters set most flags and test them themselves; these are the
+// ones code reads, so a typo here or in a chapter is a wrong turn nobody sees. The story linter reads
+// `kChapterOnly` to ask that some chapter sets each of them.
+#pragma once
+
+namespace tamsel::flags {
+
+// Set only by chapters; the router and the case file test them.
+inline constexpr const char* kHollyEricEvansComplete = "HollyEricEvansComplete";
+inline constexpr const char* kHollyGoodFriend = "HollyGoodFriend";
+inline constexpr const char* kHollyGoodFriendRepeat = "HollyGoodFriendRepeat";
+inline constexpr const char* kMooreGoodFriends = "MooreGoodFriends";
+inline constexpr const char* kMooreGoodFriendsRepeat = "MooreGoodFriendsRepeat";
+inline constexpr const char* kMooreInsuranceD = "MooreInsuranceD";
+inline constexpr const char* kMooreQuestionInsuranceComplete = "MooreQuestionInsuranceComplete";
+inline constexpr const char* kMooreQuestionSupplierComplete = "MooreQuestionSupplierComplete";
+inline constexpr const char* kMooreRapportBikeComplete = "MooreRapportBikeComplete";
+inline constexpr const char* kMooreRapportSexComplete = "MooreRapportSexComplete";
+inline constexpr const char* kTrainFailBook = "TrainFailBook";
+inline constexpr const char* kWilliamsFreeA = "WilliamsFreeA";
+inline constexpr const char* kWilliamsFreeAComplete = "WilliamsFreeAComplete";
+
+inline constexpr const char* kChapterOnly[] = {
+    kHollyEricEvansComplete,   kHollyGoodFriend,
+    kHollyGoodFriendRepeat,    kMooreGoodFriends,
+    kMooreGoodFriendsRepeat,   kMooreInsuranceD,
+    kMooreQuestionInsuranceComplete, kMooreQuestionSupplierComplete,
+    kMooreRapportBikeComplete, kMooreRapportSexComplete,
+    kTrainFailBook,            kWilliamsFreeA,
+    kWilliamsFreeAComplete,
+};
+
+// Set by the router and tested by the screens: the second case is under way; Kyler's photo is out.
+inline constexpr const char* kMooreActive = "MooreActive";
+inline constexpr const char* kKylerPhotoPublished = "KylerPhotoPublished";
+
+} // namespace tamsel::flags
