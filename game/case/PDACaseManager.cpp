@@ -66,7 +66,7 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
     arrangement_ = 0;
     arrivalFreesInput_ = true;
 
-    // 1. Busy while the cover fades from opaque; a Kyler voice line may free the input earlier.
+    // Busy while the cover fades from opaque; a Kyler voice line may free the input earlier.
     screen_.input.set(InputState::kBusy);
     const auto& cover = screen_.cover(*setup_.coverGroup);
     cover->alpha = 1;
@@ -76,13 +76,13 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
                      if (arrivalFreesInput_) screen_.input.release();
                  }});
 
-    // 2. The portraits.
+    // The portraits.
     if (setup_.descriptor && setup_.layers)
         ctx_.iData->getPDAImageData("", *setup_.descriptor, setup_.sheet, *setup_.layers,
                                     [this](const engine::TouchEvent& e) { return onCharSelect(e); });
-    // 3. Tab sets and buttons.
+    // Tab sets and buttons.
     addUIData(setup_.sheet);
-    // 4. The tilt parallax, in layer order.
+    // The tilt parallax, in layer order.
     hasGyro_ = gyro_.initialize(ctx_.engine.gyroscope());
     if (hasGyro_ && setup_.layers) {
         for (const auto& layer : *setup_.layers)
@@ -90,13 +90,13 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
         gyroListener_ = ctx_.engine.gyroscope().addListener(
             screen_.alive([this](double rx, double ry) { gyro_.onGyroscopeUpdate(rx, ry); }));
     }
-    // 5. The search fade.
+    // The search fade.
     searchFade_ = ctx_.engine.graphics().newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
     searchFade_->fill = {0, 0, 0, 255};
     searchFade_->alpha = 0;
     searchFade_->name = "searchFade";
     if (setup_.searchFadeGroup) setup_.searchFadeGroup->insert(searchFade_);
-    // 6. The Kyler case.
+    // The Kyler case.
     if (ctx_.passedData.currentInvestigate == names::kKylerCase) applyKylerArrangement();
 }
 

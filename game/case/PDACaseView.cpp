@@ -25,11 +25,11 @@ engine::GroupPtr PDACaseView::group() {
 }
 
 void PDACaseView::create() {
-    // 1. The sheet.
+    // The sheet.
     const auto& descriptor = ctx_.sheets->get("PDAMooreData.PDAMaKay");
     auto sheet = ctx_.engine.graphics().newImageSheet(kSheet, descriptor.getSheet());
 
-    // 2. Groups, bottom to top, then the cover's group and the frame over everything.
+    // Groups, bottom to top, then the cover's group and the frame over everything.
     layers_.assign(5, PDALayer{});
     for (size_t i = 0; i < layers_.size(); ++i) {
         layers_[i].group = group();
@@ -45,7 +45,7 @@ void PDACaseView::create() {
     auto frame = ctx_.engine.graphics().newImage(kFrame, 0, 0);
     view().insert(frame);
 
-    // 3. The tab list; the Kyler case has its own evidence sheet.
+    // The tab list; the Kyler case has its own evidence sheet.
     const bool moore = ctx_.fileSave->checkVariable(std::string(flags::kMooreActive));
     struct TabRow {
         const char* name;
@@ -64,7 +64,7 @@ void PDACaseView::create() {
         ctx_.myGlobalVariables.evidencesheetData = &ctx_.sheets->get("evidenceUI.CaseKyler");
     }
 
-    // 4. The manager.
+    // The manager.
     engine::SpriteSequence ring;
     ring.name = "buttonOn";
     ring.start = descriptor.getFrameIndex("A1ButtonOn_00000").value_or(1);

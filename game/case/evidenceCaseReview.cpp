@@ -64,18 +64,28 @@ void EvidenceCaseReview::loadPages() {
                                     std::to_string(pages_.size()) + " pages; page " + std::to_string(page_) + " shown");
 }
 
+// In this order: the page and the sheet first, then the screen bottom to top, the arrival, the agent's
+// explanation (which may free the input before the arrival ends), then the clock and the frame over all.
 void EvidenceCaseReview::create() {
-    // 1. The Evidence button loses its "new" look.
-    ctx_.fileSave->removeData("EvidenceNew");
-    // 2. The page to open.
+    ctx_.fileSave->removeData("EvidenceNew"); // the Evidence button loses its "new" look
     loadPages();
     screen_.input.set(InputState::kBusy);
-    // 3. The evidence sheet.
+    openSheet();
+    buildButtons();
+    buildPageAndLockRow();
+    arriveFromBlack();
+    explainBeforeThePhoto();
+    showClockAndFrame();
+}
+
+void EvidenceCaseReview::openSheet() {
     const std::string image = ctx_.passedData.evidenceSpriteData.value_or("evidenceUI/CaseBurningMacK.png");
     descriptor_ = &sheetFor(image);
     sheet_ = ctx_.engine.graphics().newImageSheet(descriptor_->imageFile(), descriptor_->getSheet());
+}
 
-    // 5-7. Backdrop, arrows, buttons.
+// The backdrop, the arrows, Unlock and EXIT.
+void EvidenceCaseReview::buildButtons() {
     auto backdrop = frame("EvidenceScreen", 0, 0);
     backdrop->x = 128 + backdrop->width / 2;
     backdrop->y = backdrop->height / 2;
@@ -93,8 +103,9 @@ void EvidenceCaseReview::create() {
     left_->setTouchListener([this](const engine::TouchEvent& e) { return onArrow(-1, e); });
     exit_->setTouchListener([this](const engine::TouchEvent& e) { return onExit(e); });
     unlock_->setTouchListener([this](const engine::TouchEvent& e) { return onUnlock(e); });
+}
 
-    // 8-9. The page and its lock row.
+void EvidenceCaseReview::buildPageAndLockRow() {
     pageGroup_ = std::make_shared<engine::Group>();
     lockGroup_ = std::make_shared<engine::Group>();
     coverGroup_ = std::make_shared<engine::Group>();
@@ -109,8 +120,9 @@ void EvidenceCaseReview::create() {
             lockGroup_->insert(img);
         }
     buildPage(1128, 1128, 600, 200);
+}
 
-    // 10. Arrival from black.
+void EvidenceCaseReview::arriveFromBlack() {
     const auto& cover = screen_.cover(*coverGroup_);
     cover->alpha = 1;
     cover->isVisible = true;
@@ -118,19 +130,25 @@ void EvidenceCaseReview::create() {
                               screen_.cover(*coverGroup_)->isVisible = false;
                               if (arrivalFreesInput_) screen_.input.release();
                           }});
-    // 4. Before the photo is published the agent explains the page; the page may be used at once.
-    if (ctx_.passedData.currentInvestigate == names::kKylerCase && !ctx_.fileSave->checkVariable(std::string(flags::kKylerPhotoPublished))) {
-        voice_ = ctx_.engine.audio().loadSound(kKylerVoice);
-        if (voice_)
-            voiceChannel_ = ctx_.engine.audio().play(voice_, {.loops = 0, .onComplete = screen_.alive([this](const engine::AudioCompletion& c) {
-                                                                  if (c.channel != voiceChannel_) return;
-                                                                  voiceChannel_ = 0;
-                                                                  ctx_.engine.audio().release(voice_);
-                                                              })});
-        arrivalFreesInput_ = false;
-        screen_.input.release();
-    }
-    // 11-12.
+}
+
+// Before the photo is published the agent explains the page; the page may be used at once.
+void EvidenceCaseReview::explainBeforeThePhoto() {
+    if (ctx_.passedData.currentInvestigate != names::kKylerCase ||
+        ctx_.fileSave->checkVariable(std::string(flags::kKylerPhotoPublished)))
+        return;
+    voice_ = ctx_.engine.audio().loadSound(kKylerVoice);
+    if (voice_)
+        voiceChannel_ = ctx_.engine.audio().play(voice_, {.loops = 0, .onComplete = screen_.alive([this](const engine::AudioCompletion& c) {
+                                                              if (c.channel != voiceChannel_) return;
+                                                              voiceChannel_ = 0;
+                                                              ctx_.engine.audio().release(voice_);
+                                                          })});
+    arrivalFreesInput_ = false;
+    screen_.input.release();
+}
+
+void EvidenceCaseReview::showClockAndFrame() {
     ctx_.engine.events().dispatchEvent(names::clockEvent::kShowOnCase);
     view().insert(ctx_.engine.graphics().newImage("PDAMooreData/Frame.png", 0, 0));
     keys_ = std::make_unique<ScreenKeys>(ctx_.engine, view(),

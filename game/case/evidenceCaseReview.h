@@ -53,6 +53,12 @@ private:
     const toolkit::SheetDescriptor& sheetFor(const std::string& image);
     engine::ImagePtr frame(const std::string& name, double x, double y);
     void loadPages();
+    void openSheet();
+    void buildButtons();
+    void buildPageAndLockRow();
+    void arriveFromBlack();
+    void explainBeforeThePhoto();
+    void showClockAndFrame();
     void buildPage(double textFrom, double pictureFrom, int time, int delay);
     void showLockRow();
     void fadeSlotPart(int slot, Part part, int delay);

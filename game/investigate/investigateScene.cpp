@@ -15,7 +15,7 @@ InvestigateScene::~InvestigateScene() { screen_.alive.end(); }
 
 void InvestigateScene::create() {
     auto& gfx = ctx_.engine.graphics();
-    // 1.
+    // The curtain and the groups it covers.
     curtain_ = gfx.newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
     curtain_->fill = {0, 0, 0, 255};
     curtain_->name = "curtain";
@@ -23,7 +23,7 @@ void InvestigateScene::create() {
     pictureGroup_ = std::make_shared<engine::Group>();
     overlayGroup_ = std::make_shared<engine::Group>();
     uiGroup_ = std::make_shared<engine::Group>();
-    // 2.
+    // The investigation to play; a key nothing knows plays the warehouse.
     auto& data = ctx_.passedData;
     const Investigation* row = findInvestigation(data.currentInvestigate.value_or(""));
     if (!row) {
@@ -32,19 +32,19 @@ void InvestigateScene::create() {
         row = &defaultInvestigation();
         data.currentInvestigate = std::string(row->key);
     }
-    // 3.
+    // The manager builds the place.
     manager_.initialize(
         1, std::string(row->file), pictureGroup_, overlayGroup_, curtain_, uiGroup_, row->slots,
         screen_.alive([this] { onExitSign(); }), row->shooting, screen_.alive([this] { directExit(); }),
         screen_.alive([this](const std::string& path) { playVideo(path); }));
-    // 4.
+    // Bottom to top, the curtain over all.
     view().insert(pictureGroup_);
     view().insert(overlayGroup_);
     view().insert(uiGroup_);
     view().insert(curtain_);
-    // 5.
+    // Each tap on the place costs game time.
     tapListener_ = ctx_.engine.addTapListener(screen_.alive([this](double x, double y) { onTap(x, y); }));
-    // 6.
+    // The curtain lifts.
     screen_.fade(curtain_, 0, Screen::kCoverMs, 50);
 }
 

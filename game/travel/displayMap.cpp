@@ -71,8 +71,20 @@ void DisplayMap::create() {
         mapId_ = 3;
     }
     screen_.input.set(InputState::kBusy);
+    buildMap();
+    buildCoverAndMessages();
+    slideBanner();
+    keys_ = std::make_unique<ScreenKeys>(
+        ctx_.engine, view(),
+        ScreenKeys::Setup{.controls = [this] { return keyControls(); },
+                          .back = [this] { return keyBack(); },
+                          .anywhere = [this] {
+                              return screen_.input.value() == kMessageShown ? engine::DisplayObjectPtr(cover_) : nullptr;
+                          }});
+}
 
-    // 1. Sheet, background, the map's items.
+// The sheet, the background, the map's items and the banner.
+void DisplayMap::buildMap() {
     descriptor_ = &ctx_.sheets->get(kSheetModule);
     sheet_ = ctx_.engine.graphics().newImageSheet(descriptor_->imageFile(), descriptor_->getSheet());
     view().insert(ctx_.engine.graphics().newImage(mapId_ == 1 ? "Map/Map1.jpg" : "Map/Map2.jpg", 0, 0));
@@ -88,8 +100,10 @@ void DisplayMap::create() {
     else buildMap3();
     banner_ = frame("SelectLocation", {0, 0}, mapId_ == 1 ? kBannerMap1.scale : kBannerOther.scale);
     view().insert(banner_);
+}
 
-    // 2. The cover, and the two messages above it.
+// The cover fading from black, and the two messages above it.
+void DisplayMap::buildCoverAndMessages() {
     view().insert(topGroup_);
     cover_ = screen_.cover(*topGroup_);
     cover_->alpha = 1;
@@ -115,15 +129,6 @@ void DisplayMap::create() {
                                cover_->isVisible = false;
                                screen_.input.release();
                            }});
-    // 3. The banner.
-    slideBanner();
-    keys_ = std::make_unique<ScreenKeys>(
-        ctx_.engine, view(),
-        ScreenKeys::Setup{.controls = [this] { return keyControls(); },
-                          .back = [this] { return keyBack(); },
-                          .anywhere = [this] {
-                              return screen_.input.value() == kMessageShown ? engine::DisplayObjectPtr(cover_) : nullptr;
-                          }});
 }
 
 // One stop a place: its label, which names it. Nothing while the cover lies over the map.

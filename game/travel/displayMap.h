@@ -61,6 +61,8 @@ private:
                   const char* labelFrame, engine::Point label, double labelScale);
     void addRing(Spot& spot, engine::Point topLeft, int firstPulseMs);
     void placePlayerOn(engine::Point markerTopLeft, engine::Point offset);
+    void buildMap();
+    void buildCoverAndMessages();
     void buildMap1();
     void buildMap2();
     void buildMap3();
