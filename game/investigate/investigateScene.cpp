@@ -42,7 +42,7 @@ void InvestigateScene::create() {
     view().insert(overlayGroup_);
     view().insert(uiGroup_);
     view().insert(curtain_);
-    // Each tap on the place costs game time.
+    // A tap the place takes costs game time.
     tapListener_ = ctx_.engine.addTapListener(screen_.alive([this](double x, double y) { onTap(x, y); }));
     // The curtain lifts.
     screen_.fade(curtain_, 0, Screen::kCoverMs, 50);
