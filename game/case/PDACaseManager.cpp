@@ -143,9 +143,10 @@ void PDACaseManager::addButtons() {
     stopWorking_ = frameImage("StopWorking", kStopWorkingAt.x, kStopWorkingAt.y);
     stopWorking_->isVisible =
         ctx_.passedData.canQuitWork == true && ctx_.fileSave->getLocation() == "TamselHome";
-    evidence_->setTouchListener([this](const engine::TouchEvent& e) { return onButton(names::caseExit::kShowEvidence, e); });
-    travel_->setTouchListener([this](const engine::TouchEvent& e) { return onButton(names::caseExit::kShowMap, e); });
-    stopWorking_->setTouchListener([this](const engine::TouchEvent& e) { return onButton(names::caseExit::kStopWorking, e); });
+    namespace exits = names::caseExit;
+    evidence_->setTouchListener([this](const engine::TouchEvent& e) { return onButton(exits::kShowEvidence, e); });
+    travel_->setTouchListener([this](const engine::TouchEvent& e) { return onButton(exits::kShowMap, e); });
+    stopWorking_->setTouchListener([this](const engine::TouchEvent& e) { return onButton(exits::kStopWorking, e); });
     // The buttons share the tab sets' group.
     auto group = setup_.tabs && !setup_.tabs->empty() ? setup_.tabs->front().group : setup_.spareGroup;
     if (group)

@@ -138,12 +138,12 @@ void EvidenceCaseReview::explainBeforeThePhoto() {
         ctx_.fileSave->checkVariable(std::string(flags::kKylerPhotoPublished)))
         return;
     voice_ = ctx_.engine.audio().loadSound(kKylerVoice);
-    if (voice_)
-        voiceChannel_ = ctx_.engine.audio().play(voice_, {.loops = 0, .onComplete = screen_.alive([this](const engine::AudioCompletion& c) {
-                                                              if (c.channel != voiceChannel_) return;
-                                                              voiceChannel_ = 0;
-                                                              ctx_.engine.audio().release(voice_);
-                                                          })});
+    auto done = screen_.alive([this](const engine::AudioCompletion& c) {
+        if (c.channel != voiceChannel_) return;
+        voiceChannel_ = 0;
+        ctx_.engine.audio().release(voice_);
+    });
+    if (voice_) voiceChannel_ = ctx_.engine.audio().play(voice_, {.loops = 0, .onComplete = std::move(done)});
     arrivalFreesInput_ = false;
     screen_.input.release();
 }

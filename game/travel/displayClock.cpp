@@ -30,9 +30,10 @@ void DisplayClock::startUp() {
     ctx_.myLoadedDisplayData.UISprite = ctx_.engine.graphics().newImageSheet(ui.imageFile(), ui.getSheet());
     engine::Group& layer = ctx_.engine.stage().overlay(kLayerName);
     auto& bus = ctx_.engine.events();
-    listeners_.push_back(bus.addEventListener(names::clockEvent::kShowOnCase, [this](const nlohmann::json&) { showInMode(1); }));
-    listeners_.push_back(bus.addEventListener(names::clockEvent::kShowOnScene, [this](const nlohmann::json&) { showInMode(2); }));
-    listeners_.push_back(bus.addEventListener(names::clockEvent::kHide, [this](const nlohmann::json&) { hideClock(); }));
+    namespace event = names::clockEvent;
+    listeners_.push_back(bus.addEventListener(event::kShowOnCase, [this](const nlohmann::json&) { showInMode(1); }));
+    listeners_.push_back(bus.addEventListener(event::kShowOnScene, [this](const nlohmann::json&) { showInMode(2); }));
+    listeners_.push_back(bus.addEventListener(event::kHide, [this](const nlohmann::json&) { hideClock(); }));
     showClock(layer);
     hideClock();
 }

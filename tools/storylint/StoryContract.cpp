@@ -13,7 +13,8 @@ namespace storytools {
 namespace names = tamsel::names;
 
 const std::vector<std::string>& chapterOnlyFlags() {
-    static const std::vector<std::string> flags(std::begin(tamsel::flags::kChapterOnly), std::end(tamsel::flags::kChapterOnly));
+    const auto& listed = tamsel::flags::kChapterOnly;
+    static const std::vector<std::string> flags(std::begin(listed), std::end(listed));
     return flags;
 }
 
