@@ -7,6 +7,7 @@
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
 #include "game/state/storyNames.h"
+#include "game/state/storyFlags.h"
 #include "game/toolkit/SheetDescriptor.h"
 
 namespace tamsel {
@@ -137,7 +138,7 @@ void PDACaseManager::buildTab(PDATab& tab) {
 }
 
 void PDACaseManager::addButtons() {
-    const bool fresh = ctx_.fileSave->checkVariable(std::string("EvidenceNew"));
+    const bool fresh = ctx_.fileSave->checkVariable(std::string(flags::kEvidenceNew));
     evidence_ = frameImage(fresh ? "EvidenceNew" : "Evidence", kEvidenceAt.x, kEvidenceAt.y);
     travel_ = frameImage("Travel", kTravelAt.x, kTravelAt.y);
     stopWorking_ = frameImage("StopWorking", kStopWorkingAt.x, kStopWorkingAt.y);
@@ -156,7 +157,7 @@ void PDACaseManager::addButtons() {
 void PDACaseManager::applyKylerArrangement() {
     FileSave& save = *ctx_.fileSave;
     const bool published = save.checkVariable(std::string("KylerPhotoPublished"));
-    const bool fresh = save.checkVariable(std::string("EvidenceNew"));
+    const bool fresh = save.checkVariable(std::string(flags::kEvidenceNew));
     const bool quick = save.checkSearchVariable("Kylerq6");
     const bool full = save.checkSearchVariable("Kylerf6");
     if (!published) arrangement_ = 1;

@@ -67,7 +67,7 @@ void EvidenceCaseReview::loadPages() {
 // In this order: the page and the sheet first, then the screen bottom to top, the arrival, the agent's
 // explanation (which may free the input before the arrival ends), then the clock and the frame over all.
 void EvidenceCaseReview::create() {
-    ctx_.fileSave->removeData("EvidenceNew"); // the Evidence button loses its "new" look
+    ctx_.fileSave->removeData(flags::kEvidenceNew); // the Evidence button loses its "new" look
     loadPages();
     screen_.input.set(InputState::kBusy);
     openSheet();
@@ -281,7 +281,8 @@ bool EvidenceCaseReview::onUnlock(const engine::TouchEvent& event) {
             return;
         }
         d.nextScene = chapter_;
-        if (chapter_ == "CallJonathanScotch" && ctx_.fileSave->checkVariable(std::string("MooreInsuranceC"))) d.nextSceneId = 2;
+        const bool thirdStep = ctx_.fileSave->checkVariable(std::string(flags::kMooreInsuranceC));
+        if (chapter_ == "CallJonathanScotch" && thirdStep) d.nextSceneId = 2;
         startChapterRecord(d); // as the router starts one, with no kind of next scene left pending
         d.nextSceneType.reset();
         stopVoice();

@@ -7,6 +7,7 @@
 
 #include "game/case/iDataTables.h"
 #include "game/state/GameContext.h"
+#include "game/state/storyFlags.h"
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 
@@ -122,7 +123,8 @@ void IData::checkForInterviews(const std::string& area) {
     if (area != "MooreWarehouse") return;
     auto& places = *pd.activeMapLocationsI;
     if (buildHollyQuestions().openCount > 0) places.push_back("HollyHouse");
-    if (buildMooreQuestions().openCount > 0 && !ctx_.fileSave->checkVariable(std::string("MooresApartmentLocked")))
+    const bool mooreOpen = buildMooreQuestions().openCount > 0;
+    if (mooreOpen && !ctx_.fileSave->checkVariable(std::string(flags::kMooresApartmentLocked)))
         places.push_back("MooresApartment");
     if (buildWilliamsQuestions().openCount > 0) places.push_back("Williams(CityJail)");
 }

@@ -42,8 +42,8 @@ std::vector<EvidenceRecord> IData::getMooreWarehouseEvidenceData() const {
         const char* conversation;
     };
     static const std::array<Step, 3> steps = {{
-        {"MooreInsuranceB", true, "CallJonathanScotch"},
-        {"MooreInsuranceC", true, "CallJonathanScotch"},
+        {flags::kMooreInsuranceB, true, "CallJonathanScotch"},
+        {flags::kMooreInsuranceC, true, "CallJonathanScotch"},
         {flags::kMooreInsuranceD, false, ""},
     }};
     EvidenceRecord page;
@@ -106,8 +106,8 @@ std::vector<PDALayer>& IData::getPDAImageData(const std::string& /*kind*/, const
     };
     const std::array<Layer, 5> plan = moore
         ? std::array<Layer, 5>{{{"BG", nullptr, true},
-                                {"Holly", "Holly", save.checkVariable(std::string("HollyActive"))},
-                                {"William", "Williams", save.checkVariable(std::string("WilliamsActive"))},
+                                {"Holly", "Holly", save.checkVariable(std::string(flags::kHollyActive))},
+                                {"William", "Williams", save.checkVariable(std::string(flags::kWilliamsActive))},
                                 {"Moore", "Moore", true},
                                 {"MacKay", nullptr, true}}}
         : std::array<Layer, 5>{{{"BGKyler", nullptr, true},

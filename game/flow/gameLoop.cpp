@@ -33,8 +33,10 @@ std::string playChapter(GameContext& ctx, const char* chapter, int step) {
 void dailyHousekeeping(GameContext& ctx) {
     FileSave& save = *ctx.fileSave;
     save.clearInterviewSelectionsComplete();
-    for (const char* lock : {"MooresApartmentLocked", "HollyHouseLocked", "Williams(CityJail)Locked"}) save.removeData(lock);
-    if (flag(ctx, "MooreHollyVisitComplete") && !flag(ctx, "HollyActive")) save.saveData(std::string("HollyActive"));
+    for (const char* lock : {flags::kMooresApartmentLocked, "HollyHouseLocked", "Williams(CityJail)Locked"})
+        save.removeData(lock);
+    if (flag(ctx, "MooreHollyVisitComplete") && !flag(ctx, flags::kHollyActive))
+        save.saveData(std::string(flags::kHollyActive));
 }
 
 std::string resumeCase(GameContext& ctx) {
@@ -95,7 +97,7 @@ std::string endGame(GameContext&) { return names::kStartMenu; }
 
 std::string restartMooreCase(GameContext& ctx) {
     ctx.fileSave->eraseData();
-    ctx.fileSave->saveData(std::string("gameStarted"));
+    ctx.fileSave->saveData(std::string(flags::kGameStarted));
     const std::string scene = playChapter(ctx, "NewCaseCoffeeShop", 1);
     playMusicTrack(ctx, music::P2);
     return scene;

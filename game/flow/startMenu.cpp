@@ -6,6 +6,7 @@
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/state/storyNames.h"
+#include "game/state/storyFlags.h"
 
 namespace tamsel {
 
@@ -108,7 +109,7 @@ void StartMenu::buildSettingsButton() {
 }
 
 void StartMenu::create() {
-    noSavedGame_ = !ctx_.fileSave->checkVariable(std::string("gameStarted"));
+    noSavedGame_ = !ctx_.fileSave->checkVariable(std::string(flags::kGameStarted));
     buildItems();
     screen_.ease(cover_, {.alpha = 0, .time = 500, .delay = 500});
     if (noSavedGame_) {

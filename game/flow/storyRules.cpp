@@ -60,7 +60,7 @@ void sleepRule(RuleSteps& r) {
 const std::vector<StoryRule> kRules = {
     {"1", {names::kNewGame}, nullptr, [](RuleSteps& r) {
          r.perm("GameStarted");
-         r.save("gameStarted");
+         r.save(flags::kGameStarted);
          r.conversation("RameshMorningCall", 1);
          r.music(P1);
      }},
@@ -104,7 +104,7 @@ const std::vector<StoryRule> kRules = {
          } else {
              // The training is repeated from a clean slate.
              r.eraseData();
-             r.save("gameStarted");
+             r.save(flags::kGameStarted);
              r.conversation("TrainingConversation", 10);
          }
      }},
@@ -139,8 +139,8 @@ const std::vector<StoryRule> kRules = {
      }},
     {"17", {"WilliamsConversation"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(45);
-         if (!r.flag("HAClinicActive")) {
-             r.save("HAClinicActive");
+         if (!r.flag(flags::kHAClinicActive)) {
+             r.save(flags::kHAClinicActive);
              r.conversation("PostWilliamsKylerCall", 1);
          } else {
              r.next(names::next::kWarehouseMap);
@@ -177,7 +177,7 @@ const std::vector<StoryRule> kRules = {
              return;
          }
          r.save(flags::kMooreActive);
-         r.save("WilliamsActive");
+         r.save(flags::kWilliamsActive);
          r.data().evidenceSpriteData = kMooreSheetImage;
          r.data().currentInvestigate = "mooreWarehouse";
          r.conversation("PostWarehouseInvestigate", 1);
@@ -244,9 +244,9 @@ const std::vector<StoryRule> kRules = {
      }},
     {"37", {"MooreConversation"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(40);
-         r.save("MooresApartmentLocked");
+         r.save(flags::kMooresApartmentLocked);
          if (r.flag(flags::kMooreRapportBikeComplete)) r.save("MooreFriends");
-         if (r.flag(flags::kMooreQuestionInsuranceComplete)) r.save("MooreInsuranceB");
+         if (r.flag(flags::kMooreQuestionInsuranceComplete)) r.save(flags::kMooreInsuranceB);
          // A flirt with Moore reaches Kyler overnight, and he meets Tamsel at the coffee shop first thing.
          // The friendship flags stay, so their branches still come after a later interview.
          if (r.flag(flags::kMooreRapportSexComplete)) {
@@ -322,7 +322,7 @@ const std::vector<StoryRule> kRules = {
     {"41", {"CallJonathanScotch"}, nullptr, [](RuleSteps& r) {
          r.plusMinutes(60);
          r.save("MooreQuestionSupplier");
-         r.save("MooreInsuranceC");
+         r.save(flags::kMooreInsuranceC);
          r.data().evidenceData = r.ctx.iData->getMooreWarehouseEvidenceData();
          r.next(names::next::kEvidenceCaseReview);
      }},

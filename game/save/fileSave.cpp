@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/state/GameContext.h"
+#include "game/state/storyFlags.h"
 #include "game/save/achievements.h"
 #include "game/save/saveFileText.h"
 
@@ -16,8 +17,9 @@ constexpr const char* kSelectPrefix = "Select:";
 constexpr const char* kActionTrack = "Music/Vossan2_ActionLoop.ogg";
 
 // Flags whose first saving marks unseen evidence.
-constexpr std::array<const char*, 6> kNewEvidenceFlags = {"MWInvest1",       "MWInvest2",       "MooreInsuranceA",
-                                                          "MooreInsuranceB", "MooreInsuranceC", "MooreInsuranceD"};
+constexpr std::array<const char*, 6> kNewEvidenceFlags = {"MWInvest1",      "MWInvest2",      "MooreInsuranceA",
+                                                          flags::kMooreInsuranceB, flags::kMooreInsuranceC,
+                                                          flags::kMooreInsuranceD};
 constexpr std::array<const char*, 2> kNewEvidenceSearchIds = {"Kylerq6", "Kylerf6"};
 
 template <size_t N>
@@ -74,11 +76,11 @@ void FileSave::saveData(const std::optional<std::string>& flag) {
     }
     if (!flag || contains(flags_, *flag) || !storable(*flag, kSaveFile, ctx_.engine.console())) return;
     const std::string name = *flag; // the reference may point into a list we are about to grow
-    if (isOneOf(name, kNewEvidenceFlags)) saveData(std::string("EvidenceNew"));
+    if (isOneOf(name, kNewEvidenceFlags)) saveData(std::string(flags::kEvidenceNew));
     if (ctx_.achievements) ctx_.achievements->check(name);
     ctx_.engine.console().print("adding..." + name);
     flags_.push_back(name);
-    if (name == "MooreQuestionSupplierComplete") saveData(std::string("HollyEricEvans"));
+    if (name == flags::kMooreQuestionSupplierComplete) saveData(std::string("HollyEricEvans"));
 }
 
 void FileSave::commitSaveData() { commit({{kSaveFile, flagListText(flags_)}}); }
@@ -119,7 +121,7 @@ void FileSave::savePermData(const std::optional<std::string>& flag) {
 
 void FileSave::saveSearchData(const std::string& id) {
     if (contains(search_, id) || !storable(id, kSearchFile, ctx_.engine.console())) return;
-    if (isOneOf(id, kNewEvidenceSearchIds)) saveData(std::string("EvidenceNew"));
+    if (isOneOf(id, kNewEvidenceSearchIds)) saveData(std::string(flags::kEvidenceNew));
     search_.push_back(id);
     commit({{kSearchFile, flagListText(search_)}});
 }

@@ -30,8 +30,18 @@ inline constexpr const char* kChapterOnly[] = {
     kWilliamsFreeAComplete,
 };
 
-// Set by the router and tested by the screens: the second case is under way; Kyler's photo is out.
+// Set by code in one place and tested in another: a game exists (the menu's Resume); the second case is
+// under way; Williams, Holly's thread and the clinic are open; Kyler's photo is out; the insurance page's
+// steps; Moore's apartment is closed for the rest of the visit; evidence not yet seen.
+inline constexpr const char* kGameStarted = "gameStarted";
 inline constexpr const char* kMooreActive = "MooreActive";
+inline constexpr const char* kWilliamsActive = "WilliamsActive";
+inline constexpr const char* kHollyActive = "HollyActive";
+inline constexpr const char* kHAClinicActive = "HAClinicActive";
 inline constexpr const char* kKylerPhotoPublished = "KylerPhotoPublished";
+inline constexpr const char* kMooreInsuranceB = "MooreInsuranceB";
+inline constexpr const char* kMooreInsuranceC = "MooreInsuranceC";
+inline constexpr const char* kMooresApartmentLocked = "MooresApartmentLocked";
+inline constexpr const char* kEvidenceNew = "EvidenceNew";
 
 } // namespace tamsel::flags

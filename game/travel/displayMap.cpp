@@ -5,6 +5,7 @@
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
 #include "game/state/storyNames.h"
+#include "game/state/storyFlags.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/mapRules.h"
 
@@ -318,7 +319,7 @@ void DisplayMap::startTrip(const std::string& place) {
     if (!here) ctx_.fileSave->saveLocation(place);
     const auto range = mapRules::travelRange(currentPlace_, place);
     d.travelMinutes = ctx_.engine.random().between(range.low, range.high);
-    if (auto dest = mapRules::destinationFor(place, ctx_.fileSave->checkVariable(std::string("HollyActive")))) {
+    if (auto dest = mapRules::destinationFor(place, ctx_.fileSave->checkVariable(std::string(flags::kHollyActive)))) {
         d.nextSceneType = dest->nextSceneType;
         if (dest->nextSceneType == names::next::kConversation) {
             d.nextScene = dest->chapter;

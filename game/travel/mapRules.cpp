@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/save/fileSave.h"
+#include "game/state/storyFlags.h"
 
 namespace tamsel::mapRules {
 
@@ -53,12 +54,12 @@ bool flag(const FileSave& save, const char* name) { return save.checkVariable(st
 const std::vector<Place>& generalMapPlaces() {
     static const std::vector<Place> places = {
         {"FBIOffice", nullptr, {490, 280}, {530, 275}, "FBIOffice"},
-        {"HollyHouse", "HollyActive", {40, 20}, {40, 60}, "HollysHouse"},
+        {"HollyHouse", flags::kHollyActive, {40, 20}, {40, 60}, "HollysHouse"},
         {"MooresWarehouse", nullptr, {600, 470}, {620, 500}, "MooresWarehouse"},
         {"TamselHome", nullptr, {325, 85}, {390, 90}, "TamselsHome"},
         {"MooresApartment", nullptr, {380, 600}, {430, 600}, "MooresApartment"},
         {"Williams(CityJail)", nullptr, {560, 380}, {600, 375}, "Williams(CityJail)"},
-        {"Haight-Ashbury-Clinic", "HAClinicActive", {380, 410}, {200, 450}, "Haight-Ashbury-Clinic"},
+        {"Haight-Ashbury-Clinic", flags::kHAClinicActive, {380, 410}, {200, 450}, "Haight-Ashbury-Clinic"},
     };
     return places;
 }
