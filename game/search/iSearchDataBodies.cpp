@@ -26,7 +26,7 @@ constexpr Bodies kMoore = {
     // 4 email
     "Orders and invoices for Moore Imports. Long threads with a vintage motorcycle parts dealer in Sacramento.",
     "Orders and invoices for Moore Imports. Long threads with a vintage motorcycle parts dealer in Sacramento. "
-    "Last spring, booking confirmations from an escort service, one sent the week he met Holly.",
+    "Two years ago, booking confirmations from an escort service; the last is from the week he met Holly.",
     // 5 phone
     "Calls to suppliers, his insurer and Holly. On Friday night he called Holly four times after 23:00.",
     "Calls to suppliers, his insurer and Holly. On Friday night he called Holly four times after 23:00; she took "
