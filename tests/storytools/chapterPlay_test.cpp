@@ -205,7 +205,7 @@ TEST(ChapterPlay, EarlierAnswersChangeLaterLines) {
         {"TrainingFinish", 1, {"HeadShotFail", "TamselAskedNoHeads"}, {"HeadShotFail"}, 24, 0},
         {"TamselAfterHotel", 1, {"KylerAskedForOrders"}, {}, 18, 0},
         {"WarehouseEricIntro", 1, {"TamselToldWallyDown"}, {"TamselCalmedWally"}, 18, 19},
-        {"WarehouseEricIntro", 1, {"MooreQuestionSupplierComplete"}, {}, 14, 5},
+        {"WarehouseEricIntro", 1, {"HollyEricEvansComplete"}, {}, 14, 5},
         {"KylerGotoHollyCall", 1, {"HollyCarPromised"}, {}, 11, 0},
         {"MooreDead", 1, {"MooreSworeRevenge"}, {"MooreBelieved"}, 10, 8},
         {"KylerNoEricCM", 1, {"TamselAskedWhoForges"}, {}, 7, 0},
