@@ -23,14 +23,14 @@ const std::pair<std::string_view, std::string_view> kEvidenceTexts[] = {
                                   "on the labels. The insurer's appraiser could be called."},
     {"Insurance:MooreInsuranceD", "The appraiser says the scotch was fake: a 1946 bottling with the crest of "
                                   "1950. There are new questions for Moore and Holly."},
-    {"KylerPhoto:unpublished", "Kyler's cover photo: the rich bachelor that Wally's ring hunts for. Post it "
+    {"KylerPhoto:unpublished", "Kyler's cover photo: the rich playboy Wally's people will check on. Post it "
                                "to the web to start the sting."},
     {"KylerPhoto:published", "Kyler's cover photo is on the web. The sting has begun; now see who comes "
                              "looking."},
     {"PlayboyKyler", "The quick social scan finds Kyler's cover everywhere: yachts, parties, a gold watch. The "
                      "bait is out."},
-    {"KylerFraud", "The full scan finds a fake investment site trailing Kyler's profile. Its money goes to "
-                   "Wally."},
+    {"KylerFraud", "The full scan finds a fake investment site trailing Kyler's profile. The fraud story "
+                   "sticks; Wally's people will find it too."},
 };
 
 // id, kind, quick, full, quickAct, fullAct

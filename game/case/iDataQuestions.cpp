@@ -43,8 +43,8 @@ const std::vector<QuestionRow>& questionRows() {
         {"Moore", "MooreQuestionHollyAlibi", "Ask Moore whether Holly was with him all night. Their stories "
                                              "should match.",
          false, false, std::nullopt, false},
-        {"Moore", "MooreQuestionSupplier", "Ask Moore who supplied the scotch. (The appraiser says the bottles "
-                                           "were fakes)",
+        {"Moore", "MooreQuestionSupplier", "Ask Moore who sold him the scotch and wrote its "
+                                           "certificates.",
          false, false, std::nullopt, false},
         {"Moore", "MooreQuestionPolicy", "Ask Moore who chose the insurer and who set the insured value.",
          false, false, std::nullopt, false},

@@ -20,15 +20,16 @@ constexpr std::array<const char*, 6> kNewEvidenceFlags = {"MWInvest1",       "MW
                                                           "MooreInsuranceB", "MooreInsuranceC", "MooreInsuranceD"};
 constexpr std::array<const char*, 2> kNewEvidenceSearchIds = {"Kylerq6", "Kylerf6"};
 
-// Facts that bring an interview question with them: the supplier's name leads to Holly, and Holly's phone
-// and social findings open the questions their bonus lines promise.
+// Facts that bring something with them: the supplier's name leads to Holly; Holly's phone and social
+// findings open the questions their bonus lines promise, and her background finding the faster searches.
 struct FollowOn {
     const char* saved;
     const char* alsoSaved;
 };
-constexpr std::array<FollowOn, 3> kFollowOns = {{{"MooreQuestionSupplierComplete", "HollyEricEvans"},
+constexpr std::array<FollowOn, 4> kFollowOns = {{{"MooreQuestionSupplierComplete", "HollyEricEvans"},
                                                  {"HollyPhoneRecords", "HollyNightOfFire"},
-                                                 {"HollyEscortProfile", "HollyEscort"}}};
+                                                 {"HollyEscortProfile", "HollyEscort"},
+                                                 {"HollyRapportTeacher", "TabHollyBonus10"}}};
 
 template <size_t N>
 bool isOneOf(const std::string& s, const std::array<const char*, N>& names) {

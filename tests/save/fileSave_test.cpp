@@ -34,7 +34,8 @@ TEST(FileSave, NewEvidenceMarkerComesBeforeTheFlagAndOnlyOnce) {
 TEST(FileSave, FactsThatBringAQuestionSaveItRightAfter) {
     const std::pair<const char*, const char*> cases[] = {{"MooreQuestionSupplierComplete", "HollyEricEvans"},
                                                          {"HollyPhoneRecords", "HollyNightOfFire"},
-                                                         {"HollyEscortProfile", "HollyEscort"}};
+                                                         {"HollyEscortProfile", "HollyEscort"},
+                                                         {"HollyRapportTeacher", "TabHollyBonus10"}};
     for (const auto& [fact, question] : cases) {
         TestGame g;
         g.save().saveData(std::string(fact));
