@@ -203,6 +203,7 @@ TEST(ChapterPlay, EarlierAnswersChangeLaterLines) {
         {"WrapUp", 1, {"TamselAskedInsurer"}, {}, 64, 0},
         {"WrapUp", 1, {"TrainFailBook"}, {"TamselApologised"}, 65, 20},
         {"KylerFieldMeetingA", 1, {"TrainFailBook"}, {}, 13, 0},
+        {"KylerHollyWarning", 1, {"HollyGoodFriend"}, {"HollyGoodFriend", "WilliamsFreeAComplete"}, 12, 0},
         {"TrainingFinish", 1, {"FindItemFail", "TamselAskedWhatToFind"}, {"FindItemFail"}, 22, 0},
         {"TrainingFinish", 1, {"HeadShotFail", "TamselAskedNoHeads"}, {"HeadShotFail"}, 24, 0},
         {"TamselAfterHotel", 1, {"KylerAskedForOrders"}, {}, 18, 0},
