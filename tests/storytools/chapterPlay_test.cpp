@@ -206,6 +206,8 @@ TEST(ChapterPlay, EarlierAnswersChangeLaterLines) {
         {"KylerHollyWarning", 1, {"HollyGoodFriend"}, {"HollyGoodFriend", "WilliamsFreeAComplete"}, 12, 0},
         {"TrainingFinish", 1, {"FindItemFail", "TamselAskedWhatToFind"}, {"FindItemFail"}, 22, 0},
         {"TrainingFinish", 1, {"HeadShotFail", "TamselAskedNoHeads"}, {"HeadShotFail"}, 24, 0},
+        // Every fault of the run is named, not only the first.
+        {"TrainingFinish", 1, {"FindItemFail", "HeadShotFail"}, {"FindItemFail", "TrainSparse"}, 27, 28},
         {"TamselAfterHotel", 1, {"KylerAskedForOrders"}, {}, 18, 0},
         {"WarehouseEricIntro", 1, {"TamselToldWallyDown"}, {"TamselCalmedWally"}, 18, 19},
         {"WarehouseEricIntro", 1, {"HollyEricEvansComplete"}, {}, 14, 5},
