@@ -9,28 +9,28 @@ namespace {
 const std::pair<std::string_view, std::string_view> kEvidenceTexts[] = {
     {"MooreWarehouse", "Moore's warehouse on the waterfront burned out early on Saturday morning with its stock "
                        "of rare scotch. The fire department calls it arson."},
-    {"FireStart", "The fire started in the back office, far from any wiring. An accelerant was poured across "
-                  "the floor."},
-    {"LadderWindow", "A ladder stood under the back window and the glass was broken from outside. Someone "
-                     "climbed in."},
+    {"FireStart", "The fire started just inside the front door, far from any wiring. An accelerant was "
+                  "poured low along the wall."},
+    {"LadderWindow", "A ladder stood under the back window; its glass was broken and the latch pried from "
+                     "outside. Someone climbed in."},
     {"Williams", "Williams, a homeless man who slept behind the warehouse, was arrested for the fire. He "
                  "says he was somewhere else when it started."},
     {"Insurance:none", "The stock was insured against fire. A copy of the policy is still needed; Moore could "
                        "be asked for it."},
-    {"Insurance:MooreInsuranceB", "Moore handed over the policy. It will take about an hour of careful study "
-                                  "to go through it."},
-    {"Insurance:MooreInsuranceC", "The policy checks out: Moore told the truth about his cover. The appraiser "
-                                  "who valued the scotch could be called."},
-    {"Insurance:MooreInsuranceD", "The appraiser says the scotch was fake: cheap whisky under forged labels. "
-                                  "There are new questions for Moore and Holly."},
-    {"KylerPhoto:unpublished", "Kyler's cover photo: the rich bachelor that Wally's ring hunts for. Post it "
+    {"Insurance:MooreInsuranceB", "Moore handed over the policy: 3.2 million on scotch bought with his two "
+                                  "loans. It will take about an hour of careful study."},
+    {"Insurance:MooreInsuranceC", "The policy checks out: Moore told the truth. Bottled in 1946, crowned stag "
+                                  "on the labels. The insurer's appraiser could be called."},
+    {"Insurance:MooreInsuranceD", "The appraiser says the scotch was fake: a 1946 bottling with the crest of "
+                                  "1950. There are new questions for Moore and Holly."},
+    {"KylerPhoto:unpublished", "Kyler's cover photo: the rich playboy Wally's people will check on. Post it "
                                "to the web to start the sting."},
     {"KylerPhoto:published", "Kyler's cover photo is on the web. The sting has begun; now see who comes "
                              "looking."},
     {"PlayboyKyler", "The quick social scan finds Kyler's cover everywhere: yachts, parties, a gold watch. The "
                      "bait is out."},
-    {"KylerFraud", "The full scan finds a fake investment site trailing Kyler's profile. Its money goes to "
-                   "Wally."},
+    {"KylerFraud", "The full scan finds a fake investment site trailing Kyler's profile. The fraud story "
+                   "sticks; Wally's people will find it too."},
 };
 
 // id, kind, quick, full, quickAct, fullAct

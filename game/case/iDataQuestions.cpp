@@ -28,7 +28,7 @@ const std::vector<QuestionRow>& questionRows() {
          false, false, std::nullopt, false},
         {"Holly", "HollyEricEvans", "Ask Holly about Eric Evans, the spirits dealer who sold Moore his scotch.",
          false, false, std::nullopt, false},
-        {"Holly", "HollyEscort", "Ask Holly about the dating profile the search turned up. (Tread carefully)",
+        {"Holly", "HollyEscort", "Ask Holly what work takes her out at night. (Tread carefully)",
          false, false, std::nullopt, false},
 
         {"Moore", "MooreQuestion1", "Ask Moore to walk you through the night of the fire.",
@@ -38,13 +38,13 @@ const std::vector<QuestionRow>& questionRows() {
         {"Moore", "MooreQuestionInsurance", "Ask Moore about the fire insurance and ask him for a copy of the "
                                             "policy.",
          false, false, std::nullopt, false},
-        {"Moore", "MooreQuestionLadder", "Ask Moore about the ladder under the broken back window.",
+        {"Moore", "MooreQuestionLadder", "Ask Moore about the ladder under the forced back window.",
          false, false, std::nullopt, false},
         {"Moore", "MooreQuestionHollyAlibi", "Ask Moore whether Holly was with him all night. Their stories "
                                              "should match.",
          false, false, std::nullopt, false},
-        {"Moore", "MooreQuestionSupplier", "Ask Moore who supplied the scotch. (The appraiser says the bottles "
-                                           "were fakes)",
+        {"Moore", "MooreQuestionSupplier", "Ask Moore who sold him the scotch and wrote its "
+                                           "certificates.",
          false, false, std::nullopt, false},
         {"Moore", "MooreQuestionPolicy", "Ask Moore who chose the insurer and who set the insured value.",
          false, false, std::nullopt, false},

@@ -22,6 +22,17 @@ constexpr std::array<const char*, 6> kNewEvidenceFlags = {"MWInvest1",      "MWI
                                                           flags::kMooreInsuranceD};
 constexpr std::array<const char*, 2> kNewEvidenceSearchIds = {"Kylerq6", "Kylerf6"};
 
+// Facts that bring something with them: the supplier's name leads to Holly; Holly's phone and social
+// findings open the questions their bonus lines promise, and her background finding the faster searches.
+struct FollowOn {
+    const char* saved;
+    const char* alsoSaved;
+};
+constexpr std::array<FollowOn, 4> kFollowOns = {{{flags::kMooreQuestionSupplierComplete, "HollyEricEvans"},
+                                                 {"HollyPhoneRecords", "HollyNightOfFire"},
+                                                 {"HollyEscortProfile", "HollyEscort"},
+                                                 {"HollyRapportTeacher", "TabHollyBonus10"}}};
+
 template <size_t N>
 bool isOneOf(const std::string& s, const std::array<const char*, N>& names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return s == n; });
@@ -80,7 +91,8 @@ void FileSave::saveData(const std::optional<std::string>& flag) {
     if (ctx_.achievements) ctx_.achievements->check(name);
     ctx_.engine.console().print("adding..." + name);
     flags_.push_back(name);
-    if (name == flags::kMooreQuestionSupplierComplete) saveData(std::string("HollyEricEvans"));
+    for (const auto& f : kFollowOns)
+        if (name == f.saved) saveData(std::string(f.alsoSaved));
 }
 
 void FileSave::commitSaveData() { commit({{kSaveFile, flagListText(flags_)}}); }

@@ -26,7 +26,7 @@ constexpr Bodies kMoore = {
     // 4 email
     "Orders and invoices for Moore Imports. Long threads with a vintage motorcycle parts dealer in Sacramento.",
     "Orders and invoices for Moore Imports. Long threads with a vintage motorcycle parts dealer in Sacramento. "
-    "Last spring, booking confirmations from an escort service, one sent the week he met Holly.",
+    "Two years ago, booking confirmations from an escort service; the last is from the week he met Holly.",
     // 5 phone
     "Calls to suppliers, his insurer and Holly. On Friday night he called Holly four times after 23:00.",
     "Calls to suppliers, his insurer and Holly. On Friday night he called Holly four times after 23:00; she took "
@@ -56,7 +56,8 @@ constexpr Bodies kHolly = {
     "A school account and one private account: lesson plans, parents, the care home's bills. A third address "
     "answers bookings on weekend nights; its messages are deleted within a day.",
     // 5 phone
-    "Calls to the school, the care home and her mother. Moore calls her most days.",
+    "Calls to the school, the care home and her mother. Moore calls her most days. On Friday night she let four "
+    "calls from him ring out.",
     "Calls to the school, the care home and her mother. Moore calls her most days. On Friday night she let four "
     "calls from him ring out. Her phone was in San Francisco until morning, not in Daly City.",
     // 6 social
@@ -139,9 +140,11 @@ const std::vector<BonusRow>& bonusRows() {
         {"Holly", 1, 'f', kHollyTeacher, "HollyRapportTeacher"},
         {"Holly", 3, 'q', kHollyWealth, "HollyHouse"},
         {"Holly", 3, 'f', kHollyWealth, "HollyHouse"},
-        {"Holly", 5, 'q', kHollyCalls, ""},
-        {"Holly", 5, 'f', kHollyCalls, ""},
-        {"Holly", 6, 'f', kHollyEscort, ""},
+        // The phone and social findings grant the questions their bonus lines name; the chapters cite what
+        // each one shows only when the flag of that finding is set.
+        {"Holly", 5, 'q', kHollyCalls, "HollyPhoneRecords"},
+        {"Holly", 5, 'f', kHollyCalls, "HollyPhoneRecords"},
+        {"Holly", 6, 'f', kHollyEscort, "HollyEscortProfile"},
         {"Williams", 1, 'q', "Bonus:  Other Williams searches 10% faster.", "TabWilliamsBonus10"},
         {"Williams", 1, 'f', "Bonus:  Other Williams searches are 25% faster.", "TabWilliamsBonus25"},
         // Kyler's first five kinds carry Holly's lines but grant nothing; his social findings reach the

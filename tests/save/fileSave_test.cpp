@@ -31,10 +31,17 @@ TEST(FileSave, NewEvidenceMarkerComesBeforeTheFlagAndOnlyOnce) {
     EXPECT_EQ(g.save().flags(), (Flags{"EvidenceNew", "MWInvest1", "MooreInsuranceC"}));
 }
 
-TEST(FileSave, SupplierQuestionIsFollowedByHollyEricEvans) {
-    TestGame g;
-    g.save().saveData(std::string("MooreQuestionSupplierComplete"));
-    EXPECT_EQ(g.save().flags(), (Flags{"MooreQuestionSupplierComplete", "HollyEricEvans"}));
+TEST(FileSave, FactsThatBringAQuestionSaveItRightAfter) {
+    const std::pair<const char*, const char*> cases[] = {{"MooreQuestionSupplierComplete", "HollyEricEvans"},
+                                                         {"HollyPhoneRecords", "HollyNightOfFire"},
+                                                         {"HollyEscortProfile", "HollyEscort"},
+                                                         {"HollyRapportTeacher", "TabHollyBonus10"}};
+    for (const auto& [fact, question] : cases) {
+        TestGame g;
+        g.save().saveData(std::string(fact));
+        g.save().saveData(std::string(fact));
+        EXPECT_EQ(g.save().flags(), (Flags{fact, question})) << fact;
+    }
 }
 
 TEST(FileSave, MusicActionRestartsTheActionTrackAndIsNeverStored) {

@@ -35,7 +35,9 @@ TEST(ISearchData, BonusLinesAndFlags) {
         {"Williamsq2", "", std::nullopt},
         {"Mooref4", "Added Moore investigation question on escort services.", "MooreSearchEscort"},
         {"Mooreq2", "", std::nullopt},
-        {"Hollyq5", "Added Holly investigation question on phone calls from Moore.", std::nullopt},
+        {"Hollyq5", "Added Holly investigation question on phone calls from Moore.", "HollyPhoneRecords"},
+        {"Hollyf6", "Added Holly investigation question on about prostitution.", "HollyEscortProfile"},
+        {"Kylerq5", "Added Holly investigation question on phone calls from Moore.", std::nullopt},
         {"Kylerq1", "Bonus: Searches 10% faster and added interview question on teaching (rapport)", std::nullopt},
         {"Kylerq6", "Added new item to your evidence folder.", std::nullopt},
     };

@@ -261,10 +261,13 @@ const std::map<std::string, Painter>& painters() {
                     "<rect x=\"-170\" y=\"-150\" width=\"340\" height=\"300\" fill=\"#efe2c0\" stroke=\"#8a6a2a\" "
                     "stroke-width=\"5\"/>" +
                     text(0, -90, 40, "DUNMORACH", 0x5a1a1a, true, "middle", "DejaVu Serif") +
-                    "<path d=\"M-40 -40L0 -70L40 -40L30 20L0 40L-30 20Z\" fill=\"#b8933a\" stroke=\"#5a1a1a\" "
-                    "stroke-width=\"3\"/><circle cx=\"0\" cy=\"-20\" r=\"12\" fill=\"#5a1a1a\"/>" +
-                    text(0, 80, 26, "Distilled 1946", 0x2a2a2a, false, "middle", "DejaVu Serif") +
-                    text(0, 118, 20, "40 years old", 0x2a2a2a, false, "middle", "DejaVu Serif") +
+                    // The crest that gives the fakes away: a stag under the crown the distillery only added in 1950.
+                    "<path d=\"M-30 -52L-24 -72L-12 -60L0 -78L12 -60L24 -72L30 -52Z\" fill=\"#b8933a\" "
+                    "stroke=\"#5a1a1a\" stroke-width=\"3\"/><path d=\"M-12 -40L-30 -62M-21 -51L-34 -48M12 -40L30 "
+                    "-62M21 -51L34 -48\" stroke=\"#5a1a1a\" stroke-width=\"5\" stroke-linecap=\"round\"/>"
+                    "<path d=\"M-16 -40H16L9 4L0 18L-9 4Z\" fill=\"#5a1a1a\"/>" +
+                    text(0, 80, 26, "Bottled 1946", 0x2a2a2a, false, "middle", "DejaVu Serif") +
+                    text(0, 118, 20, "Rare single malt", 0x2a2a2a, false, "middle", "DejaVu Serif") +
                     "<circle cx=\"0\" cy=\"-25\" r=\"62\" fill=\"none\" stroke=\"#e5484d\" stroke-width=\"6\" "
                     "stroke-dasharray=\"14 8\"/>";
          }},

@@ -101,8 +101,8 @@ void studioPortrait(Canvas& c, const Photo& p, const std::string& name, const ch
 void picture(Canvas& c, const std::string& name) {
     Photo p;
     if (name == "FireStart") {
-        // The burnt-out back office: the dark trail of the poured accelerant leads to the can.
-        photoFrame(c, p, rgb(0x1A1010), rgb(0x2A1A12), "Fire origin: back office");
+        // Just inside the front door: the dark trail of the poured accelerant leads to the can.
+        photoFrame(c, p, rgb(0x1A1010), rgb(0x2A1A12), "Fire origin: inside the door");
         c.fillPolygon({{p.x + 40, p.y + p.h - 20}, {p.x + 150, p.y + p.h - 44}, {p.x + 290, p.y + p.h - 38},
                        {p.x + 300, p.y + p.h - 22}, {p.x + 160, p.y + p.h - 12}},
                       rgb(0x0A0806, 0.85f));

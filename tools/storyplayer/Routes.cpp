@@ -57,7 +57,8 @@ const std::vector<Route>& routes() {
           {"NewCaseCoffeeShop", 7, 2}, {"CallJonathanScotch", 14, 2}, {"KylerCafeSexWithMoore", 3, 2},
           {"MooreHollyConversation", 8, 2}, {"MooreHollyConversation", 21, 2}, {"HollyConversation", 34, 2},
           {"MooreConversation", 34, 2}, {"WilliamsConversation", 7, 2}, {"KylerHollyWarning", 6, 2},
-          {"KylerRomp", 5, 2}},
+          {"KylerRomp", 5, 2}, {"HollyConversation", 14, 2}, {"HollyConversation", 57, 2},
+          {"MooreConversation", 43, 2}, {"MooreConversation", 67, 2}},
          {}, {}},
     };
     return table;
