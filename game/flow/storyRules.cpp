@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* kKylerSheetImage = "evidenceUI/CaseKyler.png";
 constexpr const char* kMooreSheetImage = "evidenceUI/CaseBurningMacK.png";
+constexpr const char* kWilliamsFailed = "WilliamsFailed";
+constexpr const char* kMorningHelp = "KylerMorningHelp";
 
 void kylerEvidenceSheet(RuleSteps& r) {
     r.data().evidenceSpriteData = kKylerSheetImage;
@@ -37,16 +39,33 @@ void nightPasses(RuleSteps& r) {
     }
 }
 
+// Every night of the second case is measured against its deadline on the day it falls, whether Tamsel goes
+// to bed or the router jumps to the next morning: Williams still held from Wednesday night on, or any Sunday
+// night, fails the case. Returns whether this night failed it.
+bool nightMissesDeadline(RuleSteps& r) {
+    const bool held = !r.flag(flags::kWilliamsFreeAComplete);
+    const bool missed = (held && r.dayNow() > 2) || r.dayNow() == 7;
+    if (missed) r.save(kWilliamsFailed);
+    return missed;
+}
+
+// A jump from an interview to the next morning passes a night like one in bed: after a night that missed the
+// deadline the morning is Kyler's call that ends the case, not the chapter the interview earned.
+void nextMorning(RuleSteps& r, const char* chapter) {
+    const bool missed = nightMissesDeadline(r);
+    r.clock(8, 15);
+    r.dayPlus(1);
+    r.conversation(missed ? kMorningHelp : chapter, 1);
+}
+
 void sleepRule(RuleSteps& r) {
     if (r.data().currentInvestigate == names::kKylerCase) {
         r.conversation("KylerFieldMeetingB", 1);
         r.music(P1);
         r.branch("a");
     } else {
-        // The second case has a deadline: Williams must be cleared by Wednesday, and Sunday ends it anyway.
-        if (!r.flag(flags::kWilliamsFreeAComplete) && r.dayNow() > 2) r.save("WilliamsFailed");
-        if (r.dayNow() == 7) r.save("WilliamsFailed");
-        r.conversation("KylerMorningHelp", 1);
+        nightMissesDeadline(r);
+        r.conversation(kMorningHelp, 1);
         r.branch("b");
     }
     if (r.flag(flags::kHollyEricEvansComplete) || r.flag(flags::kMooreQuestionSupplierComplete)) {
@@ -252,22 +271,16 @@ const std::vector<StoryRule> kRules = {
          if (r.flag(flags::kMooreRapportSexComplete)) {
              r.branch("f");
              r.location("CoffeeShop");
-             r.clock(8, 15);
-             r.dayPlus(1);
-             r.conversation("KylerCafeSexWithMoore", 1);
+             nextMorning(r, "KylerCafeSexWithMoore");
          } else if (r.flag(flags::kHollyGoodFriend) && r.flag(flags::kMooreGoodFriends)) {
              r.branch("a");
              r.remove(flags::kHollyGoodFriend);
              r.remove(flags::kMooreGoodFriends);
              r.perm("KylerGoodFriend");
-             r.clock(8, 15);
-             r.dayPlus(1);
-             r.conversation("KylerRomp", 1);
+             nextMorning(r, "KylerRomp");
          } else if (r.flag(flags::kMooreGoodFriends) && !r.flag("KylerRompScold")) {
              r.branch("b");
-             r.clock(8, 15);
-             r.dayPlus(1);
-             r.conversation("KylerHollyWarning", 1);
+             nextMorning(r, "KylerHollyWarning");
          } else if (r.flag(flags::kMooreGoodFriendsRepeat)) {
              r.branch("c");
              r.remove(flags::kMooreGoodFriendsRepeat);
@@ -297,9 +310,7 @@ const std::vector<StoryRule> kRules = {
              r.branch("a");
              r.remove(flags::kHollyGoodFriend);
              r.remove(flags::kMooreGoodFriends);
-             r.clock(8, 15);
-             r.dayPlus(1);
-             r.conversation("KylerRomp", 1);
+             nextMorning(r, "KylerRomp");
          } else if (r.flag(flags::kHollyGoodFriendRepeat)) {
              r.branch("b");
              r.remove(flags::kHollyGoodFriendRepeat);
@@ -308,9 +319,7 @@ const std::vector<StoryRule> kRules = {
              r.next(names::next::kWarehouseMap);
          } else if (r.flag(flags::kHollyGoodFriend) && !r.flag("KylerRompScold")) {
              r.branch("c");
-             r.clock(8, 15);
-             r.dayPlus(1);
-             r.conversation("KylerHollyWarning", 1);
+             nextMorning(r, "KylerHollyWarning");
          } else {
              r.branch("d");
              r.save("HollyHouse");
@@ -338,9 +347,12 @@ const std::vector<StoryRule> kRules = {
      }},
     {"45", {"KylerFieldMeetingB"}, nullptr, [](RuleSteps& r) { r.investigate("hotelWally"); }},
     {"46", {"KylerMorningHelp"}, nullptr, [](RuleSteps& r) {
-         r.next(r.flag("WilliamsFailed") ? names::next::kRestartMooreCase : names::next::kResumeCase);
+         r.next(r.flag(kWilliamsFailed) ? names::next::kRestartMooreCase : names::next::kResumeCase);
      }},
     {"47", {"KylerGotoHollyCall"}, nullptr, [](RuleSteps& r) {
+         // The call ends the case's last night; a deadline it misses leaves Williams to the ending, as the
+         // call after a night in bed does.
+         nightMissesDeadline(r);
          r.clock(1, 15);
          r.dayPlus(1);
          r.investigate("investigateHollyHouse");

@@ -194,7 +194,7 @@ const std::vector<RouteCase> kCases = {
      .lacks = {"Select:MooreRapportSex", "MooreRapportSexComplete"},
      .check = [](RouterGame& r) { EXPECT_EQ(r.game.readDocument("mySaveData.txt"), "MooreActive\n"); }},
     {.label = "r37f_Flirted", .scene = "MooreConversation",
-     .flags = {"MooreRapportSexComplete", "MooreRapportBikeComplete", "LOC:MooresApartment"},
+     .flags = {"WilliamsFreeAComplete", "MooreRapportSexComplete", "MooreRapportBikeComplete", "LOC:MooresApartment"},
      .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
      .clockAfter = "d4 08:15", .has = {"MooresApartmentLocked", "MooreFriends", "MooreRapportSexComplete", "LOC:CoffeeShop"},
      .lacks = {"LOC:MooresApartment"},
@@ -204,24 +204,27 @@ const std::vector<RouteCase> kCases = {
          EXPECT_NE(file.find("MooreRapportSexComplete\n"), std::string::npos);
          EXPECT_NE(file.find("MooresApartmentLocked\n"), std::string::npos);
      }},
-    {.label = "r37f_FlirtedOnSunday", .scene = "MooreConversation", .flags = {"MooreRapportSexComplete"},
-     .clock = "d7 23:30", .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
-     .clockAfter = "d1 08:15"},
+    {.label = "r37f_FlirtedOnSunday", .scene = "MooreConversation",
+     .flags = {"WilliamsFreeAComplete", "MooreRapportSexComplete"}, .clock = "d7 23:30",
+     .rule = "37f", .goesTo = "conversationScene", .current = "KylerMorningHelp", .step = 1,
+     .clockAfter = "d1 08:15", .has = {"WilliamsFailed", "LOC:CoffeeShop"}},
     // The flirt comes first; the friendships it passes over keep their flags for a later interview.
     {.label = "r37f_BeforeBothFriends", .scene = "MooreConversation",
-     .flags = {"MooreRapportSexComplete", "HollyGoodFriend", "MooreGoodFriends"},
+     .flags = {"WilliamsFreeAComplete", "MooreRapportSexComplete", "HollyGoodFriend", "MooreGoodFriends"},
      .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
      .clockAfter = "d4 08:15", .has = {"HollyGoodFriend", "MooreGoodFriends"}, .lacksPerm = {"KylerGoodFriend"}},
     {.label = "r37f_BeforeMooreFriend", .scene = "MooreConversation",
-     .flags = {"MooreRapportSexComplete", "MooreGoodFriends"},
+     .flags = {"WilliamsFreeAComplete", "MooreRapportSexComplete", "MooreGoodFriends"},
      .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
      .clockAfter = "d4 08:15", .has = {"MooreGoodFriends"}, .lacks = {"KylerRompScold"}},
     {.label = "r37f_BeforeRepeatVisit", .scene = "MooreConversation",
-     .flags = {"MooreRapportSexComplete", "MooreGoodFriends", "KylerRompScold", "MooreGoodFriendsRepeat"},
+     .flags = {"WilliamsFreeAComplete", "MooreRapportSexComplete", "MooreGoodFriends", "KylerRompScold",
+               "MooreGoodFriendsRepeat"},
      .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
      .clockAfter = "d4 08:15", .has = {"MooreGoodFriendsRepeat", "LOC:CoffeeShop"}, .lacks = {"LOC:TamselHome"}},
     {.label = "r37a_BothFriends", .scene = "MooreConversation",
-     .flags = {"HollyGoodFriend", "MooreGoodFriends", "MooreRapportBikeComplete", "MooreQuestionInsuranceComplete"},
+     .flags = {"WilliamsFreeAComplete", "HollyGoodFriend", "MooreGoodFriends", "MooreRapportBikeComplete",
+               "MooreQuestionInsuranceComplete"},
      .rule = "37a", .goesTo = "conversationScene", .current = "KylerRomp", .step = 1, .clockAfter = "d4 08:15",
      .has = {"MooresApartmentLocked", "MooreFriends", "MooreInsuranceB"},
      .lacks = {"HollyGoodFriend", "MooreGoodFriends"}, .perm = {"KylerGoodFriend"},
@@ -231,7 +234,7 @@ const std::vector<RouteCase> kCases = {
          EXPECT_NE(file.find("MooresApartmentLocked\n"), std::string::npos);
          EXPECT_EQ(file.find("GoodFriends\n"), std::string::npos);
      }},
-    {.label = "r37b_MooreFriendOnly", .scene = "MooreConversation", .flags = {"MooreGoodFriends"},
+    {.label = "r37b_MooreFriendOnly", .scene = "MooreConversation", .flags = {"WilliamsFreeAComplete", "MooreGoodFriends"},
      .rule = "37b", .goesTo = "conversationScene", .current = "KylerHollyWarning", .step = 1,
      .clockAfter = "d4 08:15", .has = {"MooreGoodFriends", "MooresApartmentLocked"},
      .lacks = {"MooreFriends", "MooreInsuranceB"}, .lacksPerm = {"KylerGoodFriend"}},
@@ -250,13 +253,14 @@ const std::vector<RouteCase> kCases = {
     {.label = "r39_KylerHollyWarning", .scene = "KylerHollyWarning",
      .rule = "39", .goesTo = "displayMap", .current = "warehouseMap", .clockAfter = "d3 11:10",
      .has = {"KylerRompScold", "LOC:CoffeeShop"}},
-    {.label = "r40a_BothFriends", .scene = "HollyConversation", .flags = {"HollyGoodFriend", "MooreGoodFriends"},
+    {.label = "r40a_BothFriends", .scene = "HollyConversation",
+     .flags = {"WilliamsFreeAComplete", "HollyGoodFriend", "MooreGoodFriends"},
      .rule = "40a", .goesTo = "conversationScene", .current = "KylerRomp", .step = 1, .clockAfter = "d4 08:15",
      .lacks = {"HollyGoodFriend", "MooreGoodFriends"}, .lacksPerm = {"KylerGoodFriend"}},
     {.label = "r40b_RepeatVisit", .scene = "HollyConversation", .flags = {"HollyGoodFriend", "HollyGoodFriendRepeat"},
      .rule = "40b", .goesTo = "displayMap", .current = "warehouseMap", .clockAfter = "d3 11:10",
      .has = {"HollyGoodFriend", "LOC:TamselHome"}, .lacks = {"HollyGoodFriendRepeat"}},
-    {.label = "r40c_HollyFriendOnly", .scene = "HollyConversation", .flags = {"HollyGoodFriend"},
+    {.label = "r40c_HollyFriendOnly", .scene = "HollyConversation", .flags = {"WilliamsFreeAComplete", "HollyGoodFriend"},
      .rule = "40c", .goesTo = "conversationScene", .current = "KylerHollyWarning", .step = 1,
      .clockAfter = "d4 08:15"},
     {.label = "r40d_PlainVisit", .scene = "HollyConversation", .flags = {"HollyGoodFriend", "KylerRompScold"},
@@ -366,6 +370,44 @@ const std::vector<RouteCase> kCases = {
     {.label = "r49c_FirstCaseSupplierKnown", .scene = "endOfDayA", .investigate = "KylerCase",
      .flags = {"MooreQuestionSupplierComplete"}, .clock = "d4 22:00",
      .rule = "49c", .goesTo = "conversationScene", .current = "KylerGotoHollyCall", .step = 1, .music = P1},
+
+    // --- the nights the router jumps: measured against Williams's deadline like a night in bed ---
+    {.label = "n_FlirtOnWednesdayWilliamsHeld", .scene = "MooreConversation",
+     .flags = {"MooreRapportSexComplete", "LOC:MooresApartment"},
+     .rule = "37f", .goesTo = "conversationScene", .current = "KylerMorningHelp", .step = 1,
+     .clockAfter = "d4 08:15", .has = {"WilliamsFailed", "MooresApartmentLocked", "MooreRapportSexComplete", "LOC:CoffeeShop"}},
+    {.label = "n_FlirtOnWednesdayWilliamsCleared", .scene = "MooreConversation",
+     .flags = {"MooreRapportSexComplete", "WilliamsFreeAComplete"},
+     .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
+     .clockAfter = "d4 08:15", .lacks = {"WilliamsFailed"}},
+    // Tuesday night is still in time, in bed or not: the morning lands on Wednesday with the case alive.
+    {.label = "n_FlirtOnTuesdayWilliamsHeld", .scene = "MooreConversation", .flags = {"MooreRapportSexComplete"},
+     .clock = "d2 15:00", .rule = "37f", .goesTo = "conversationScene", .current = "KylerCafeSexWithMoore", .step = 1,
+     .clockAfter = "d3 08:15", .lacks = {"WilliamsFailed"}},
+    {.label = "n_BreakfastAfterMooreOnThursday", .scene = "MooreConversation", .flags = {"HollyGoodFriend", "MooreGoodFriends"},
+     .clock = "d4 14:00", .rule = "37a", .goesTo = "conversationScene", .current = "KylerMorningHelp", .step = 1,
+     .clockAfter = "d5 08:15", .has = {"WilliamsFailed"}, .lacks = {"HollyGoodFriend", "MooreGoodFriends"},
+     .perm = {"KylerGoodFriend"}},
+    {.label = "n_WarningAfterMooreOnFriday", .scene = "MooreConversation", .flags = {"MooreGoodFriends"},
+     .clock = "d5 11:00", .rule = "37b", .goesTo = "conversationScene", .current = "KylerMorningHelp", .step = 1,
+     .clockAfter = "d6 08:15", .has = {"WilliamsFailed", "MooreGoodFriends"}},
+    {.label = "n_BreakfastAfterHollyOnWednesday", .scene = "HollyConversation", .flags = {"HollyGoodFriend", "MooreGoodFriends"},
+     .rule = "40a", .goesTo = "conversationScene", .current = "KylerMorningHelp", .step = 1,
+     .clockAfter = "d4 08:15", .has = {"WilliamsFailed"}, .lacks = {"HollyGoodFriend", "MooreGoodFriends"}},
+    {.label = "n_BreakfastAfterHollyOnTuesday", .scene = "HollyConversation", .flags = {"HollyGoodFriend", "MooreGoodFriends"},
+     .clock = "d2 16:00", .rule = "40a", .goesTo = "conversationScene", .current = "KylerRomp", .step = 1,
+     .clockAfter = "d3 08:15", .lacks = {"WilliamsFailed"}},
+    {.label = "n_WarningAfterHollyOnSunday", .scene = "HollyConversation", .flags = {"HollyGoodFriend", "WilliamsFreeAComplete"},
+     .clock = "d7 12:00", .rule = "40c", .goesTo = "conversationScene", .current = "KylerMorningHelp", .step = 1,
+     .clockAfter = "d1 08:15", .has = {"WilliamsFailed"}},
+    // The night call after Stop Working notes a missed deadline too, and still leads to Holly's house.
+    {.label = "n_HollyCallOnWednesdayNight", .scene = "KylerGotoHollyCall", .flags = {"HollyEricEvansComplete"},
+     .clock = "d3 21:00", .rule = "47", .goesTo = "investigateScene", .current = "investigateScene",
+     .clockAfter = "d4 01:15", .music = Action, .has = {"WilliamsFailed"}, .investigateAfter = "investigateHollyHouse"},
+    {.label = "n_HollyCallWilliamsCleared", .scene = "KylerGotoHollyCall",
+     .flags = {"HollyEricEvansComplete", "WilliamsFreeAComplete"}, .clock = "d3 21:00",
+     .rule = "47", .goesTo = "investigateScene", .current = "investigateScene", .clockAfter = "d4 01:15",
+     .music = Action, .lacks = {"WilliamsFailed"}},
 
     // --- the overrides ---
     {.label = "o1_WilliamsCallFirst", .scene = "AtFBIDay", .flags = {"WilliamsFreeA", "MooreQuestionSupplierComplete"},
@@ -530,7 +572,7 @@ TEST(StoryRouter, ResumeAfterKylerRompFindsTheFriendshipSpent) {
         RouterGame first;
         first.game.data().currentScene = "MooreConversation";
         first.setClock("d3 10:30");
-        first.setFlags({"gameStarted", "HollyGoodFriend", "MooreGoodFriends"});
+        first.setFlags({"gameStarted", "WilliamsFreeAComplete", "HollyGoodFriend", "MooreGoodFriends"});
         ASSERT_EQ(first.enterRouter(), "conversationScene");
         ASSERT_EQ(first.game.ctx().lastStoryRule, "37a");
         files = first.savedFiles();
@@ -547,7 +589,7 @@ TEST(StoryRouter, ResumeAfterKylerRompFindsTheFriendshipSpent) {
 TEST(StoryRouter, FlirtTalkClearsTheFlirtAndKeepsTheFriendship) {
     RouterGame r;
     r.setClock("d3 10:30");
-    r.setFlags({"gameStarted", "MooreGoodFriends", "MooreRapportSexComplete"});
+    r.setFlags({"gameStarted", "WilliamsFreeAComplete", "MooreGoodFriends", "MooreRapportSexComplete"});
     const auto finish = [&](const char* scene) {
         r.game.data().currentScene = scene;
         r.game.data().nextSceneType = "Conversation";
@@ -576,7 +618,7 @@ TEST(StoryRouter, ResumeDuringTheFlirtTalkBringsItAgain) {
         RouterGame first;
         first.game.data().currentScene = "MooreConversation";
         first.setClock("d3 10:30");
-        first.setFlags({"gameStarted", "MooreRapportSexComplete"});
+        first.setFlags({"gameStarted", "WilliamsFreeAComplete", "MooreRapportSexComplete"});
         ASSERT_EQ(first.enterRouter(), "conversationScene");
         files = first.savedFiles();
     }
@@ -586,6 +628,97 @@ TEST(StoryRouter, ResumeDuringTheFlirtTalkBringsItAgain) {
     EXPECT_EQ(second.game.ctx().lastStoryRule, "37f");
     EXPECT_EQ(second.game.data().currentScene, "KylerCafeSexWithMoore");
     EXPECT_EQ(second.clock(), "d4 08:15");
+}
+
+// Finishing scene after scene through the router, as the chapters would hand over to it.
+struct Sequence {
+    RouterGame r;
+    std::string finish(const char* scene) {
+        r.game.data().currentScene = scene;
+        r.game.data().nextSceneType = "Conversation";
+        return r.enterRouter();
+    }
+    bool has(const char* flag) { return r.game.save().checkVariable(std::string(flag)); }
+};
+
+// Each way a Wednesday night can pass with Williams still held: in bed, or jumped over by the flirt's
+// coffee, Kyler's breakfast or his warning. Every one ends in Kyler's call that the case has failed and
+// the case starting over; with Williams cleared the same night leaves the case as it was.
+struct NightCase {
+    const char* label;
+    const char* scene;
+    std::vector<const char*> flags;
+    const char* clock;
+    const char* morningWhenCleared;
+};
+
+const NightCase kWednesdayNights[] = {
+    {"InBed", "SleepTamselHome", {}, "d3 22:00", "KylerMorningHelp"},
+    {"FlirtCoffee", "MooreConversation", {"MooreRapportSexComplete"}, "d3 15:00", "KylerCafeSexWithMoore"},
+    {"BreakfastAfterMoore", "MooreConversation", {"HollyGoodFriend", "MooreGoodFriends"}, "d3 15:00", "KylerRomp"},
+    {"BreakfastAfterHolly", "HollyConversation", {"HollyGoodFriend", "MooreGoodFriends"}, "d3 15:00", "KylerRomp"},
+    {"WarningAfterMoore", "MooreConversation", {"MooreGoodFriends"}, "d3 15:00", "KylerHollyWarning"},
+    {"WarningAfterHolly", "HollyConversation", {"HollyGoodFriend"}, "d3 15:00", "KylerHollyWarning"},
+};
+
+void startSecondCaseNight(Sequence& s, const NightCase& c, bool williamsCleared) {
+    s.r.setClock(c.clock);
+    s.r.game.data().currentInvestigate = "mooreWarehouse";
+    s.r.setFlags({"gameStarted", "MooreActive", "WilliamsActive"});
+    s.r.setFlags(c.flags);
+    if (williamsCleared) s.r.setFlags({"WilliamsFreeAComplete"});
+}
+
+TEST(StoryNights, AWednesdayNightWithWilliamsHeldRestartsTheCaseHoweverItPasses) {
+    for (const NightCase& c : kWednesdayNights) {
+        SCOPED_TRACE(c.label);
+        Sequence s;
+        startSecondCaseNight(s, c, false);
+        ASSERT_EQ(s.finish(c.scene), "conversationScene");
+        EXPECT_EQ(s.r.game.data().currentScene, "KylerMorningHelp");
+        EXPECT_EQ(s.r.clock(), "d4 08:15");
+        EXPECT_TRUE(s.has("WilliamsFailed"));
+        ASSERT_EQ(s.finish("KylerMorningHelp"), "conversationScene");
+        EXPECT_EQ(s.r.game.ctx().lastStoryRule, "46");
+        EXPECT_EQ(s.r.game.data().currentScene, "NewCaseCoffeeShop");
+        EXPECT_EQ(s.r.game.save().flags(), std::vector<std::string>{"gameStarted"});
+    }
+}
+
+TEST(StoryNights, AWednesdayNightWithWilliamsClearedKeepsTheCase) {
+    for (const NightCase& c : kWednesdayNights) {
+        SCOPED_TRACE(c.label);
+        Sequence s;
+        startSecondCaseNight(s, c, true);
+        ASSERT_EQ(s.finish(c.scene), "conversationScene");
+        EXPECT_EQ(s.r.game.data().currentScene, c.morningWhenCleared);
+        EXPECT_EQ(s.r.clock(), "d4 08:15");
+        EXPECT_FALSE(s.has("WilliamsFailed"));
+        EXPECT_NE(s.finish(c.morningWhenCleared), "conversationScene") << "the case goes on: map or case screen";
+        EXPECT_TRUE(s.has("MooreActive"));
+    }
+}
+
+// Kyler's breakfast is taken back to the morning of the interview's day, so it passes no night of its own:
+// Tuesday's breakfast leaves Tuesday to work, and the deadline falls on the Wednesday night in bed.
+TEST(StoryNights, TheBreakfastRewindPassesNoNight) {
+    Sequence s;
+    startSecondCaseNight(s, kWednesdayNights[3], false);
+    s.r.setClock("d2 15:00");
+    ASSERT_EQ(s.finish("HollyConversation"), "conversationScene");
+    EXPECT_EQ(s.r.game.data().currentScene, "KylerRomp");
+    EXPECT_EQ(s.finish("KylerRomp"), "displayMap");
+    EXPECT_EQ(s.r.clock(), "d2 08:15");
+    s.r.setClock("d2 22:00");
+    ASSERT_EQ(s.finish("SleepTamselHome"), "conversationScene");
+    EXPECT_EQ(s.r.clock(), "d3 08:15");
+    EXPECT_FALSE(s.has("WilliamsFailed"));
+    EXPECT_EQ(s.finish("KylerMorningHelp"), "PDACaseView");
+    s.r.setClock("d3 22:00");
+    ASSERT_EQ(s.finish("SleepTamselHome"), "conversationScene");
+    EXPECT_TRUE(s.has("WilliamsFailed"));
+    EXPECT_EQ(s.finish("KylerMorningHelp"), "conversationScene");
+    EXPECT_EQ(s.r.game.data().currentScene, "NewCaseCoffeeShop");
 }
 
 TEST(StoryRouter, ResumeAfterTheEndReturnsToTheMenu) {
