@@ -289,7 +289,7 @@ TEST(ChapterPlay, FlirtWithMooreBringsKylerNextMorning) {
     for (const auto& [answer, kept] : {std::pair{1, "TamselDeniedFlirting"}, std::pair{2, "TamselCalledItRapport"}}) {
         SCOPED_TRACE(kept);
         TestGame game;
-        game.data().day = 3;
+        game.data().day = 2; // Tuesday: the night before Kyler's talk keeps Williams's deadline
         game.data().time24Hour = 10;
         game.data().minutes = 30;
         ChapterPlayer player(game);
@@ -299,7 +299,7 @@ TEST(ChapterPlay, FlirtWithMooreBringsKylerNextMorning) {
         EXPECT_FALSE(game.save().checkVariable("MooreGoodFriends"));
         ASSERT_TRUE(game.runUntilScene("conversationScene", 2000));
         EXPECT_EQ(game.data().currentScene, "KylerCafeSexWithMoore");
-        EXPECT_EQ(game.data().day, 4);
+        EXPECT_EQ(game.data().day, 3);
         EXPECT_EQ(game.data().time24Hour, 8);
         EXPECT_EQ(game.data().minutes, 15);
         game.console().clear();
