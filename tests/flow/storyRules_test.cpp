@@ -650,15 +650,18 @@ struct NightCase {
     std::vector<const char*> flags;
     const char* clock;
     const char* morningWhenCleared;
+    const char* thenGoesTo; // the scene after that morning's chapter
 };
 
 const NightCase kWednesdayNights[] = {
-    {"InBed", "SleepTamselHome", {}, "d3 22:00", "KylerMorningHelp"},
-    {"FlirtCoffee", "MooreConversation", {"MooreRapportSexComplete"}, "d3 15:00", "KylerCafeSexWithMoore"},
-    {"BreakfastAfterMoore", "MooreConversation", {"HollyGoodFriend", "MooreGoodFriends"}, "d3 15:00", "KylerRomp"},
-    {"BreakfastAfterHolly", "HollyConversation", {"HollyGoodFriend", "MooreGoodFriends"}, "d3 15:00", "KylerRomp"},
-    {"WarningAfterMoore", "MooreConversation", {"MooreGoodFriends"}, "d3 15:00", "KylerHollyWarning"},
-    {"WarningAfterHolly", "HollyConversation", {"HollyGoodFriend"}, "d3 15:00", "KylerHollyWarning"},
+    {"InBed", "SleepTamselHome", {}, "d3 22:00", "KylerMorningHelp", "PDACaseView"},
+    {"FlirtCoffee", "MooreConversation", {"MooreRapportSexComplete"}, "d3 15:00", "KylerCafeSexWithMoore", "displayMap"},
+    {"BreakfastAfterMoore", "MooreConversation", {"HollyGoodFriend", "MooreGoodFriends"}, "d3 15:00", "KylerRomp",
+     "displayMap"},
+    {"BreakfastAfterHolly", "HollyConversation", {"HollyGoodFriend", "MooreGoodFriends"}, "d3 15:00", "KylerRomp",
+     "displayMap"},
+    {"WarningAfterMoore", "MooreConversation", {"MooreGoodFriends"}, "d3 15:00", "KylerHollyWarning", "displayMap"},
+    {"WarningAfterHolly", "HollyConversation", {"HollyGoodFriend"}, "d3 15:00", "KylerHollyWarning", "displayMap"},
 };
 
 void startSecondCaseNight(Sequence& s, const NightCase& c, bool williamsCleared) {
@@ -694,7 +697,7 @@ TEST(StoryNights, AWednesdayNightWithWilliamsClearedKeepsTheCase) {
         EXPECT_EQ(s.r.game.data().currentScene, c.morningWhenCleared);
         EXPECT_EQ(s.r.clock(), "d4 08:15");
         EXPECT_FALSE(s.has("WilliamsFailed"));
-        EXPECT_NE(s.finish(c.morningWhenCleared), "conversationScene") << "the case goes on: map or case screen";
+        EXPECT_EQ(s.finish(c.morningWhenCleared), c.thenGoesTo);
         EXPECT_TRUE(s.has("MooreActive"));
     }
 }
