@@ -124,7 +124,8 @@ void EvidenceCaseReview::create() {
                                                                   if (c.channel != voiceChannel_) return;
                                                                   voiceChannel_ = 0;
                                                                   ctx_.engine.audio().release(voice_);
-                                                              })});
+                                                              }),
+                                                              .group = engine::AudioGroup::Voices});
         arrivalFreesInput_ = false;
         screen_.input.release();
     }
