@@ -33,8 +33,10 @@ PropPlacement prop(const char* kind, float x, float y, float scale = 1, bool beh
 const std::vector<ViewRow>& rows() {
     static const std::vector<ViewRow> t = {
         // The burned warehouse on the Monday after the fire.
-        {"InvestigateMooreWarehouse/OutsideCLadder", "dogpatchOutside", "morning", "overcast", {},
+        {"InvestigateMooreWarehouse/OutsideCLadder", "dogpatchBack", "morning", "overcast", {},
          {prop("ladder", 290, 330, 0.9f)}},
+        {"InvestigateMooreWarehouse/OutsideB", "dogpatchSide", "morning", "overcast", {}, {}},
+        {"InvestigateMooreWarehouse/OutsideC", "dogpatchBack", "morning", "overcast", {}, {}},
         {"InvestigateMooreWarehouse/Outside", "dogpatchOutside", "morning", "overcast", {}, {}},
         {"InvestigateMooreWarehouse/InsideACloseUp", "dogpatchInside", "morning", "clear", {},
          {prop("brokenCrates", 640, 520, 1.2f)}},
@@ -44,6 +46,15 @@ const std::vector<ViewRow>& rows() {
         {"shootingRange/SunGlasses", "tableTop", "evening", "clear", {}, {}},
         {"shootingRange/Needle", "tableTop", "evening", "clear", {}, {}},
         {"shootingRange/Lighter", "tableTop", "evening", "clear", {}, {}},
+        // The flat's rooms, view by view: the way in, the living room and its sofa, the kitchen, the hallway,
+        // the bedroom, the closet end and the passage back to the range.
+        {"shootingRange/MainRoom_00001", "mockEntry", "evening", "clear", {}, {}},
+        {"shootingRange/MainRoom_00003", "mockSofa", "evening", "clear", {}, {}},
+        {"shootingRange/MainRoom_00004", "mockKitchen", "evening", "clear", {}, {}},
+        {"shootingRange/MainRoom_00005", "mockHallway", "evening", "clear", {}, {}},
+        {"shootingRange/MainRoom_00006", "mockBedroom", "evening", "clear", {}, {}},
+        {"shootingRange/MainRoom_00007", "mockClosetHall", "evening", "clear", {}, {}},
+        {"shootingRange/MainRoom_00008", "mockPassage", "evening", "clear", {}, {}},
         {"shootingRange/MainRoom", "mockApartment", "evening", "clear", {}, {}},
         // The Larkin Grand at night, working up to the fourteenth floor.
         {"Hotel/HotelEntrance", "hotelFront", "night", "clear", {}, {}},
@@ -51,7 +62,8 @@ const std::vector<ViewRow>& rows() {
         {"Hotel/DoorChoice", "hotelLobby", "night", "clear", {}, {}},
         {"Hotel/DoorStairsChoice", "hotelStairwell", "night", "clear", {}, {}},
         {"Hotel/ElevatorShaftView", "hotelStairwell", "night", "clear", {}, {}},
-        {"Hotel/Elevator", "hotelCorridor", "night", "clear", {}, {}},
+        {"Hotel/ElevatorHallway", "hotelCorridor", "night", "clear", {}, {}},
+        {"Hotel/Elevator", "serviceLift", "night", "clear", {}, {}}, // A to F: the ride up inside the lift
         {"Hotel/HotelHall", "hotelCorridor", "night", "clear", {}, {}},
         // Holly's house after the 911 call: the way in, the forced window, the hall, Moore in the kitchen.
         {"InvestigateHollyHouse/HollyHouseNight_00000", "hollyHouseOutside", "night", "clear", {}, {}},
