@@ -588,14 +588,16 @@ void hollyKitchen(Doc& d, const PlaceDef& s) {
     room(d, 0xC8E0DC, 0x8A6A4A, 470);
     window(d, s, 440, 50, 400, 220, "sea", 0xF4F4EE);
     wallCabinets(d, 40, 150, 0xF4F0E4, 240, 420);
-    wallCabinets(d, 40, 150, 0xF4F0E4, 870, 1280);
-    cabinets(d, 330, 0xF4F0E4, 0x6A5A4A, 240, 1280);
+    // The back door on the right-hand wall, the cabinets stopping short of it.
+    wallCabinets(d, 40, 150, 0xF4F0E4, 870, 940);
+    cabinets(d, 330, 0xF4F0E4, 0x6A5A4A, 240, 930);
+    door(d, 975, 210, 170, 260, 0x8A6A4A);
     slab(d, 40, 90, 190, 380, 0xF8F4E8, 8); // the fridge, with children's drawings
     rectC(d, 60, 130, 60, 50, 0xF0C040);
     rectC(d, 140, 160, 70, 50, 0x60A0E0);
     rectC(d, 80, 230, 80, 60, 0xE86A6A);
     for (int i = 0; i < 2; ++i) lamp(d, s, 450 + i * 380, 0, 0x2A7A76);
-    plant(d, 960, 390, 0.6f);
+    plant(d, 860, 390, 0.6f);
 }
 
 void hollyLivingRoom(Doc& d, const PlaceDef& s) {
