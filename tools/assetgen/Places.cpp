@@ -528,6 +528,23 @@ void hotelSuite(Doc& d, const PlaceDef& s) {
     glow(d, 900, 200, 260, 0xFFD890, 0.3f);
 }
 
+// The service passage behind the lobby: panelled walls and bare stretches where the bar's and the service
+// doors stand, a house phone between them.
+void hotelServiceHall(Doc& d, const PlaceDef&) {
+    room(d, 0x7A5A44, 0x4A3A30, 480, false);
+    for (int x = 0; x < 1280; x += 160) d << f("<rect x=\"%d\" y=\"60\" width=\"140\" height=\"380\" fill=\"none\" "
+                                             "stroke=\"#5a4232\" stroke-width=\"4\"/>", x + 10);
+    rectC(d, 280, 160, 220, 330, 0x6A4C38); // the bare stretches the doors go on
+    rectC(d, 780, 160, 220, 330, 0x6A4C38);
+    rectC(d, 320, 110, 140, 36, 0x3A1A10, 4);
+    label(d, 390, 136, 20, "BAR", 0xE8C870, "DejaVu Serif");
+    rectC(d, 820, 110, 140, 36, 0x2A2A2A, 4);
+    label(d, 890, 136, 18, "STAFF ONLY", 0xE0E0E0);
+    rectC(d, 610, 300, 50, 80, 0x2A2A2A, 6); // house phone
+    path(d, "M0 720L400 480H880L1280 720Z", 0x5A1A22);
+    glow(d, 640, 40, 300, 0xFFE0A0, 0.35f);
+}
+
 void hotelStairwell(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x7A7E80}, {1, 0x3A3E40}}));
     for (int i = 0; i < 9; ++i) {
@@ -1108,7 +1125,12 @@ void pierOutside(Doc& d, const PlaceDef& s) {
     glow(d, 200, 200, 100, 0xFFE0A0, 0.5f);
 }
 
-void pierWarehouse(Doc& d, const PlaceDef&) {
+void pierWarehouseHall(Doc& d, bool officeWall);
+void pierWarehouse(Doc& d, const PlaceDef&) { pierWarehouseHall(d, false); }
+// Where the side office opens off the hall: a plywood partition with a window in place of the left stacks.
+void pierOfficeWall(Doc& d, const PlaceDef&) { pierWarehouseHall(d, true); }
+
+void pierWarehouseHall(Doc& d, bool officeWall) {
     room(d, 0x3A3632, 0x2A2622, 500, false);
     // Roof trusses and a catwalk.
     std::string truss;
@@ -1121,7 +1143,15 @@ void pierWarehouse(Doc& d, const PlaceDef&) {
     stroke(d, rail, 0x4A4440, 4);
     stroke(d, "M0 150H1280", 0x5A5450, 6);
     // Stacks of crates down both sides and a bottling line at the back.
-    for (int side = 0; side < 2; ++side)
+    if (officeWall) {
+        slab(d, 0, 180, 560, 320, 0x7A6446, 2);
+        std::string seams;
+        for (int x = 120; x < 560; x += 120) seams += f("M%d 180V500", x);
+        stroke(d, seams, 0x5A4630, 3);
+        rectC(d, 40, 250, 150, 100, 0xE8D8A0, 2); // the office window, lit
+        stroke(d, "M115 250V350M40 300H190", 0x5A4630, 5);
+    }
+    for (int side = officeWall ? 1 : 0; side < 2; ++side)
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) {
                 float x = side ? 900 + c * 130.0f : 10 + c * 130.0f, y = 380 - r * 100.0f;
@@ -1304,6 +1334,7 @@ const std::map<std::string, Painter>& painters() {
         {"hotelCorridor", hotelCorridor},
         {"hotelSuite", hotelSuite},
         {"hotelStairwell", hotelStairwell},
+        {"hotelServiceHall", hotelServiceHall},
         {"hollyHouseOutside", hollyHouseOutside},
         {"hollyPorch", hollyPorch},
         {"hollyKitchen", hollyKitchen},
@@ -1339,6 +1370,7 @@ const std::map<std::string, Painter>& painters() {
         {"car", carInside},
         {"pierOutside", pierOutside},
         {"pierWarehouse", pierWarehouse},
+        {"pierOfficeWall", pierOfficeWall},
         {"dogpatchOutside", dogpatchOutside},
         {"dogpatchSide", dogpatchSide},
         {"dogpatchBack", dogpatchBack},

@@ -40,6 +40,15 @@ const std::vector<ViewRow>& rows() {
         {"InvestigateMooreWarehouse/Outside", "dogpatchOutside", "morning", "overcast", {}, {}},
         {"InvestigateMooreWarehouse/InsideACloseUp", "dogpatchInside", "morning", "clear", {},
          {prop("brokenCrates", 640, 520, 1.2f)}},
+        // The walk through the burnt hall: each stretch with what the fire left there, clear of the ways on.
+        {"InvestigateMooreWarehouse/InsideB", "dogpatchInside", "morning", "clear", {}, {prop("brokenCrates", 360, 520)}},
+        {"InvestigateMooreWarehouse/InsideC", "dogpatchInside", "morning", "clear", {}, {prop("crate", 1010, 500, 0.9f)}},
+        {"InvestigateMooreWarehouse/InsideD", "dogpatchInside", "morning", "clear", {},
+         {prop("brokenCrates", 560, 530, 1.2f), prop("glassShards", 640, 610)}},
+        {"InvestigateMooreWarehouse/InsideE", "dogpatchInside", "morning", "clear", {}, {prop("crateStack", 300, 430, 0.9f)}},
+        {"InvestigateMooreWarehouse/InsideF", "dogpatchInside", "morning", "clear", {}, {prop("brokenCrates", 300, 520, 0.8f)}},
+        {"InvestigateMooreWarehouse/InsideG", "dogpatchInside", "morning", "clear", {}, {prop("workLamp", 980, 470)}},
+        {"InvestigateMooreWarehouse/InsideH", "dogpatchInside", "morning", "clear", {}, {prop("crate", 420, 520)}},
         {"InvestigateMooreWarehouse/Inside", "dogpatchInside", "morning", "clear", {}, {prop("glassShards", 640, 600)}},
         // The training practical: the mock apartment after eight in the evening.
         {"shootingRange/exit", "mockApartmentDoor", "evening", "clear", {}, {}},
@@ -59,8 +68,8 @@ const std::vector<ViewRow>& rows() {
         // The Larkin Grand at night, working up to the fourteenth floor.
         {"Hotel/HotelEntrance", "hotelFront", "night", "clear", {}, {}},
         {"Hotel/HotelLobby", "hotelLobby", "night", "clear", {}, {}},
-        {"Hotel/DoorChoice", "hotelLobby", "night", "clear", {}, {}},
         {"Hotel/DoorStairsChoice", "hotelStairwell", "night", "clear", {}, {}},
+        {"Hotel/DoorChoice", "hotelServiceHall", "night", "clear", {}, {}},
         {"Hotel/ElevatorShaftView", "hotelStairwell", "night", "clear", {}, {}},
         {"Hotel/ElevatorHallway", "hotelCorridor", "night", "clear", {}, {}},
         {"Hotel/Elevator", "serviceLift", "night", "clear", {}, {}}, // A to F: the ride up inside the lift
@@ -84,6 +93,7 @@ const std::vector<ViewRow>& rows() {
              return f;
          }()},
          {}},
+        {"WallyWarehouse/warehouse_00009", "pierOfficeWall", "night", "clear", {}, {}},
         {"WallyWarehouse/", "pierWarehouse", "night", "clear", {}, {}},
     };
     return t;
