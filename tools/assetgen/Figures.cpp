@@ -165,7 +165,8 @@ const std::map<std::string, Pose>& poses() {
         p["slumped"].headTilt = 24;
         p["slumped"].headDrop = 22;
         p["slumped"].closedEyes = true;
-        for (auto& [name, pose] : p) pose.seated = name.rfind("seated", 0) == 0;
+        // Tied to a chair and slumped in it are seated too.
+        for (auto& [name, pose] : p) pose.seated = name.rfind("seated", 0) == 0 || name == "tied" || name == "slumped";
         return p;
     }();
     return t;
