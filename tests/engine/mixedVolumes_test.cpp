@@ -9,6 +9,7 @@
 
 #include "EngineFixture.h"
 #include "engine/media/Audio.h"
+#include "tools/assetgen/Audio.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -58,17 +59,22 @@ protected:
         eng_.reset();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    // RMS in dB below full scale of what the mixer wrote over `ms`, after letting a volume change reach
-    // the device (a few of its 23 ms buffers).
-    double heardDb(int ms = 300) {
+    // What the mixer wrote over `ms` (interleaved stereo), after letting a change reach the device (a few of
+    // its 23 ms buffers).
+    std::vector<int16_t> heard(int ms) {
         std::this_thread::sleep_for(150ms);
         const auto from = std::filesystem::file_size(out_);
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         const auto to = std::filesystem::file_size(out_);
         std::ifstream in(out_, std::ios::binary);
         in.seekg(std::streamoff(from));
-        std::vector<int16_t> s((to - from) / 2);
+        std::vector<int16_t> s((to - from) / 4 * 2);
         in.read(reinterpret_cast<char*>(s.data()), std::streamsize(s.size() * 2));
+        return s;
+    }
+    // RMS in dB below full scale of what the mixer wrote over `ms`.
+    double heardDb(int ms = 300) {
+        const std::vector<int16_t> s = heard(ms);
         double sum = 0;
         for (int16_t v : s) sum += double(v) * v;
         return s.empty() ? -999 : 10 * std::log10(sum / double(s.size()) / (32768.0 * 32768.0) + 1e-20);
@@ -112,6 +118,40 @@ TEST_F(MixedOutput, EachGroupFollowsItsVolumeAndZeroIsSilent) {
     audio.setGroupVolume(AudioGroup::Music, 0);
     audio.play(cases[0].sound, {.loops = -1, .group = AudioGroup::Music});
     EXPECT_LT(heardDb(), -90) << "music started at 0 %";
+}
+
+// A looping track runs on through its loop point: no gap and no dip where it starts again, as the player hears it.
+TEST_F(MixedOutput, AMusicLoopPlaysOnThroughItsSeam) {
+    // Exactly 441 periods of 441 Hz in a second, so the wave itself runs on across the loop point.
+    assetgen::PcmClip loop;
+    loop.channels = 2;
+    for (int i = 0; i < 44100; ++i) {
+        const float v = 0.3f * std::sin(6.2831853f * 441.0f * float(i) / 44100.0f);
+        loop.samples.push_back(v);
+        loop.samples.push_back(v);
+    }
+    ASSERT_TRUE(assetgen::writeOgg(temp_.path() / "res/loop.ogg", loop));
+    auto& audio = eng_->audio();
+    auto track = audio.loadStream("loop.ogg");
+    ASSERT_TRUE(track);
+    ASSERT_GT(audio.play(track, {.loops = -1, .group = AudioGroup::Music}), 0);
+    const std::vector<int16_t> s = heard(2600); // two loop points at least
+    ASSERT_GT(s.size(), 2u * 44100 * 2);
+    // Every 5 ms window holds the tone at its level (a gap or a restart from silence would dip).
+    const size_t window = 2 * 220;
+    double quietest = 0;
+    for (size_t at = 0; at + window <= s.size(); at += window) {
+        double sum = 0;
+        for (size_t i = at; i < at + window; i += 2) sum += double(s[i]) * s[i];
+        const double db = 10 * std::log10(sum / double(window / 2) / (32768.0 * 32768.0) + 1e-20);
+        quietest = at == 0 ? db : std::min(quietest, db);
+    }
+    EXPECT_GT(quietest, 20 * std::log10(0.3 / std::sqrt(2.0)) - 1.5) << "the loop dips where it starts again";
+    // And nowhere does the wave jump further than a sine of this pitch moves in one sample, with room for
+    // the codec.
+    int jump = 0;
+    for (size_t i = 2; i < s.size(); i += 2) jump = std::max(jump, std::abs(int(s[i]) - int(s[i - 2])));
+    EXPECT_LT(jump, int(0.3 * 32768 * 6.2831853 * 441 / 44100 * 1.6)) << "a click at the seam";
 }
 
 } // namespace
