@@ -380,7 +380,9 @@ void InvestigateManager::playShootingSound(int number) {
     if (it == shootSounds_.end() || !it->second) return;
     // The instructor's comments are spoken lines: they follow the voices' volume, the shots the effects'.
     const bool spoken = number == HeadComment || number == MissComment;
-    ctx_.engine.audio().play(it->second, {.group = spoken ? engine::AudioGroup::Voices : engine::AudioGroup::Effects});
+    engine::PlayOptions options;
+    options.group = spoken ? engine::AudioGroup::Voices : engine::AudioGroup::Effects;
+    ctx_.engine.audio().play(it->second, std::move(options));
 }
 
 // --- the end of a sequence ---

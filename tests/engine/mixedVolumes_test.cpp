@@ -102,7 +102,7 @@ TEST_F(MixedOutput, EachGroupFollowsItsVolumeAndZeroIsSilent) {
         ASSERT_TRUE(c.sound) << name;
         for (AudioGroup g : {AudioGroup::Music, AudioGroup::Voices, AudioGroup::Effects})
             audio.setGroupVolume(g, g == c.group ? 100 : 0); // the other groups turned off must not matter
-        const int channel = audio.play(c.sound, {.loops = -1, .group = c.group});
+        const int channel = audio.play(c.sound, {.loops = -1, .onComplete = nullptr, .group = c.group});
         ASSERT_GT(channel, 0) << name;
         for (int i = 0; i < 20; ++i) eng_->step(10 * i); // a clip decoded aside starts from the loop
         const double full = heardDb();
@@ -116,7 +116,7 @@ TEST_F(MixedOutput, EachGroupFollowsItsVolumeAndZeroIsSilent) {
     }
     // A track started while its group is at 0 % is never heard at full volume first.
     audio.setGroupVolume(AudioGroup::Music, 0);
-    audio.play(cases[0].sound, {.loops = -1, .group = AudioGroup::Music});
+    audio.play(cases[0].sound, {.loops = -1, .onComplete = nullptr, .group = AudioGroup::Music});
     EXPECT_LT(heardDb(), -90) << "music started at 0 %";
 }
 
@@ -134,7 +134,7 @@ TEST_F(MixedOutput, AMusicLoopPlaysOnThroughItsSeam) {
     auto& audio = eng_->audio();
     auto track = audio.loadStream("loop.ogg");
     ASSERT_TRUE(track);
-    ASSERT_GT(audio.play(track, {.loops = -1, .group = AudioGroup::Music}), 0);
+    ASSERT_GT(audio.play(track, {.loops = -1, .onComplete = nullptr, .group = AudioGroup::Music}), 0);
     const std::vector<int16_t> s = heard(2600); // two loop points at least
     ASSERT_GT(s.size(), 2u * 44100 * 2);
     // Every 5 ms window holds the tone at its level (a gap or a restart from silence would dip).
