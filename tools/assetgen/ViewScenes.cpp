@@ -73,6 +73,10 @@ const std::vector<ViewRow>& rows() {
         {"Hotel/ElevatorShaftView", "hotelStairwell", "night", "clear", {}, {}},
         {"Hotel/ElevatorHallway", "hotelCorridor", "night", "clear", {}, {}},
         {"Hotel/Elevator", "serviceLift", "night", "clear", {}, {}}, // A to F: the ride up inside the lift
+        // Down the fourteenth floor's hall: a cart left out, a chair, and room service outside the suite.
+        {"Hotel/HotelHall00001", "hotelCorridor", "night", "clear", {}, {prop("serviceCart", 1010, 560, 0.7f)}},
+        {"Hotel/HotelHall00003", "hotelCorridor", "night", "clear", {}, {prop("chair", 300, 560, 0.8f)}},
+        {"Hotel/HotelHall00004", "hotelCorridor", "night", "clear", {}, {prop("serviceCart", 880, 540, 0.6f)}},
         {"Hotel/HotelHall", "hotelCorridor", "night", "clear", {}, {}},
         // Holly's house after the 911 call: the way in, the forced window, the hall, Moore in the kitchen.
         {"InvestigateHollyHouse/HollyHouseNight_00000", "hollyHouseOutside", "night", "clear", {}, {}},
@@ -94,6 +98,11 @@ const std::vector<ViewRow>& rows() {
          }()},
          {}},
         {"WallyWarehouse/warehouse_00009", "pierOfficeWall", "night", "clear", {}, {}},
+        // Along the forgery line, what stands between the stacks at each stretch.
+        {"WallyWarehouse/warehouse_00003", "pierWarehouse", "night", "clear", {}, {prop("forklift", 230, 520, 0.8f)}},
+        {"WallyWarehouse/warehouse_00005", "pierWarehouse", "night", "clear", {}, {prop("fuelBarrel", 1050, 520)}},
+        {"WallyWarehouse/warehouse_00006", "pierWarehouse", "night", "clear", {}, {prop("crateStack", 250, 430, 0.9f)}},
+        {"WallyWarehouse/warehouse_00007", "pierWarehouse", "night", "clear", {}, {prop("workLamp", 980, 470)}},
         {"WallyWarehouse/", "pierWarehouse", "night", "clear", {}, {}},
     };
     return t;
