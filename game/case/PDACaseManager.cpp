@@ -186,7 +186,8 @@ void PDACaseManager::playVoice(const std::string& path) {
                                             if (c.channel != voiceChannel_) return;
                                             voiceChannel_ = 0;
                                             ctx_.engine.audio().release(voice_);
-                                        })});
+                                        }),
+                                        .group = engine::AudioGroup::Voices});
 }
 
 bool PDACaseManager::onCharSelect(const engine::TouchEvent& event) {

@@ -143,7 +143,9 @@ void EvidenceCaseReview::explainBeforeThePhoto() {
         voiceChannel_ = 0;
         ctx_.engine.audio().release(voice_);
     });
-    if (voice_) voiceChannel_ = ctx_.engine.audio().play(voice_, {.loops = 0, .onComplete = std::move(done)});
+    if (voice_)
+        voiceChannel_ = ctx_.engine.audio().play(
+            voice_, {.loops = 0, .onComplete = std::move(done), .group = engine::AudioGroup::Voices});
     arrivalFreesInput_ = false;
     screen_.input.release();
 }

@@ -301,7 +301,7 @@ void InvestigateManager::playViewVoice(ViewEntry& view) {
                                                               const engine::AudioCompletion& c) {
         auto t = token.lock();
         if (t && *t) onVoiceEnded(c);
-    }});
+    }, .group = engine::AudioGroup::Voices});
     if (channel) {
         voiceChannel_ = channel;
         voicePlaying_ = true;

@@ -377,7 +377,12 @@ void InvestigateManager::recoil(double d) {
 
 void InvestigateManager::playShootingSound(int number) {
     auto it = shootSounds_.find(number);
-    if (it != shootSounds_.end() && it->second) ctx_.engine.audio().play(it->second);
+    if (it == shootSounds_.end() || !it->second) return;
+    // The instructor's comments are spoken lines: they follow the voices' volume, the shots the effects'.
+    const bool spoken = number == HeadComment || number == MissComment;
+    engine::PlayOptions options;
+    options.group = spoken ? engine::AudioGroup::Voices : engine::AudioGroup::Effects;
+    ctx_.engine.audio().play(it->second, std::move(options));
 }
 
 // --- the end of a sequence ---

@@ -280,7 +280,8 @@ void B3scanATest::playVoice(const std::string& path) {
                                                  voice_.reset();
                                                  voiceChannel_ = 0;
                                              }
-                                         })});
+                                         }),
+                                         .group = engine::AudioGroup::Voices});
 }
 
 void B3scanATest::stopVoice() {

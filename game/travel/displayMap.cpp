@@ -13,6 +13,10 @@ namespace tamsel {
 
 namespace {
 
+// The map pictures are drawn by day; from eight in the evening to six in the morning the city lies under a
+// night shade, so the map agrees with the clock above it.
+bool afterDark(int hour) { return hour >= 20 || hour < 6; }
+
 constexpr const char* kSheetModule = "Map.sfmapNew";
 constexpr double kMarkerScale = 1.2, kPlayerScale = 0.75, kRingScale = 0.75;
 constexpr double kMessageDim = 0.85;
@@ -89,6 +93,12 @@ void DisplayMap::buildMap() {
     descriptor_ = &ctx_.sheets->get(kSheetModule);
     sheet_ = ctx_.engine.graphics().newImageSheet(descriptor_->imageFile(), descriptor_->getSheet());
     view().insert(ctx_.engine.graphics().newImage(mapId_ == 1 ? "Map/Map1.jpg" : "Map/Map2.jpg", 0, 0));
+    if (afterDark(ctx_.passedData.time24Hour.value_or(8))) {
+        auto shade = ctx_.engine.graphics().newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
+        shade->fill = {12, 10, 40, 130};
+        shade->name = "nightShade";
+        view().insert(shade);
+    }
     ringGroup_ = std::make_shared<engine::Group>();
     itemGroup_ = std::make_shared<engine::Group>();
     topGroup_ = std::make_shared<engine::Group>();

@@ -296,8 +296,9 @@ TEST_P(KylerArrangements, FirstMatchingRowLocksHidesTravelAndSpeaks) {
     EXPECT_FALSE(m.travelButton()->isVisible);
     EXPECT_EQ(m.stopWorkingButton()->isVisible, c.stopWorkingShown);
     bool speaking = false;
-    for (const auto& p : g.engine().audio().playing()) speaking = speaking || p.path == c.voice;
-    EXPECT_TRUE(speaking) << c.voice;
+    for (const auto& p : g.engine().audio().playing())
+        speaking = speaking || (p.path == c.voice && p.group == engine::AudioGroup::Voices);
+    EXPECT_TRUE(speaking) << c.voice << ", at the voices' volume";
     if (c.arrangement == 1) {
         EXPECT_EQ(m.evidenceButton()->alpha, 0);
         g.advance(3900);

@@ -100,8 +100,9 @@ TEST_F(Review, KylerPhotoBeforePublishingPulsesOneLockedSlotAndUnlocksItsChapter
     g.gotoScene("evidenceCaseReview");
     EXPECT_EQ(r().inputState(), 0) << "the voice line frees the page at once";
     bool speaking = false;
-    for (const auto& p : g.engine().audio().playing()) speaking = speaking || p.path == "ConversationAudio/TVO12.ogg";
-    EXPECT_TRUE(speaking);
+    for (const auto& p : g.engine().audio().playing())
+        speaking = speaking || (p.path == "ConversationAudio/TVO12.ogg" && p.group == engine::AudioGroup::Voices);
+    EXPECT_TRUE(speaking) << "the page's voice line, at the voices' volume";
     g.advance(1000);
     EXPECT_EQ(row(), "-L-");
     EXPECT_TRUE(r().pulsing());

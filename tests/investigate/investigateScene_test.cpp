@@ -193,6 +193,17 @@ TEST_F(Investigation, TapsDuringAVoiceClipDoNothingAndCostNothing) {
     EXPECT_EQ(tapMinutes(600, 400), 2);
 }
 
+TEST_F(Investigation, AViewsVoiceClipFollowsTheVoicesVolume) {
+    copy("ConversationAudio/PMW1.ogg");
+    writeItems(kFile, spot(1, 500, 300, 700, 500, R"("nextId": 2)"));
+    start("mooreWarehouse");
+    ASSERT_TRUE(manager().voicePlaying());
+    const auto heard = game().engine().audio().playing();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].path, "ConversationAudio/PMW1.ogg");
+    EXPECT_EQ(heard[0].group, engine::AudioGroup::Voices);
+}
+
 TEST_F(Investigation, AViewSpeaksOnlyTheFirstTimeItShows) {
     copy("ConversationAudio/PMW1.ogg");
     writeItems(kFile, spot(1, 500, 300, 700, 500, R"("nextId": 1)"));

@@ -119,6 +119,19 @@ TEST_F(Shooting, AHeadHitIsAMissAndEachCommentSpeaksOncePerRun) {
     EXPECT_FALSE(playingNow("ConversationAudio/PT3.ogg"));
 }
 
+TEST_F(Shooting, TheInstructorsCommentsFollowTheVoicesVolumeAndTheShotsTheEffects) {
+    writeTraining();
+    start("shootingTraining", {}, 1600);
+    shootAt(656, 290); // a head hit: two ricochets and both comments
+    int spoken = 0;
+    for (const auto& p : game().engine().audio().playing()) {
+        const bool comment = p.path.rfind("ConversationAudio/", 0) == 0;
+        spoken += comment;
+        EXPECT_EQ(p.group, comment ? engine::AudioGroup::Voices : engine::AudioGroup::Effects) << p.path;
+    }
+    EXPECT_EQ(spoken, 2);
+}
+
 TEST_F(Shooting, GunshotsTakeTurns) {
     writeTraining();
     start("shootingTraining", {}, 1600);

@@ -99,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterviewHours,
                                            HourCase{20, "TamselHome", true},
                                            HourCase{23, "MooresWarehouse", false}));
 
+TEST(GeneralMap, TheMapIsShadedAfterDarkAndClearByDay) {
+    const std::pair<int, bool> hours[] = {{10, false}, {19, false}, {20, true}, {23, true}, {24, true}, {5, true}, {6, false}};
+    for (auto [hour, dark] : hours) {
+        MapGame g;
+        g.open(3, "FBIOffice", hour);
+        EXPECT_EQ(g.find("nightShade") != nullptr, dark) << hour << ":00";
+    }
+    MapGame first; // the first map too, should it ever be shown at night
+    first.open(1, nullptr, 22);
+    EXPECT_NE(first.find("nightShade"), nullptr);
+}
+
 TEST(GeneralMap, HomeAndTheOfficeAtAnyHour) {
     MapGame g;
     g.open(3, "TamselHome", 23);

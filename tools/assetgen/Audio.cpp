@@ -1,6 +1,7 @@
 #include "tools/assetgen/Audio.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -139,6 +140,33 @@ bool writeOgg(const fs::path& path, const PcmClip& clip, float quality) {
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
     return std::fclose(f) == 0;
+}
+
+std::optional<PcmClip> readOgg(const fs::path& path) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.string().c_str(), &vf) != 0) return std::nullopt;
+    PcmClip clip;
+    const vorbis_info* info = ov_info(&vf, -1);
+    clip.rate = info ? int(info->rate) : kRate;
+    clip.channels = info ? info->channels : 1;
+    char buffer[8192];
+    int section = 0;
+    for (long n; (n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;) {
+        const auto* s = reinterpret_cast<const int16_t*>(buffer);
+        for (long i = 0; i < n / 2; ++i) clip.samples.push_back(s[i] / 32768.0f);
+    }
+    ov_clear(&vf);
+    return clip;
+}
+
+PeakReport peaks(const PcmClip& clip) {
+    PeakReport r;
+    for (float s : clip.samples) {
+        const float a = std::fabs(s);
+        r.peak = std::max(r.peak, a);
+        if (a >= 32767.0f / 32768.0f) ++r.clipped;
+    }
+    return r;
 }
 
 bool writeSound(const fs::path& path, const PcmClip& clip) {

@@ -23,6 +23,8 @@ bool writeWav(const std::filesystem::path& path, const PcmClip& clip);
 std::optional<PcmClip> readWav(const std::filesystem::path& path);
 // Vorbis VBR at the given quality (-0.1..1); the stream keeps the exact sample count.
 bool writeOgg(const std::filesystem::path& path, const PcmClip& clip, float quality = 0.4f);
+// Decodes an Ogg Vorbis file as the game's mixer will hear it: 16-bit samples, clamped at full scale.
+std::optional<PcmClip> readOgg(const std::filesystem::path& path);
 // By extension: ".ogg" is Vorbis, anything else WAV.
 bool writeSound(const std::filesystem::path& path, const PcmClip& clip);
 
@@ -85,8 +87,11 @@ void normalise(PcmClip& clip, float peak = 0.89f);
 
 // The mix, set in the files since the game plays everything at full volume: voices clearly above the
 // music, effects in between by their peaks. Levels are RMS in dB below full scale.
-constexpr float kVoiceRmsDb = -16.0f;  // over the spoken parts of a clip (silence below -50 dB left out)
-constexpr float kMusicRmsDb = -28.0f;  // over the whole loop: 12 dB under the voices
+constexpr float kVoiceRmsDb = -18.0f;  // over the spoken parts of a clip (silence below -50 dB left out)
+constexpr float kMusicRmsDb = -30.0f;  // over the whole loop: 12 dB under the voices
+// Voices keep headroom: peaks rounded off below -2 dBFS before encoding, and no decoded peak above -1.5 dBFS.
+constexpr float kVoicePeakLimit = 0.794f;
+constexpr float kVoiceCeiling = 0.841f;
 constexpr float kEffectPeak = 0.5f;    // -6 dB peaks for the short effects
 constexpr float kSpeechGateDb = -50.0f;
 
@@ -95,6 +100,13 @@ double rmsDb(const PcmClip& clip, float gateDb = -200.0f);
 // Scales the clip to the given RMS level (measured with the gate); peaks above 3/4 of `peakLimit` are
 // rounded off softly so none passes it.
 void levelTo(PcmClip& clip, float targetDb, float peakLimit, float gateDb = -200.0f);
+// What a clip's loudest moments do: the peak (0..1) and how many samples sit at full scale.
+struct PeakReport {
+    float peak = 0;
+    size_t clipped = 0;
+    double peakDb() const { return peak > 0 ? 20 * std::log10(double(peak)) : -200.0; }
+};
+PeakReport peaks(const PcmClip& clip);
 // Short fades at both ends so a one-shot sound never clicks.
 void edgeFades(PcmClip& clip, float seconds = 0.004f);
 

@@ -98,6 +98,7 @@ struct Pose {
     bool holdBoth = false; // the held item sits between both hands
     bool ropes = false;
     float lookY = 0;       // pupils up (-) or down (+)
+    bool seated = false;   // on a seat: the lap comes toward us and the shins hang from the seat's edge
 };
 
 const Limb kArmA{-92, 222, -88, 322}, kArmB{92, 222, 88, 322};
@@ -164,6 +165,8 @@ const std::map<std::string, Pose>& poses() {
         p["slumped"].headTilt = 24;
         p["slumped"].headDrop = 22;
         p["slumped"].closedEyes = true;
+        // Tied to a chair and slumped in it are seated too.
+        for (auto& [name, pose] : p) pose.seated = name.rfind("seated", 0) == 0 || name == "tied" || name == "slumped";
         return p;
     }();
     return t;
@@ -205,8 +208,76 @@ std::string hand(svg::Doc& d, float x, float y, const Look& l) {
     return f("<g transform=\"translate(%.1f %.1f)\"><ellipse rx=\"16\" ry=\"17\" fill=\"%s\"/></g>", x, y, g.c_str());
 }
 
-std::string legs(svg::Doc& d, const Look& l, const Pose& p) {
+// What a seated figure sits on, drawn with it: the back shows behind the shoulders even when the picture
+// cuts the figure off at the waist, so nobody seated reads as standing in front of an empty chair.
+struct SeatLook {
+    float halfWidth, backTop;
+    uint32_t colour;
+    bool arms, slats;
+};
+const std::map<std::string, SeatLook>& seats() {
+    static const std::map<std::string, SeatLook> t = {
+        {"chair", {118, 150, 0x4A3A2E, false, false}}, {"armchair", {178, 96, 0x5A3A2A, true, false}},
+        {"sofa", {340, 150, 0x4A5A6A, true, false}},   {"bench", {320, 170, 0x6A4A2E, false, true}},
+        {"none", {0, 0, 0, false, false}},
+    };
+    return t;
+}
+
+SeatLook seatOf(const FigureDef& s) {
+    auto it = seats().find(s.seat);
+    SeatLook k = it == seats().end() ? seats().at("chair") : it->second;
+    if (s.seatColour) k.colour = s.seatColour;
+    return k;
+}
+
+std::string seatBack(const SeatLook& k) {
+    if (k.halfWidth <= 0) return "";
+    if (k.slats) {
+        std::string out;
+        for (int i = 0; i < 3; ++i)
+            out += f("<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"34\" rx=\"6\" fill=\"%s\"/>", -k.halfWidth,
+                     k.backTop + i * 52, 2 * k.halfWidth, hex(shade(k.colour, 1.0f - 0.08f * i)).c_str());
+        return out;
+    }
+    return f("<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" rx=\"36\" fill=\"%s\"/>", -k.halfWidth,
+             k.backTop, 2 * k.halfWidth, 380 - k.backTop, hex(shade(k.colour, 0.85f)).c_str());
+}
+
+std::string seatArms(const SeatLook& k) {
+    if (!k.arms) return "";
+    std::string out;
+    for (float side : {-1.0f, 1.0f})
+        out += f("<rect x=\"%.0f\" y=\"250\" width=\"70\" height=\"170\" rx=\"28\" fill=\"%s\"/>",
+                 side < 0 ? -k.halfWidth - 10 : k.halfWidth - 60, hex(k.colour).c_str());
+    return out;
+}
+
+// Seen from the front a seated figure's thighs are short and round toward us, over the seat's front edge.
+std::string seatedLegs(const Look& l, const std::string& cloth, const SeatLook& k) {
+    std::string out;
+    if (k.halfWidth > 0) {
+        const float w = std::max(k.halfWidth, 128.0f);
+        out += f("<rect x=\"%.0f\" y=\"336\" width=\"%.0f\" height=\"50\" rx=\"14\" fill=\"%s\"/>", -w, 2 * w,
+                 hex(k.colour).c_str());
+        out += f("<rect x=\"%.0f\" y=\"380\" width=\"%.0f\" height=\"26\" rx=\"6\" fill=\"%s\"/>", -w + 8,
+                 2 * w - 16, hex(shade(k.colour, 0.65f)).c_str());
+        out += f("<path d=\"M%.0f 400V560M%.0f 400V560\" stroke=\"%s\" stroke-width=\"14\"/>", -w + 18, w - 18,
+                 hex(shade(k.colour, 0.6f)).c_str());
+    }
+    for (float x : {-46.0f, 46.0f}) {
+        out += limb(x, 384, {x * 1.05f, 470, x * 1.08f, 540}, 50, 46, cloth);
+        const float dir = x >= 0 ? 1 : -1;
+        out += f("<ellipse cx=\"%.1f\" cy=\"558\" rx=\"34\" ry=\"15\" fill=\"%s\"/>", x * 1.08f + 12 * dir,
+                 hex(l.shoes).c_str());
+        out += f("<ellipse cx=\"%.1f\" cy=\"360\" rx=\"50\" ry=\"40\" fill=\"%s\"/>", x * 0.9f, cloth.c_str());
+    }
+    return out;
+}
+
+std::string legs(svg::Doc& d, const Look& l, const Pose& p, const SeatLook& seat) {
     std::string cloth = d.linear(-60, 0, 60, 0, {{0, shade(l.trousers, 1.15f)}, {1, shade(l.trousers, 0.7f)}});
+    if (p.seated) return seatedLegs(l, cloth, seat);
     std::string out;
     for (const Limb* lg : {&p.legA, &p.legB}) {
         float hx = lg == &p.legA ? -32 : 32;
@@ -534,6 +605,7 @@ const std::vector<std::string>& figureExpressions() {
     return v;
 }
 bool isFigurePerson(const std::string& who) { return looks().count(personKey(who)) > 0; }
+bool isFigureSeat(const std::string& seat) { return seats().count(seat) > 0; }
 bool isFigurePose(const std::string& pose) { return poses().count(pose) > 0; }
 bool isFigureExpression(const std::string& e) { return faces().count(e) > 0; }
 
@@ -553,7 +625,12 @@ void drawFigure(svg::Doc& d, const FigureDef& s) {
     auto li = looks().find(personKey(s.who));
     auto pi = poses().find(s.pose);
     if (li == looks().end()) return;
-    const Look& l = li->second;
+    Look l = li->second;
+    if (s.jacketOff) { // the shirt all over, no lapels, no jacket's cloth pattern
+        l.top = l.under;
+        l.lapels = false;
+        l.pattern = 0;
+    }
     const Pose& p = pi == poses().end() ? poses().at("standing") : pi->second;
     float flip = s.facing < 0 ? -1.0f : 1.0f;
     float turn = s.facing == 0 ? 0.0f : 0.55f;
@@ -564,7 +641,9 @@ void drawFigure(svg::Doc& d, const FigureDef& s) {
     if (p.legs && p.rotate == 0)
         out += f("<ellipse cx=\"0\" cy=\"%.0f\" rx=\"%.0f\" ry=\"22\" fill=\"#000000\" opacity=\"0.3\" filter=\"%s\"/>",
                  std::max(p.legA.hy, p.legB.hy) + 30, 120 * l.build, d.blur(8).c_str());
-    if (p.legs) out += legs(d, l, p);
+    const SeatLook seat = seatOf(s);
+    if (p.seated) out += seatBack(seat);
+    if (p.legs) out += legs(d, l, p, seat);
     std::string sleeve = d.linear(-90, 0, 90, 40, {{0, shade(l.top, 1.18f)}, {1, shade(l.top, 0.65f)}});
     const float shx = 72 * l.build;
     if (p.armsBehind)
@@ -572,6 +651,7 @@ void drawFigure(svg::Doc& d, const FigureDef& s) {
     // Hair that falls behind the shoulders goes under the body.
     out += f("<g transform=\"translate(0 %.1f) rotate(%.1f)\">", p.headDrop, p.headTilt) + hairBack(l) + "</g>";
     out += torso(d, l, p, s.back);
+    if (p.seated) out += seatArms(seat);
     out += f("<path d=\"M-20 36V76Q0 88 20 76V36Z\" fill=\"%s\"/>", hex(shade(l.skin, 0.8f)).c_str());
     out += f("<g transform=\"translate(0 %.1f) rotate(%.1f)\">", p.headDrop, p.headTilt) + head(d, l, s, p, turn) +
            "</g>";

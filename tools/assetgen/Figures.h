@@ -22,6 +22,11 @@ struct FigureDef {
     std::string holding;                // an item in the hand(s): "mug", "phone", "gun", ...
     bool sunglasses = false;
     bool goggles = false;               // clear shooting glasses
+    bool jacketOff = false;             // in shirt sleeves: the jacket (or top) of their look left off
+    // What a seated pose sits on, drawn with the figure: "chair", "armchair", "sofa", "bench", or "none"
+    // when the place draws it (a car seat); its colour (0: the seat's own).
+    std::string seat = "chair";
+    uint32_t seatColour = 0;
 };
 
 // The names the data may use (lower case).
@@ -30,6 +35,7 @@ const std::vector<std::string>& figurePoses();
 const std::vector<std::string>& figureExpressions();
 bool isFigurePerson(const std::string& who);
 bool isFigurePose(const std::string& pose);
+bool isFigureSeat(const std::string& seat);
 bool isFigureExpression(const std::string& expression);
 
 // A figure in one line: who, in which pose and expression, with the head centre at (x, y) and the scale.

@@ -90,6 +90,11 @@ PictureDef readPictureDef(const nlohmann::json& e, std::vector<std::string>& pro
                 f.back = j.value("back", false) == true;
                 f.sunglasses = j.value("sunglasses", false) == true;
                 f.goggles = j.value("glasses", false) == true;
+                f.jacketOff = j.value("jacketOff", false) == true;
+                f.seat = word(j, "seat", "chair", problems, where);
+                if (!isFigureSeat(f.seat)) problems.push_back(where + ": seat \"" + f.seat + "\" unknown");
+                if (std::string c = word(j, "seatColour", "", problems, where); c.size() == 7 && c[0] == '#')
+                    f.seatColour = uint32_t(std::strtoul(c.c_str() + 1, nullptr, 16));
                 f.holding = word(j, "holding", "", problems, where);
                 if (!f.holding.empty() && !isProp(f.holding))
                     problems.push_back(where + ": holding \"" + f.holding + "\" unknown");

@@ -332,7 +332,8 @@ const std::vector<FixedPicture>& fixedPictures() {
         {"GotoImages/MooreMotorcycle.png", popupMotorcycle},
         {"GotoImages/HollyHouse.png", popupHollyHouse},
         {"Map/Map1.jpg", [] { return drawCityMapPicture(false); }},
-        {"Map/Map2.jpg", [] { return drawCityMapPicture(true); }},
+        // Both maps by day: the map screen shades them itself after dark.
+        {"Map/Map2.jpg", [] { return drawCityMapPicture(false); }},
         {"Hotel/WallBarrels.jpg", wallBarrels},
         {"Warehouse/WallyShootBG.jpg", wallyShoot},
         {"WallyWarehouse/BarrelShoot.jpg", barrelShoot},

@@ -528,6 +528,23 @@ void hotelSuite(Doc& d, const PlaceDef& s) {
     glow(d, 900, 200, 260, 0xFFD890, 0.3f);
 }
 
+// The service passage behind the lobby: panelled walls and bare stretches where the bar's and the service
+// doors stand, a house phone between them.
+void hotelServiceHall(Doc& d, const PlaceDef&) {
+    room(d, 0x7A5A44, 0x4A3A30, 480, false);
+    for (int x = 0; x < 1280; x += 160) d << f("<rect x=\"%d\" y=\"60\" width=\"140\" height=\"380\" fill=\"none\" "
+                                             "stroke=\"#5a4232\" stroke-width=\"4\"/>", x + 10);
+    rectC(d, 280, 160, 220, 330, 0x6A4C38); // the bare stretches the doors go on
+    rectC(d, 780, 160, 220, 330, 0x6A4C38);
+    rectC(d, 320, 110, 140, 36, 0x3A1A10, 4);
+    label(d, 390, 136, 20, "BAR", 0xE8C870, "DejaVu Serif");
+    rectC(d, 820, 110, 140, 36, 0x2A2A2A, 4);
+    label(d, 890, 136, 18, "STAFF ONLY", 0xE0E0E0);
+    rectC(d, 610, 300, 50, 80, 0x2A2A2A, 6); // house phone
+    path(d, "M0 720L400 480H880L1280 720Z", 0x5A1A22);
+    glow(d, 640, 40, 300, 0xFFE0A0, 0.35f);
+}
+
 void hotelStairwell(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x7A7E80}, {1, 0x3A3E40}}));
     for (int i = 0; i < 9; ++i) {
@@ -588,14 +605,16 @@ void hollyKitchen(Doc& d, const PlaceDef& s) {
     room(d, 0xC8E0DC, 0x8A6A4A, 470);
     window(d, s, 440, 50, 400, 220, "sea", 0xF4F4EE);
     wallCabinets(d, 40, 150, 0xF4F0E4, 240, 420);
-    wallCabinets(d, 40, 150, 0xF4F0E4, 870, 1280);
-    cabinets(d, 330, 0xF4F0E4, 0x6A5A4A, 240, 1280);
+    // The back door on the right-hand wall, the cabinets stopping short of it.
+    wallCabinets(d, 40, 150, 0xF4F0E4, 870, 940);
+    cabinets(d, 330, 0xF4F0E4, 0x6A5A4A, 240, 930);
+    door(d, 975, 210, 170, 260, 0x8A6A4A);
     slab(d, 40, 90, 190, 380, 0xF8F4E8, 8); // the fridge, with children's drawings
     rectC(d, 60, 130, 60, 50, 0xF0C040);
     rectC(d, 140, 160, 70, 50, 0x60A0E0);
     rectC(d, 80, 230, 80, 60, 0xE86A6A);
     for (int i = 0; i < 2; ++i) lamp(d, s, 450 + i * 380, 0, 0x2A7A76);
-    plant(d, 960, 390, 0.6f);
+    plant(d, 860, 390, 0.6f);
 }
 
 void hollyLivingRoom(Doc& d, const PlaceDef& s) {
@@ -867,17 +886,180 @@ void mockApartmentDoor(Doc& d, const PlaceDef&) {
 
 void mockApartment(Doc& d, const PlaceDef& s) {
     room(d, 0x8A7A6A, 0x5A4636, 470);
-    window(d, s, 820, 80, 320, 220, "street");
+    // The right-hand wall stays bare: the kitchen door stands there.
+    window(d, s, 560, 80, 320, 220, "street");
     sofa(d, 140, 520, 360, 0x7A3A2A);
-    slab(d, 600, 460, 260, 30, 0x4A3020, 4);
+    slab(d, 400, 498, 200, 24, 0x4A3020, 4); // the low table the sunglasses lie on
+    rectC(d, 414, 522, 14, 50, 0x3A2418);
+    rectC(d, 572, 522, 14, 50, 0x3A2418);
     // Staged clutter: a chair on its side, papers on the floor, an open drawer.
-    d << "<g transform=\"translate(980 560) rotate(80)\"><rect x=\"-60\" y=\"-60\" width=\"120\" height=\"120\" "
+    d << "<g transform=\"translate(800 590) rotate(80)\"><rect x=\"-60\" y=\"-60\" width=\"120\" height=\"120\" "
          "fill=\"#4a3020\"/></g>";
     Scatter r(6);
     for (int i = 0; i < 10; ++i)
         d << f("<rect x=\"%.0f\" y=\"%.0f\" width=\"60\" height=\"44\" fill=\"#f4f0e6\" transform=\"rotate(%.0f %.0f %.0f)\"/>",
                200 + r.next() * 800, 560 + r.next() * 100, r.next() * 60 - 30, 230 + r.next() * 800, 580 + r.next() * 100);
     slab(d, 40, 250, 160, 220, 0x6A5040, 4);
+}
+
+// ---- The mock apartment's other rooms: each drawn as itself, its right-hand wall (and, in the halls, the
+// middle of the far wall) left bare for the doors the crime-scene file stands there. ----
+
+// A coat rack and a mirror by the flat's front door; the door to the living room goes in the middle.
+void mockEntry(Doc& d, const PlaceDef& s) {
+    room(d, 0x9A8C76, 0x5A4636, 470);
+    rectC(d, 120, 150, 16, 320, 0x3A2A1E); // coat stand
+    for (int i = 0; i < 3; ++i) slab(d, 70.0f + i * 40, 170 + 20.0f * (i % 2), 46, 150, blend(0x3A4A5A, 0x6A3A2A, i * 0.5f), 14);
+    rectC(d, 260, 120, 150, 200, 0xC8B890, 6); // mirror
+    rect(d, 272, 132, 126, 176, d.linear(260, 120, 410, 320, {{0, 0xDCE4EA}, {1, 0x8A98A4}}));
+    slab(d, 1010, 380, 180, 90, 0x5A3E2A, 4); // shoe cabinet
+    rectC(d, 820, 560, 300, 70, 0x6A2A2A, 6); // door mat, in front of the way in
+    lamp(d, s, 640, 0, 0x3A4A5A);
+}
+
+// A galley kitchen: cabinets and the counter on the left, where the lighter lies; the fridge before the
+// doorway on the right.
+void mockKitchen(Doc& d, const PlaceDef& s) {
+    room(d, 0xCFC6AE, 0x4A4A4E, 470, false);
+    std::string tiles;
+    for (int x = 0; x < 1280; x += 64) tiles += f("M%d 470L%d 720", 640 + (x - 640) / 3, x * 2 - 640);
+    for (int y = 500; y < 720; y += 48) tiles += f("M0 %dH1280", y);
+    stroke(d, tiles, 0x2A2A2E, 2, 0.4f);
+    window(d, s, 440, 70, 280, 170, "street");
+    wallCabinets(d, 40, 150, 0xE4DCC8, 20, 420);
+    rectC(d, 0, 250, 880, 130, 0xC0CCD0); // splash back
+    cabinets(d, 380, 0xE4DCC8, 0x2E2E32, 0, 880);
+    d << "<ellipse cx=\"600\" cy=\"372\" rx=\"50\" ry=\"8\" fill=\"#222\"/><ellipse cx=\"720\" cy=\"372\" rx=\"50\" ry=\"8\" fill=\"#222\"/>";
+    slab(d, 150, 330, 70, 46, 0xB8BCC0, 6); // kettle
+    rectC(d, 500, 300, 60, 70, 0x2A2A2A, 6); // a pile of unwashed pans
+    slab(d, 880, 150, 70, 320, 0xE8ECEE, 10); // fridge, its side to the doorway
+    lamp(d, s, 440, 0, 0x3A4A5A);
+}
+
+// The flat's inner hallway: a console table with an ashtray's place on it, pictures, a runner.
+void mockHallway(Doc& d, const PlaceDef& s) {
+    room(d, 0x8C8070, 0x4E3A2C, 470);
+    path(d, "M380 720L560 470H800L920 720Z", 0x5A2A2A); // runner
+    slab(d, 620, 470, 220, 18, 0x4A3020, 3); // console table top at the ashtray's height
+    rectC(d, 640, 488, 12, 120, 0x3A2418);
+    rectC(d, 808, 488, 12, 120, 0x3A2418);
+    for (int i = 0; i < 3; ++i) {
+        slab(d, 80.0f + i * 170, 150, 130, 100, 0x2A2220, 2); // framed prints
+        rectC(d, 92.0f + i * 170, 162, 106, 76, blend(0x6A8AA0, 0xC89A60, i * 0.5f));
+    }
+    door(d, 160, 300, 120, 170, 0x6A4A34); // the bathroom, shut
+    lamp(d, s, 500, 0, 0xE8D8B0);
+}
+
+// The bedroom: an unmade bed and a nightstand where the ticket was left; the closet door on the right.
+void mockBedroom(Doc& d, const PlaceDef& s) {
+    room(d, 0x6E7488, 0x4A3A2E, 450);
+    window(d, s, 520, 80, 300, 200, "street", 0xE8E4DA);
+    std::string slats;
+    for (int i = 0; i < 9; ++i) slats += f("M520 %dH820", 92 + i * 20);
+    stroke(d, slats, 0xD8D4C8, 7, 0.8f); // the blinds, shut
+    slab(d, 20, 300, 200, 180, 0x4A3424, 6); // headboard, against the left wall
+    rectC(d, 0, 470, 560, 250, 0x3A2A20);
+    path(d, "M0 470H540Q520 560 560 640H0Z", 0xE0DCD2); // rumpled sheets
+    stroke(d, "M60 520Q200 560 300 510T520 560", 0xB8B2A4, 6);
+    slab(d, 240, 480, 130, 90, 0x5A3A26, 4); // nightstand
+    lamp(d, s, 305, 320, 0xE8D0A0);
+    d << "<g transform=\"translate(780 600) rotate(-12)\"><rect x=\"-70\" y=\"-20\" width=\"140\" height=\"40\" fill=\"#2a3a5a\" rx=\"8\"/></g>";
+}
+
+// The passage behind the bedroom: sliding closet doors on the left, a shelf with the receipt, the way out
+// at the end. Two of its views: the closet end (the back hall's door in the middle) and the back hall.
+void mockBackHall(Doc& d, const PlaceDef& s, bool closetEnd) {
+    room(d, 0x7E8478, 0x44403A, 460);
+    slab(d, 0, 90, 420, 380, 0xD8D2C4, 2); // sliding closet doors
+    stroke(d, "M210 90V470", 0x9A948A, 4);
+    rectC(d, 180, 270, 8, 50, 0x6A645A, 3);
+    rectC(d, 232, 270, 8, 50, 0x6A645A, 3);
+    if (closetEnd) {
+        rectC(d, 300, 470, 110, 26, 0x3A3A40, 4); // a bag dropped in a hurry
+        slab(d, 880, 300, 220, 170, 0x5A4634, 4); // laundry basket
+    } else {
+        slab(d, 800, 450, 160, 14, 0x4A3020, 2); // the shelf the receipt lies on
+        rectC(d, 810, 464, 10, 40, 0x3A2418);
+        rectC(d, 940, 464, 10, 40, 0x3A2418);
+        rectC(d, 500, 150, 180, 120, 0x1A6A3A, 6); // the range's exit sign, seen down the passage
+        label(d, 590, 222, 34, "RANGE", 0xE0FFE8);
+    }
+    ceilingLights(d, 2, 6, 0xFFF0D8, 120);
+    (void)s;
+}
+void mockClosetHall(Doc& d, const PlaceDef& s) { mockBackHall(d, s, true); }
+void mockPassage(Doc& d, const PlaceDef& s) { mockBackHall(d, s, false); }
+
+// Down at the sofa the needle was found under: the sofa close, the floor beneath it in shadow.
+void mockSofa(Doc& d, const PlaceDef& s) {
+    room(d, 0x8A7A6A, 0x5A4636, 360);
+    slab(d, 40, 200, 900, 170, shade(0x7A3A2A, 0.9f), 40); // back cushions
+    slab(d, 0, 330, 960, 150, 0x7A3A2A, 34);
+    slab(d, 900, 250, 110, 240, shade(0x7A3A2A, 0.8f), 30); // arm
+    rect(d, 0, 480, 1000, 120, d.linear(0, 480, 0, 600, {{0, 0x000000, 0.7f}, {1, 0x000000, 0.1f}})); // under it
+    for (float x : {60.0f, 880.0f}) rectC(d, x, 478, 40, 30, 0x2A1A10, 4);
+    Scatter r(8);
+    for (int i = 0; i < 4; ++i)
+        d << f("<rect x=\"%.0f\" y=\"%.0f\" width=\"70\" height=\"50\" fill=\"#f4f0e6\" transform=\"rotate(%.0f %.0f %.0f)\"/>",
+               80 + r.next() * 400, 620 + r.next() * 40, r.next() * 60 - 30, 110 + r.next() * 400, 640 + r.next() * 40);
+    (void)s;
+}
+
+// Inside the hotel's service lift: brushed steel, a handrail, the doors ahead with the floor shown over them.
+void serviceLift(Doc& d, const PlaceDef&) {
+    rect(d, 0, 0, 1280, 720, d.linear(0, 0, 1280, 0, {{0, 0x5A5E62}, {0.5f, 0x9A9EA2}, {1, 0x5A5E62}}));
+    path(d, "M0 0L300 110V560L0 720Z", 0x6E7276); // side walls in perspective
+    path(d, "M1280 0L980 110V560L1280 720Z", 0x62666A);
+    rectC(d, 300, 110, 680, 450, 0x8A8E92);
+    std::string brush;
+    for (int x = 310; x < 980; x += 14) brush += f("M%d 112V558", x);
+    stroke(d, brush, 0xA8ACB0, 1, 0.35f);
+    slab(d, 440, 150, 200, 410, 0xB0B4B8, 2); // the doors, shut
+    slab(d, 640, 150, 200, 410, 0xA8ACB0, 2);
+    stroke(d, "M640 150V560", 0x3A3E42, 4);
+    rectC(d, 560, 112, 160, 34, 0x101214, 4); // floor display
+    label(d, 640, 138, 24, "SERVICE", 0xFF6A3A);
+    path(d, "M0 720L300 560H980L1280 720Z", 0x3A3A3C); // rubber floor
+    stroke(d, "M0 470L300 420M1280 470L980 420", 0xD0D4D8, 10); // handrails
+    ceilingLights(d, 2, 4, 0xF4F8FF, 200);
+}
+
+// The MacKay warehouse's long side: the siding running away, a drum and a pallet by the wall.
+void dogpatchSide(Doc& d, const PlaceDef& s) {
+    sky(d, s, 0, 470);
+    path(d, "M0 120L1280 250V480L0 560Z", 0x5A5046); // the wall in perspective
+    std::string ribs;
+    for (int i = 0; i <= 40; ++i) {
+        float x = i * 32.0f, top = 120 + 130 * x / 1280, bottom = 560 - 80 * x / 1280;
+        ribs += f("M%.0f %.0fV%.0f", x, top, bottom);
+    }
+    stroke(d, ribs, 0x3A342E, 2, 0.5f);
+    path(d, "M0 90L1280 235V250L0 120Z", 0x2A2622); // the roof's edge
+    for (int i = 0; i < 4; ++i) glow(d, 120 + i * 260.0f, 160 + i * 30.0f, 120, 0x000000, 0.5f); // soot
+    rect(d, 0, 480, 1280, 240, d.linear(0, 480, 0, 720, {{0, 0x3A3A3A}, {1, 0x1E1E1E}}));
+    path(d, "M0 560L1280 480V500L0 600Z", 0x2A2A2A);
+    slab(d, 300, 420, 90, 130, 0x6A2A1E, 10); // oil drum
+    slab(d, 520, 470, 200, 40, 0x8A6A44, 2); // pallet
+}
+
+// The back of the warehouse: the loading yard, a small window high on the wall where the ladder stands,
+// the back door charred.
+void dogpatchBack(Doc& d, const PlaceDef& s) {
+    sky(d, s, 0, 460);
+    slab(d, 0, 140, 1280, 340, 0x4E463E);
+    std::string ribs;
+    for (int x = 6; x < 1280; x += 16) ribs += f("M%d 142V478", x);
+    stroke(d, ribs, 0x36302A, 2, 0.5f);
+    rectC(d, 0, 120, 1280, 24, 0x2A2622);
+    rectC(d, 220, 180, 140, 90, 0x101010); // the back window, broken
+    path(d, "M240 180L268 214L290 196L320 240L340 180Z", 0x3A4450, 0.7f);
+    path(d, "M200 182Q290 110 380 182Z", 0x0A0908, 0.8f); // soot over it
+    door(d, 820, 250, 170, 230, 0x2A2420); // the charred back door
+    glow(d, 905, 250, 140, 0x000000, 0.5f);
+    slab(d, 1060, 330, 180, 150, 0x5A4A34, 2); // a skip
+    rect(d, 0, 480, 1280, 240, d.linear(0, 480, 0, 720, {{0, 0x3A3A3A}, {1, 0x1A1A1A}}));
+    stroke(d, "M0 620L1280 560", 0x2A2A2A, 3, 0.6f); // tyre ruts in the yard
 }
 
 void range(Doc& d, const PlaceDef&) {
@@ -943,7 +1125,12 @@ void pierOutside(Doc& d, const PlaceDef& s) {
     glow(d, 200, 200, 100, 0xFFE0A0, 0.5f);
 }
 
-void pierWarehouse(Doc& d, const PlaceDef&) {
+void pierWarehouseHall(Doc& d, bool officeWall);
+void pierWarehouse(Doc& d, const PlaceDef&) { pierWarehouseHall(d, false); }
+// Where the side office opens off the hall: a plywood partition with a window in place of the left stacks.
+void pierOfficeWall(Doc& d, const PlaceDef&) { pierWarehouseHall(d, true); }
+
+void pierWarehouseHall(Doc& d, bool officeWall) {
     room(d, 0x3A3632, 0x2A2622, 500, false);
     // Roof trusses and a catwalk.
     std::string truss;
@@ -956,7 +1143,15 @@ void pierWarehouse(Doc& d, const PlaceDef&) {
     stroke(d, rail, 0x4A4440, 4);
     stroke(d, "M0 150H1280", 0x5A5450, 6);
     // Stacks of crates down both sides and a bottling line at the back.
-    for (int side = 0; side < 2; ++side)
+    if (officeWall) {
+        slab(d, 0, 180, 560, 320, 0x7A6446, 2);
+        std::string seams;
+        for (int x = 120; x < 560; x += 120) seams += f("M%d 180V500", x);
+        stroke(d, seams, 0x5A4630, 3);
+        rectC(d, 40, 250, 150, 100, 0xE8D8A0, 2); // the office window, lit
+        stroke(d, "M115 250V350M40 300H190", 0x5A4630, 5);
+    }
+    for (int side = officeWall ? 1 : 0; side < 2; ++side)
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) {
                 float x = side ? 900 + c * 130.0f : 10 + c * 130.0f, y = 380 - r * 100.0f;
@@ -1139,6 +1334,7 @@ const std::map<std::string, Painter>& painters() {
         {"hotelCorridor", hotelCorridor},
         {"hotelSuite", hotelSuite},
         {"hotelStairwell", hotelStairwell},
+        {"hotelServiceHall", hotelServiceHall},
         {"hollyHouseOutside", hollyHouseOutside},
         {"hollyPorch", hollyPorch},
         {"hollyKitchen", hollyKitchen},
@@ -1161,12 +1357,23 @@ const std::map<std::string, Painter>& painters() {
         {"briefingRoom", briefingRoom},
         {"mockApartmentDoor", mockApartmentDoor},
         {"mockApartment", mockApartment},
+        {"mockEntry", mockEntry},
+        {"mockKitchen", mockKitchen},
+        {"mockHallway", mockHallway},
+        {"mockBedroom", mockBedroom},
+        {"mockClosetHall", mockClosetHall},
+        {"mockPassage", mockPassage},
+        {"mockSofa", mockSofa},
+        {"serviceLift", serviceLift},
         {"range", range},
         {"rangeLobby", rangeLobby},
         {"car", carInside},
         {"pierOutside", pierOutside},
         {"pierWarehouse", pierWarehouse},
+        {"pierOfficeWall", pierOfficeWall},
         {"dogpatchOutside", dogpatchOutside},
+        {"dogpatchSide", dogpatchSide},
+        {"dogpatchBack", dogpatchBack},
         {"dogpatchInside", dogpatchInside},
         {"cemetery", cemetery},
         {"schoolGate", schoolGate},

@@ -149,6 +149,22 @@ void addChapterJobs(const fs::path& file, const fs::path& out, std::ostream& log
     }
 }
 
+// Vorbis rings past the peaks it was given, so an encoded clip is heard back and, while it still peaks
+// above the ceiling, turned down by the excess and encoded again.
+bool writeWithHeadroom(const fs::path& out, PcmClip& clip) {
+    if (out.extension() != ".ogg") return writeSound(out, clip);
+    for (int pass = 0; pass < 4; ++pass) {
+        if (!writeOgg(out, clip, kVoiceQuality)) return false;
+        auto heard = readOgg(out);
+        if (!heard) return false;
+        const float peak = peaks(*heard).peak;
+        if (peak <= kVoiceCeiling) return true;
+        const float k = 0.97f * kVoiceCeiling / peak;
+        for (float& s : clip.samples) s *= k;
+    }
+    return true; // four passes have always been enough; the clip test over every voice says so if not
+}
+
 } // namespace
 
 VoiceDef voiceFor(const std::string& speaker) {
@@ -179,14 +195,14 @@ bool makeVoiceClip(const VoiceJob& job, bool useEspeak, std::string& error) {
     std::optional<PcmClip> clip;
     if (useEspeak && !job.lines.empty()) clip = speak(job);
     if (!clip) clip = silence(silentSeconds(job.lines), 22050);
-    // Every voice at the same spoken level, well above the music (see the mix in Audio.h).
-    levelTo(*clip, kVoiceRmsDb, 0.89f, kSpeechGateDb);
+    // Every voice at the same spoken level, well above the music (see the mix in Audio.h), its peaks
+    // rounded off below the ceiling.
+    levelTo(*clip, kVoiceRmsDb, kVoicePeakLimit, kSpeechGateDb);
     // A short breath of silence at both ends keeps the clip from starting or stopping abruptly.
     size_t pad = size_t(0.12 * clip->rate);
     clip->samples.insert(clip->samples.begin(), pad, 0.0f);
     clip->samples.insert(clip->samples.end(), pad, 0.0f);
-    const bool written = job.out.extension() == ".ogg" ? writeOgg(job.out, *clip, kVoiceQuality) : writeSound(job.out, *clip);
-    if (!written) {
+    if (!writeWithHeadroom(job.out, *clip)) {
         error = "cannot write " + job.out.string();
         return false;
     }

@@ -108,6 +108,8 @@ public:
         RouterOutcome o;
         o.from = e.scene.empty() ? e.nextSceneType : finishedNode(e.scene, e.investigate);
         o.rule = tamsel::applyStoryRules(*ctx_);
+        o.startHours = {hour};
+        o.clockHours = {d.time24Hour.value_or(-1)};
         o.afterRules = d.nextSceneType.value_or("");
         o.override = tamsel::applyOverrides(*ctx_);
         o.scene = tamsel::dispatch(*ctx_);
@@ -159,8 +161,16 @@ RouterMap probeRouter(const fs::path& resourceDir) {
                 }
                 Key key{o.from, o.rule, o.afterRules, o.override, o.scene, o.step, o.chapter, o.investigate, o.drive};
                 auto [it, fresh] = index.emplace(key, out.size());
-                if (fresh) out.push_back(std::move(o));
-                else if (!o.night && out[it->second].night) out[it->second] = std::move(o);
+                if (fresh) {
+                    out.push_back(std::move(o));
+                    continue;
+                }
+                auto& seen = out[it->second];
+                o.startHours.insert(seen.startHours.begin(), seen.startHours.end());
+                o.clockHours.insert(seen.clockHours.begin(), seen.clockHours.end());
+                seen.startHours = o.startHours;
+                seen.clockHours = o.clockHours;
+                if (!o.night && seen.night) seen = std::move(o);
             }
         }
     }

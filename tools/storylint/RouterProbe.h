@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ struct RouterOutcome {
     std::string drive;       // currentScene when scene is "DrivingDay" (what the trip leads to)
     std::vector<std::string> flags; // the flags set when the outcome was first seen (the fewest)
     bool night = false;             // seen only at 22:00
+    // The probe's starting hours that led here, and the hour the clock showed after the rules on each: one
+    // hour after both starts means the rule set the clock.
+    std::set<int> startHours, clockHours;
+    std::optional<int> clockSet() const {
+        if (startHours.size() < 2 || clockHours.size() != 1) return std::nullopt;
+        return *clockHours.begin();
+    }
 };
 
 // The node name of a finished scene as the outcomes use it.

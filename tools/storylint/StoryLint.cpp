@@ -12,6 +12,7 @@
 #include "tools/storylint/SceneChecks.h"
 #include "tools/storylint/SearchChecks.h"
 #include "tools/storylint/StoryContract.h"
+#include "tools/storylint/PictureLines.h"
 #include "tools/storylint/PresenceChecks.h"
 #include "tools/storylint/StoryGuide.h"
 #include "tools/storylint/TextMeter.h"
@@ -146,6 +147,7 @@ LintResult lintStory(const LintOptions& o) {
     if (guide) compareGuide(*guide, story, starts.steps, f);
     checkPresence(story, guide ? &*guide : nullptr, f);
     checkRepeatedLines(story, guide ? guide->catchPhrases : std::set<std::string>{}, f);
+    checkPictureLines(story, readDrawnPictures(readFile(o.source / kImageTableFile)), outcomes, f);
     if (o.searches) {
         SearchCheck search;
         search.fonts = meter ? meter->fonts() : nullptr;

@@ -86,11 +86,17 @@ SoundHandle MixerAudio::open(const std::string& resourcePath) {
     return s;
 }
 
+namespace {
+int mixerVolume(int percent) { return percent * MIX_MAX_VOLUME / 100; }
+} // namespace
+
 SoundHandle MixerAudio::loadSound(const std::string& resourcePath) { return load(resourcePath); }
 SoundHandle MixerAudio::loadStream(const std::string& resourcePath) { return open(resourcePath); }
 
 int MixerAudio::playMusic(const SoundHandle& sound, PlayOptions options) {
     finish(kMusicChannel, false); // the mixer has one music channel: a new stream replaces the one playing
+    // The stream is not on a mixer channel: its group's volume goes to the mixer's music volume instead.
+    Mix_VolumeMusic(mixerVolume(groupVolume(options.group)));
     if (Mix_PlayMusic(sound->music, options.loops < 0 ? -1 : options.loops + 1) != 0) {
         engine_.console().print("audio: cannot play " + sound->path + " (" + Mix_GetError() + ")");
         return 0;
@@ -134,10 +140,6 @@ SoundHandle MixerAudio::loadPcm(const std::string& name, std::vector<int16_t> sa
     s->lengthMs = bytesPerSecond > 0 ? int64_t(s->pcm.size()) * 1000 / bytesPerSecond : 0;
     return s;
 }
-
-namespace {
-int mixerVolume(int percent) { return percent * MIX_MAX_VOLUME / 100; }
-} // namespace
 
 int MixerAudio::freeChannel() const {
     for (int i = 0; i < kChannels; ++i)
@@ -228,8 +230,12 @@ void MixerAudio::release(SoundHandle& sound) {
 }
 
 void MixerAudio::applyGroupVolume(AudioGroup group) {
-    for (const auto& [c, v] : voices_)
-        if (v.options.group == group) Mix_Volume(c - 1, mixerVolume(groupVolume(group)));
+    const int volume = mixerVolume(groupVolume(group));
+    for (const auto& [c, v] : voices_) {
+        if (v.options.group != group) continue;
+        if (c == kMusicChannel) Mix_VolumeMusic(volume);
+        else Mix_Volume(c - 1, volume);
+    }
 }
 
 bool MixerAudio::isPlaying(int channel) const { return voices_.count(channel) != 0; }
