@@ -28,8 +28,10 @@ TEST(PictureLineCues, SentencesStateWhoDoesWhat) {
         {"I sit on the bench", "tamsel", true, {{LineCue::Pose, "tamsel", "seated"}}},
         {"Evans gets up and walks out", "tamsel", true, {{LineCue::Pose, "ericevans", "standing"}}},
         {"Ten in the morning, a park near the Presidio", "tamsel", true, {{LineCue::Time, "", "morning"}}},
+        {"Past one in the morning, the phone rings", "tamsel", true, {{LineCue::Time, "", "night"}}},
         // Not poses, not the hour: a lie, where we stand, the night in question, a line spoken by someone else.
         {"Do you think she lies to you", "moore", false, {}},
+        {"He asked if I lie to him", "holly", false, {}},
         {"Here's where we stand", "kyler", false, {}},
         {"Tell me about Friday night", "tamsel", true, {}},
         {"Morning, Tamsel", "kyler", false, {}},

@@ -124,12 +124,13 @@ private:
 
 void poseCues(const Words& w, const Subjects& s, std::vector<LineCue>& out) {
     for (size_t i = 0; i < w.size(); ++i) {
-        // "She lies to you" is no pose.
-        const bool untruth = w[i] == "lies" && i + 1 < w.size() && (w[i + 1] == "to" || w[i + 1] == "about");
+        // "She lies to you", "if I lie to him" are no poses.
+        const bool untruth = (w[i] == "lies" || w[i] == "lie") && i + 1 < w.size() &&
+                             (w[i + 1] == "to" || w[i + 1] == "about");
         for (const auto& p : posePhrases())
             if (!untruth && startsAt(w, i, p.words)) out.push_back({LineCue::Pose, s.before(w, i), p.family});
         auto fp = firstPersonPoses().find(w[i]);
-        if (fp != firstPersonPoses().end() && i > 0 && w[i - 1] == "i")
+        if (!untruth && fp != firstPersonPoses().end() && i > 0 && w[i - 1] == "i")
             out.push_back({LineCue::Pose, s.before(w, i), fp->second});
     }
 }
@@ -173,11 +174,17 @@ const std::map<std::string, std::set<std::string>>& statedTimes() {
     return t;
 }
 
+// "One in the morning" is still night: the small hours before dawn.
+bool smallHourBefore(const Words& w, size_t morning) {
+    static const std::set<std::string> hours = {"one", "two", "three", "four", "1", "2", "3", "4"};
+    return w[morning] == "morning" && morning >= 3 && hours.count(w[morning - 3]);
+}
+
 void timeCues(const Words& w, bool narrated, std::vector<LineCue>& out) {
     if (!narrated) return;
     for (size_t i = 0; i < w.size() && i < 5; ++i)
         if (statedTimes().count(w[i]) && (i == 0 || w[i - 1] == "at" || (i >= 2 && w[i - 1] == "the" && w[i - 2] == "in"))) {
-            out.push_back({LineCue::Time, "", w[i]});
+            out.push_back({LineCue::Time, "", smallHourBefore(w, i) ? "night" : w[i]});
             return;
         }
 }
