@@ -18,6 +18,7 @@ constexpr int kCoverMs = 500;
 
 // Button places (centres) on the stage.
 constexpr engine::Point kEvidenceAt{328, 680}, kTravelAt{283, 90}, kStopWorkingAt{978, 680};
+constexpr double kSubtitleBottom = 708, kSubtitleWrap = 440;
 
 // A tab's three segments: frame, the turn it starts from, and its delay when unfolding and folding.
 struct Segment {
@@ -48,7 +49,7 @@ constexpr std::array<KylerRow, 4> kKylerVoices = {{{1, "ConversationAudio/TVO1.o
 
 } // namespace
 
-PDACaseManager::PDACaseManager(GameContext& context) : ctx_(context), screen_(context) {}
+PDACaseManager::PDACaseManager(GameContext& context) : ctx_(context), screen_(context), subtitles_(context) {}
 
 PDACaseManager::~PDACaseManager() {
     // Without the scene's destroy the engine is tearing down after the game context; nothing more is cleaned.
@@ -96,7 +97,8 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
     searchFade_->alpha = 0;
     searchFade_->name = "searchFade";
     if (setup_.searchFadeGroup) setup_.searchFadeGroup->insert(searchFade_);
-    // 6. The Kyler case.
+    // 6. The Kyler case, its voice lines written between the bottom buttons.
+    if (setup_.subtitleGroup) subtitles_.attach(setup_.subtitleGroup, kSubtitleBottom, kSubtitleWrap);
     if (ctx_.passedData.currentInvestigate == "KylerCase") applyKylerArrangement();
 }
 
@@ -180,6 +182,7 @@ void PDACaseManager::playVoice(const std::string& path) {
     if (voiceChannel_) audio.stop(voiceChannel_);
     voice_ = audio.loadSound(path);
     if (!voice_) return;
+    subtitles_.sayClip(path, audio.durationMs(voice_));
     voiceChannel_ = audio.play(voice_, {.loops = 0, .onComplete = screen_.alive([this](const engine::AudioCompletion& c) {
                                             if (c.channel != voiceChannel_) return;
                                             voiceChannel_ = 0;
@@ -270,9 +273,7 @@ bool PDACaseManager::onSearch(const PDATab& tab, const engine::TouchEvent& event
     ctx_.passedData.caseExit = "ShowSearch";
     ctx_.passedData.searchTarget = tab.name;
     ease(searchFade_, {.alpha = 1, .time = kCoverMs});
-    const auto& cover = screen_.cover(*setup_.coverGroup);
-    cover->isVisible = true;
-    ease(cover, {.alpha = 1, .time = kCoverMs, .onComplete = [this](const engine::DisplayObjectPtr&) { leave(); }});
+    departIntoBlack();
     return true;
 }
 
@@ -281,10 +282,17 @@ bool PDACaseManager::onButton(const char* exit, const engine::TouchEvent& event)
     if (!screen_.input.take()) return true;
     ctx_.engine.audio().play(ctx_.myGlobalVariables.beep4);
     ctx_.passedData.caseExit = exit;
+    departIntoBlack();
+    return true;
+}
+
+// The arrival's fade-out may still be running (the Kyler case takes presses at once): it is stopped, or
+// its end would hide the cover this departure fades in, and the lit screen would flash before leaving.
+void PDACaseManager::departIntoBlack() {
     const auto& cover = screen_.cover(*setup_.coverGroup);
+    screen_.cancelTweensOf(cover.get());
     cover->isVisible = true;
     ease(cover, {.alpha = 1, .time = kCoverMs, .onComplete = [this](const engine::DisplayObjectPtr&) { leave(); }});
-    return true;
 }
 
 void PDACaseManager::leave() {
@@ -299,6 +307,7 @@ void PDACaseManager::leave() {
     if (voiceChannel_) ctx_.engine.audio().stop(voiceChannel_);
     voiceChannel_ = 0;
     if (voice_) ctx_.engine.audio().release(voice_);
+    subtitles_.clear();
 
     PassedData& d = ctx_.passedData;
     const std::string exit = d.caseExit.value_or("");

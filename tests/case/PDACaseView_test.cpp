@@ -320,6 +320,27 @@ const KylerCase kKylerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, KylerArrangements, ::testing::ValuesIn(kKylerCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The Kyler case takes presses while its arrival still fades out: the departure's black never lifts again,
+// so the lit screen does not flash before the evidence review.
+TEST(KylerArrangement, AnEarlyPressGoesStraightIntoBlack) {
+    CaseScreenGame g{{"KylerPhotoPublished"}};
+    g.data().currentInvestigate = "KylerCase";
+    g.gotoScene("PDACaseView");
+    g.advance(300);
+    const auto* cover = g.find("cover");
+    ASSERT_NE(cover, nullptr);
+    ASSERT_TRUE(g.touchNamed("Evidence"));
+    double lowest = cover->alpha;
+    for (int t = 0; t < 1200 && g.sceneName() == "PDACaseView"; t += 10) {
+        g.advance(10);
+        if (g.sceneName() != "PDACaseView") break;
+        ASSERT_TRUE(cover->isVisible) << "at " << t << " ms after the press";
+        EXPECT_GE(cover->alpha + 1e-9, lowest) << "at " << t << " ms after the press";
+        lowest = std::max(lowest, cover->alpha);
+    }
+    EXPECT_TRUE(g.runUntilScene("evidenceCaseReview", 1000));
+}
+
 TEST(KylerArrangement, TheVoiceLineStopsWhenTheScreenIsLeft) {
     CaseScreenGame g{{"KylerPhotoPublished"}};
     g.data().currentInvestigate = "KylerCase";

@@ -53,7 +53,7 @@ public:
         for (int64_t t = 0; t < maxMs; t += 100) {
             if (game_.sceneName() != "investigateScene") return false;
             auto& m = manager();
-            if (!m.voicePlaying() && !m.busy() && !m.shooting()) return true;
+            if (!m.voicePlaying() && !m.busy() && !m.shooting() && !m.sequenceWaiting()) return true;
             lastDump(game_, "wait 100\n");
         }
         return false;
@@ -89,6 +89,8 @@ public:
 
     // Plays the running sequence out: with `aim`, fires whenever the reticle's aim point rests inside a target.
     void shootOut(bool aim) {
+        // The first lane waits for the player's first look ("Ready").
+        for (int t = 0; t < 5000 && manager().sequenceWaiting(); t += 50) lastDump(game_, "wait 50\n");
         for (int t = 0; t < 40000 && manager().shooting(); t += 50) {
             auto& m = manager();
             const auto p = m.aimPoint();

@@ -180,17 +180,28 @@ TEST_F(Investigation, TheThirtyFirstTapThatTakesTimeChargesNothing) {
     EXPECT_EQ(scene()->minutesCharged(), 62);
 }
 
-TEST_F(Investigation, TapsDuringAVoiceClipDoNothingAndCostNothing) {
+// A tap while a view's clip speaks is not lost: a ring marks it at once, and it is acted on (and charged)
+// when the clip ends. The clip's words stand written meanwhile.
+TEST_F(Investigation, ATapDuringAVoiceClipIsMarkedAndKeptUntilTheClipEnds) {
     copy("ConversationAudio/PMW1.ogg");
+    copy("voiceLines.json");
     writeItems(kFile, spot(1, 500, 300, 700, 500, R"("nextId": 2)"));
     start("mooreWarehouse");
     ASSERT_TRUE(manager().voicePlaying());
+    EXPECT_EQ(manager().subtitles().shownText().rfind("The MacKay warehouse", 0), 0u) << manager().subtitles().shownText();
     EXPECT_EQ(tapMinutes(600, 400), 0);
-    EXPECT_EQ(manager().currentView(), 1);
-    EXPECT_DOUBLE_EQ(manager().missRing()->alpha, 0) << "not even the ring";
+    EXPECT_EQ(manager().currentView(), 1) << "not yet";
+    EXPECT_TRUE(manager().tapKept());
+    EXPECT_GT(manager().busyMark()->alpha, 0) << "but marked where it was taken";
+    EXPECT_DOUBLE_EQ(manager().busyMark()->x, 600);
+    EXPECT_DOUBLE_EQ(manager().missRing()->alpha, 0);
     game().advance(15000);
     ASSERT_FALSE(manager().voicePlaying());
-    EXPECT_EQ(tapMinutes(600, 400), 2);
+    EXPECT_FALSE(manager().tapKept());
+    EXPECT_DOUBLE_EQ(manager().busyMark()->alpha, 0);
+    EXPECT_EQ(manager().currentView(), 2) << "the kept tap went through the door";
+    EXPECT_EQ(scene()->minutesCharged(), 2);
+    EXPECT_FALSE(manager().subtitles().showing()) << "the words go with the clip";
 }
 
 TEST_F(Investigation, AViewSpeaksOnlyTheFirstTimeItShows) {

@@ -74,7 +74,7 @@ TEST_P(TrainingScore, FlagsAtTheirThresholds) {
     bodyHits(c.laneOne, 657, 344);
     int heads = c.heads;
     for (; heads > 0 && c.laneOne == 0; --heads) bodyHits(1, 656, 290); // heads in lane one only when it is missed
-    game().advance(11000 + 1500 + 100 - game().engine().nowMs());
+    game().advance(enteredAt_ + 11000 + 1500 + 100 - game().engine().nowMs());
     ASSERT_FALSE(manager().shooting());
     EXPECT_FALSE(has("TrainPerfectHits")) << "scored at the end of lane two only";
     game().tap(1100, 640);
