@@ -85,6 +85,7 @@ public:
     const engine::ImagePtr& missRing() const { return missRing_; }
     const engine::ImagePtr& reticle() const { return reticle_; }
     const engine::ImagePtr& gun() const { return gun_; }
+    const engine::SpritePtr& rangeTarget(int n) const { return n == 1 ? targetA_ : targetB_; }
     const std::vector<Target>& targets() const { return targets_; }
     const std::vector<engine::ImagePtr>& particles() const { return particles_; }
     int travelTimeMs() const { return carried_.travelTimeMs; }

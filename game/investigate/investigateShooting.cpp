@@ -26,6 +26,7 @@ constexpr const char* kInOutBack = "inOutBack";
 constexpr double kRestDx = 54, kRestDy = 29;
 // A touch this close to a wire the reticle is not on sends the reticle to it.
 constexpr double kSteerMargin = 40;
+constexpr double kCrossHairReach = 60;
 // The beats before a sequence that starts with its view: a "Ready" to look first, and before it, after a
 // lost try, what went wrong.
 constexpr int kReadyMs = 1500, kLostNoticeMs = 4000;
@@ -338,6 +339,12 @@ void InvestigateManager::hotelSucceeds() {
 }
 
 bool InvestigateManager::onReticleTouch(const engine::TouchEvent& ev) {
+    // The reticle's frame covers the whole stage; in the hotel only a touch on the drawn cross-hair (92
+    // pixels square, and a finger's width round it) is a shot, so a touch on another wire can pick it.
+    if (key_ == "shootingHotel") {
+        const engine::Point aim = aimPoint();
+        if (std::max(std::abs(ev.x - aim.x), std::abs(ev.y - aim.y)) > kCrossHairReach) return false;
+    }
     if (ev.phase != engine::TouchPhase::Began) return true;
     if (!shooting_ || sequenceOver_) return true;
     shoot(ev.x, ev.y);

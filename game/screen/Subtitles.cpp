@@ -25,18 +25,21 @@ const engine::Color kWords{242, 246, 250, 255};
 
 Subtitles::Subtitles(GameContext& context) : ctx_(context), screen_(context) {}
 
-Subtitles::~Subtitles() {
-    screen_.end();
-    if (box_) box_->removeSelf();
-    if (text_) text_->removeSelf();
-}
+// The owner may outlive the engine's services at the program's end: only the guard ends here (its timers
+// then do nothing); the band's objects go with the layer they are in.
+Subtitles::~Subtitles() = default;
 
 void Subtitles::attach(const engine::GroupPtr& layer, double bottom, double wrap) {
     layer_ = layer;
     bottom_ = bottom;
     wrap_ = wrap;
     auto& gfx = ctx_.engine.graphics();
-    if (!box_) {
+    // Made anew for each layer: a screen's objects go with it, and what has gone never moves again.
+    screen_.stop();
+    // (What went with its screen is left alone: its old group may be gone.)
+    if (box_ && !box_->isRemoved()) box_->removeSelf();
+    if (text_ && !text_->isRemoved()) text_->removeSelf();
+    {
         box_ = gfx.newRoundedRect(0, 0, 1, 1, 8);
         box_->fill = kPanel;
         box_->stroke = kStroke;
