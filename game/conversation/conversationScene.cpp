@@ -117,7 +117,8 @@ void ConversationScene::createDisplay() {
     pauseIcon_ = newIcon("pause", 20, 30);
     playIcon_ = newIcon("play", 20, 30);
     playIcon_->isVisible = false;
-    pausedCaption_ = newIcon("xPausedText", 958, 30);
+    // Below the clock's band (the clock stands at the top right in interviews), left of the settings button.
+    pausedCaption_ = newIcon("xPausedText", kPausedX, kPausedY);
     pausedCaption_->isVisible = false;
     curtain_ = screen_.cover(view()); // put in its place among the layers by create()
     curtain_->name = "curtain";

@@ -37,6 +37,7 @@ public:
     static constexpr double kHighlightHeld = 0.8;
     static constexpr double kHighlightPicked = 0.5; // tap-to-choose: the answer waiting for its second tap
     static constexpr int kHintMs = 4000;
+    static constexpr double kPausedX = 880, kPausedY = 84; // the "PAUSED" caption's centre
     static constexpr double kCueStart = 0.06; // the hold cue's fill at the touch itself
     static constexpr int kCueLingerMs = 300;  // a cue let go early stays this long before it fades
     static constexpr const char* kHoldHint = "Hold to choose";
