@@ -18,7 +18,7 @@ constexpr int kCoverMs = 500;
 
 // Button places (centres) on the stage.
 constexpr engine::Point kEvidenceAt{328, 680}, kTravelAt{283, 90}, kStopWorkingAt{978, 680};
-constexpr double kSubtitleBottom = 708, kSubtitleWrap = 440;
+constexpr double kSubtitleBottom = 172, kSubtitleWrap = 560;
 
 // A tab's three segments: frame, the turn it starts from, and its delay when unfolding and folding.
 struct Segment {
@@ -97,7 +97,7 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
     searchFade_->alpha = 0;
     searchFade_->name = "searchFade";
     if (setup_.searchFadeGroup) setup_.searchFadeGroup->insert(searchFade_);
-    // 6. The Kyler case, its voice lines written between the bottom buttons.
+    // 6. The Kyler case, its voice lines written at the top, clear of the buttons and the tab sets.
     if (setup_.subtitleGroup) subtitles_.attach(setup_.subtitleGroup, kSubtitleBottom, kSubtitleWrap);
     if (ctx_.passedData.currentInvestigate == "KylerCase") applyKylerArrangement();
 }

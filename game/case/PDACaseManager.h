@@ -59,6 +59,7 @@ public:
     PDACaseManager& operator=(const PDACaseManager&) = delete;
 
     void initialize(PDACaseSetup setup);
+    const Subtitles& subtitles() const { return subtitles_; }
     void addUIData(const engine::ImageSheetPtr& sheet);
     // The portraits' touch handler; a touch outside a portrait's painted part falls through.
     bool onCharSelect(const engine::TouchEvent& event);

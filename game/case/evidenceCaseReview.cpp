@@ -15,7 +15,7 @@ namespace {
 constexpr int kCoverMs = 500;
 constexpr double kPulseLow = 0.1;
 constexpr const char* kKylerVoice = "ConversationAudio/TVO12.ogg";
-constexpr double kSubtitleBottom = 708, kSubtitleWrap = 600;
+constexpr double kSubtitleBottom = 700, kSubtitleWrap = 600;
 constexpr const char* kUnlockMusic = "Music/MysteryTone_Pt1.ogg";
 constexpr const char* kPartFrames[] = {"LockedBG", "Locked", "LockedClearedBG", "LockedCleared"};
 } // namespace

@@ -66,6 +66,11 @@ private:
     void departInto(std::function<void()> then);
     void stopVoice();
 
+public:
+    const Subtitles& subtitles() const { return subtitles_; }
+
+private:
+
     GameContext& ctx_;
     Screen screen_;
     Subtitles subtitles_;

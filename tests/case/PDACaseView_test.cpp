@@ -322,6 +322,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, KylerArrangements, ::testing::ValuesIn(kKylerCas
 
 // The Kyler case takes presses while its arrival still fades out: the departure's black never lifts again,
 // so the lit screen does not flash before the evidence review.
+// The Kyler case's spoken tutorial is written too (on by default, off in the settings), between the buttons,
+// and its words go with the screen; the evidence review's line the same.
+TEST(KylerArrangement, TheVoiceLinesAreWrittenUnlessSubtitlesAreOff) {
+    for (bool on : {true, false}) {
+        CaseScreenGame g;
+        g.ctx().settings.showSubtitles = on;
+        g.data().currentInvestigate = "KylerCase";
+        g.gotoScene("PDACaseView");
+        const auto& words = g.pda().manager().subtitles();
+        if (!on) {
+            EXPECT_FALSE(words.showing());
+            continue;
+        }
+        EXPECT_EQ(words.shownText().rfind("My PDA, with Kyler's file on it.", 0), 0u) << words.shownText();
+        const auto box = words.box()->stageBounds();
+        EXPECT_LE(box.y + box.height, 720);
+        g.advance(5000);
+        ASSERT_TRUE(g.touchNamed("Evidence"));
+        ASSERT_TRUE(g.runUntilScene("evidenceCaseReview", 1500));
+        g.advance(100);
+        EXPECT_EQ(g.review().subtitles().shownText().rfind("Here's the photo Kyler sent.", 0), 0u)
+            << g.review().subtitles().shownText();
+    }
+}
+
 TEST(KylerArrangement, AnEarlyPressGoesStraightIntoBlack) {
     CaseScreenGame g{{"KylerPhotoPublished"}};
     g.data().currentInvestigate = "KylerCase";
