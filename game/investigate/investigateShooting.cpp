@@ -30,6 +30,7 @@ constexpr double kCrossHairReach = 60;
 // The beats before a sequence that starts with its view: a "Ready" to look first, and before it, after a
 // lost try, what went wrong.
 constexpr int kReadyMs = 1500, kLostNoticeMs = 4000;
+constexpr double kBeatBottom = 200; // the beats' words stand above the targets and wires
 constexpr const char* kReady = "Ready";
 constexpr const char* kHotelLost =
     "Too late: the third wire was still whole when the barrels went up. Shoot it before the time runs out.";
@@ -201,8 +202,8 @@ void InvestigateManager::startSequenceFor(int view, bool first) {
     const bool lost = kind == 3 && ctx_.passedData.WallyPassed == false;
     const int noticeMs = lost ? kLostNoticeMs : 0;
     sequenceWaiting_ = true;
-    if (lost) subtitles_.notice(kHotelLost, noticeMs);
-    after(noticeMs, [this] { subtitles_.notice(kReady, kReadyMs); });
+    if (lost) subtitles_.notice(kHotelLost, noticeMs, kBeatBottom);
+    after(noticeMs, [this] { subtitles_.notice(kReady, kReadyMs, kBeatBottom); });
     after(noticeMs + kReadyMs, [this, kind] {
         sequenceWaiting_ = false;
         subtitles_.clear();

@@ -87,13 +87,13 @@ bool Subtitles::sayClip(const std::string& clip, int64_t ms) {
     if (!ctx_.settings.showSubtitles) return false;
     const std::string words = wordsOf(clip);
     if (words.empty()) return false;
-    show(words, ms > 0 ? ms + kTailMs : readingMs(words));
+    show(words, ms > 0 ? ms + kTailMs : readingMs(words), bottom_);
     return true;
 }
 
-void Subtitles::notice(const std::string& text, int64_t ms) { show(text, ms); }
+void Subtitles::notice(const std::string& text, int64_t ms, double bottom) { show(text, ms, bottom > 0 ? bottom : bottom_); }
 
-void Subtitles::show(const std::string& words, int64_t ms) {
+void Subtitles::show(const std::string& words, int64_t ms, double bottom) {
     if (!text_ || !layer_) return;
     screen_.stop();
     text_->setText(words);
@@ -102,7 +102,7 @@ void Subtitles::show(const std::string& words, int64_t ms) {
     box_->width = widest + 2 * kPadX;
     box_->height = text_->height + 2 * kPadY;
     box_->x = (engine::kStageWidth - box_->width) / 2;
-    box_->y = bottom_ - box_->height;
+    box_->y = bottom - box_->height;
     text_->x = box_->x + kPadX;
     text_->y = box_->y + kPadY;
     for (const engine::DisplayObjectPtr& o : {engine::DisplayObjectPtr(box_), engine::DisplayObjectPtr(text_)}) {

@@ -35,8 +35,8 @@ public:
     // The words of a voice clip, for `ms` (0: as long as the words take to say), when subtitles are on
     // and the clip has words. Returns whether it shows.
     bool sayClip(const std::string& clip, int64_t ms = 0);
-    // Written words that are not speech, shown whatever the setting.
-    void notice(const std::string& text, int64_t ms);
+    // Written words that are not speech, shown whatever the setting; `bottom` moves this one's band.
+    void notice(const std::string& text, int64_t ms, double bottom = 0);
     void clear();
 
     // What a clip says ("" when the table has no words for it).
@@ -50,7 +50,7 @@ public:
     const engine::RoundedRectPtr& box() const { return box_; }
 
 private:
-    void show(const std::string& words, int64_t ms);
+    void show(const std::string& words, int64_t ms, double bottom);
     void loadLines();
 
     GameContext& ctx_;
