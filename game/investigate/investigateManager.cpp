@@ -406,7 +406,7 @@ bool InvestigateManager::onSceneTouch(double x, double y) {
     }
     if (sequenceWaiting_) return false; // the range's "Ready": no door opens under it
     if (voicePlaying_) {
-        if (!busy_) keepTap(x, y);
+        keepTap(x, y);
         return false;
     }
     if (busy_) return true;

@@ -173,5 +173,25 @@ TEST(WarehouseFromTheMap, FindsTheThreeClewsAndTheRouterGoesOn) {
     for (const char* f : {"MWInvest1", "MWInvest2", "MWInvest3", "MooreQuestionLadder", "MooreActive"}) EXPECT_TRUE(has(game, f)) << f;
 }
 
+// A game saved just after a lost hotel try, resumed from the menu: the router starts the hotel again, and the
+// player first reads what went wrong and gets a "Ready" before the 24 seconds run.
+TEST(HotelResumed, ALostTryResumesWithWordsAndABeatBeforeTheShooting) {
+    TestGameOptions o;
+    o.documents["passedDataSave"] = R"({"currentScene": "failedInvestigate", "currentInvestigate": "shootingHotel",
+                                        "WallyPassed": false, "day": 3, "time24Hour": 22, "minutes": 10})";
+    o.documents["mySaveData.txt"] = "gameStarted\nWallyConfrontA\n";
+    TestGame game(o);
+    lastDump(game, "wait 2400\ntouch-named Resume\nuntil-scene investigateScene 5000\n");
+    ASSERT_EQ(game.sceneName(), "investigateScene");
+    auto& m = *game.ctx().investigateManager;
+    EXPECT_TRUE(m.sequenceWaiting());
+    EXPECT_FALSE(m.shooting());
+    EXPECT_NE(m.subtitles().shownText().find("third wire"), std::string::npos) << m.subtitles().shownText();
+    lastDump(game, "wait 3000\n");
+    EXPECT_FALSE(m.shooting()) << "a moment to read and look";
+    lastDump(game, "wait 3000\n");
+    EXPECT_TRUE(m.shooting());
+}
+
 } // namespace
 } // namespace tamsel::testing
