@@ -84,6 +84,11 @@ void InvestigateManager::initialize(int startView, const std::string& crimeScene
                                     int slots, Hook exitSignHandler, bool shootingItems, Hook directExit,
                                     VideoHook playVideo) {
     shutDown();
+    // The last visit's own pieces leave its groups while they still stand.
+    subtitles_.release();
+    for (auto& m : foundMarks_)
+        if (!m->isRemoved()) m->removeSelf();
+    foundMarks_.clear();
     live_ = std::make_shared<bool>(true);
     // 1.
     shooting_ = false;
@@ -294,7 +299,8 @@ void InvestigateManager::loadNewImage(int view) {
 
 // The view's pictures show every find lit; one already made is dimmed, so what still glows is still to find.
 void InvestigateManager::markFinds(int view) {
-    for (auto& m : foundMarks_) m->removeSelf();
+    for (auto& m : foundMarks_)
+        if (!m->isRemoved()) m->removeSelf();
     foundMarks_.clear();
     for (const auto& h : items_) {
         if (h.id != view || !h.SaveId || !h.magFind || !ctx_.fileSave->checkVariable(h.SaveId)) continue;

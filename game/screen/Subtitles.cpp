@@ -35,10 +35,7 @@ void Subtitles::attach(const engine::GroupPtr& layer, double bottom, double wrap
     wrap_ = wrap;
     auto& gfx = ctx_.engine.graphics();
     // Made anew for each layer: a screen's objects go with it, and what has gone never moves again.
-    screen_.stop();
-    // (What went with its screen is left alone: its old group may be gone.)
-    if (box_ && !box_->isRemoved()) box_->removeSelf();
-    if (text_ && !text_->isRemoved()) text_->removeSelf();
+    release();
     {
         box_ = gfx.newRoundedRect(0, 0, 1, 1, 8);
         box_->fill = kPanel;
@@ -118,6 +115,15 @@ void Subtitles::clear() {
     screen_.stop();
     for (const engine::DisplayObjectPtr& o : {engine::DisplayObjectPtr(box_), engine::DisplayObjectPtr(text_)})
         screen_.fade(o, 0, kFadeMs, 0, [o] { o->isVisible = false; });
+}
+
+void Subtitles::release() {
+    screen_.stop();
+    // What went with its screen is left alone.
+    for (const engine::DisplayObjectPtr& o : {engine::DisplayObjectPtr(box_), engine::DisplayObjectPtr(text_)})
+        if (o && !o->isRemoved()) o->removeSelf();
+    box_.reset();
+    text_.reset();
 }
 
 bool Subtitles::showing() const { return text_ && text_->isVisible && !text_->text().empty(); }

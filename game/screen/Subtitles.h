@@ -38,6 +38,9 @@ public:
     // Written words that are not speech, shown whatever the setting; `bottom` moves this one's band.
     void notice(const std::string& text, int64_t ms, double bottom = 0);
     void clear();
+    // Takes the band out of its layer while that layer still stands (before an owner that outlives its
+    // screens lets the layer go).
+    void release();
 
     // What a clip says ("" when the table has no words for it).
     std::string wordsOf(const std::string& clip);
