@@ -400,6 +400,7 @@ void InvestigateManager::shoot(double tx, double ty) {
     reticle_->alpha = 0;
     // 7-9. Hits.
     bool bodyHit = false;
+    std::vector<std::string> comments; // spoken together, written together
     for (size_t i = 0; i < targets_.size(); ++i) {
         Target& t = targets_[i];
         if (t.left < sx && sx < t.right && t.top < sy && sy < t.bottom) {
@@ -416,7 +417,7 @@ void InvestigateManager::shoot(double tx, double ty) {
             if (!carried_.headCommented && shootSounds_.count(HeadComment)) {
                 carried_.headCommented = true;
                 playShootingSound(HeadComment);
-                subtitles_.sayClip(kSoundFiles[HeadComment - 1]);
+                comments.push_back(kSoundFiles[HeadComment - 1]);
             }
         }
     }
@@ -425,9 +426,10 @@ void InvestigateManager::shoot(double tx, double ty) {
         if (!carried_.missCommented && shootSounds_.count(MissComment)) {
             carried_.missCommented = true;
             playShootingSound(MissComment);
-            subtitles_.sayClip(kSoundFiles[MissComment - 1]);
+            comments.push_back(kSoundFiles[MissComment - 1]);
         }
     }
+    if (!comments.empty()) subtitles_.sayClips(comments);
     // 10-11.
     recoil(d);
     playShootingSound(carried_.nextGunshot);

@@ -88,6 +88,18 @@ bool Subtitles::sayClip(const std::string& clip, int64_t ms) {
     return true;
 }
 
+bool Subtitles::sayClips(const std::vector<std::string>& clips) {
+    if (!ctx_.settings.showSubtitles) return false;
+    std::string words;
+    for (const auto& clip : clips) {
+        const std::string w = wordsOf(clip);
+        if (!w.empty()) words += (words.empty() ? "" : " ") + w;
+    }
+    if (words.empty()) return false;
+    show(words, readingMs(words), bottom_);
+    return true;
+}
+
 void Subtitles::notice(const std::string& text, int64_t ms, double bottom) { show(text, ms, bottom > 0 ? bottom : bottom_); }
 
 void Subtitles::show(const std::string& words, int64_t ms, double bottom) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Shapes.h"
@@ -35,6 +36,8 @@ public:
     // The words of a voice clip, for `ms` (0: as long as the words take to say), when subtitles are on
     // and the clip has words. Returns whether it shows.
     bool sayClip(const std::string& clip, int64_t ms = 0);
+    // Clips heard at the same moment, their words one after the other in one band.
+    bool sayClips(const std::vector<std::string>& clips);
     // Written words that are not speech, shown whatever the setting; `bottom` moves this one's band.
     void notice(const std::string& text, int64_t ms, double bottom = 0);
     void clear();

@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Shooting, AHeadHitIsAMissAndEachCommentSpeaksOncePerRun) {
+    copy("voiceLines.json");
     writeTraining();
     start("shootingTraining", {}, 1600);
     shootAt(656, 290);
@@ -112,6 +113,10 @@ TEST_F(Shooting, AHeadHitIsAMissAndEachCommentSpeaksOncePerRun) {
     EXPECT_EQ(manager().totalBodyHits(), 0);
     for (const char* s : {"SFX/ricochetB.wav", "SFX/ricochetC.wav", "ConversationAudio/PT2.ogg", "ConversationAudio/PT3.ogg"})
         EXPECT_TRUE(playingNow(s)) << s;
+    // Both comments heard at once are written one after the other.
+    const std::string words = manager().subtitles().shownText();
+    EXPECT_EQ(words.rfind("Head shot!", 0), 0u) << words;
+    EXPECT_NE(words.find("Miss. Breathe out"), std::string::npos) << words;
     game().advance(6000);
     shootAt(656, 290);
     EXPECT_TRUE(playingNow("SFX/ricochetB.wav"));
