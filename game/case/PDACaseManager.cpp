@@ -19,6 +19,7 @@ constexpr int kCoverMs = 500;
 
 // Button places (centres) on the stage.
 constexpr engine::Point kEvidenceAt{328, 680}, kTravelAt{283, 90}, kStopWorkingAt{978, 680};
+constexpr double kSubtitleBottom = 172, kSubtitleWrap = 560;
 
 // A tab's three segments: frame, the turn it starts from, and its delay when unfolding and folding.
 struct Segment {
@@ -49,7 +50,7 @@ constexpr std::array<KylerRow, 4> kKylerVoices = {{{1, "ConversationAudio/TVO1.o
 
 } // namespace
 
-PDACaseManager::PDACaseManager(GameContext& context) : ctx_(context), screen_(context) {}
+PDACaseManager::PDACaseManager(GameContext& context) : ctx_(context), screen_(context), subtitles_(context) {}
 
 PDACaseManager::~PDACaseManager() {
     // Without the scene's destroy the engine is tearing down after the game context; nothing more is cleaned.
@@ -97,7 +98,8 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
     searchFade_->alpha = 0;
     searchFade_->name = "searchFade";
     if (setup_.searchFadeGroup) setup_.searchFadeGroup->insert(searchFade_);
-    // The Kyler case.
+    // Spoken lines are written at the top, clear of the buttons and the tab sets; then the Kyler case.
+    if (setup_.subtitleGroup) subtitles_.attach(setup_.subtitleGroup, kSubtitleBottom, kSubtitleWrap);
     if (ctx_.passedData.currentInvestigate == names::kKylerCase) applyKylerArrangement();
 }
 
@@ -182,6 +184,7 @@ void PDACaseManager::playVoice(const std::string& path) {
     if (voiceChannel_) audio.stop(voiceChannel_);
     voice_ = audio.loadSound(path);
     if (!voice_) return;
+    subtitles_.sayClip(path, audio.durationMs(voice_));
     voiceChannel_ = audio.play(voice_, {.loops = 0, .onComplete = screen_.alive([this](const engine::AudioCompletion& c) {
                                             if (c.channel != voiceChannel_) return;
                                             voiceChannel_ = 0;
@@ -273,9 +276,7 @@ bool PDACaseManager::onSearch(const PDATab& tab, const engine::TouchEvent& event
     ctx_.passedData.caseExit = names::caseExit::kShowSearch;
     ctx_.passedData.searchTarget = tab.name;
     ease(searchFade_, {.alpha = 1, .time = kCoverMs});
-    const auto& cover = screen_.cover(*setup_.coverGroup);
-    cover->isVisible = true;
-    ease(cover, {.alpha = 1, .time = kCoverMs, .onComplete = [this](const engine::DisplayObjectPtr&) { leave(); }});
+    departIntoBlack();
     return true;
 }
 
@@ -284,10 +285,17 @@ bool PDACaseManager::onButton(const char* exit, const engine::TouchEvent& event)
     if (!screen_.input.take()) return true;
     ctx_.engine.audio().play(ctx_.myGlobalVariables.beep4);
     ctx_.passedData.caseExit = exit;
+    departIntoBlack();
+    return true;
+}
+
+// The arrival's fade-out may still be running (the Kyler case takes presses at once): it is stopped, or
+// its end would hide the cover this departure fades in, and the lit screen would flash before leaving.
+void PDACaseManager::departIntoBlack() {
     const auto& cover = screen_.cover(*setup_.coverGroup);
+    screen_.cancelTweensOf(cover.get());
     cover->isVisible = true;
     ease(cover, {.alpha = 1, .time = kCoverMs, .onComplete = [this](const engine::DisplayObjectPtr&) { leave(); }});
-    return true;
 }
 
 void PDACaseManager::leave() {
@@ -302,6 +310,7 @@ void PDACaseManager::leave() {
     if (voiceChannel_) ctx_.engine.audio().stop(voiceChannel_);
     voiceChannel_ = 0;
     if (voice_) ctx_.engine.audio().release(voice_);
+    subtitles_.clear();
 
     PassedData& d = ctx_.passedData;
     const std::string exit = d.caseExit.value_or("");

@@ -16,6 +16,7 @@
 #include "game/case/gyroUtility.h"
 #include "game/case/iData.h"
 #include "game/screen/Screen.h"
+#include "game/screen/Subtitles.h"
 #include "game/toolkit/easeLibrary.h"
 
 namespace tamsel {
@@ -44,6 +45,7 @@ struct PDACaseSetup {
     std::function<void(const std::string& scene)> leave;
     engine::GroupPtr coverGroup; // holds the black cover
     engine::GroupPtr checklistGroup, popupGroup;
+    engine::GroupPtr subtitleGroup; // the voice lines' words, under the cover
 };
 
 class PDACaseManager {
@@ -57,6 +59,7 @@ public:
     PDACaseManager& operator=(const PDACaseManager&) = delete;
 
     void initialize(PDACaseSetup setup);
+    const Subtitles& subtitles() const { return subtitles_; }
     void addUIData(const engine::ImageSheetPtr& sheet);
     // The portraits' touch handler; a touch outside a portrait's painted part falls through.
     bool onCharSelect(const engine::TouchEvent& event);
@@ -88,10 +91,12 @@ private:
     bool onButton(const char* exit, const engine::TouchEvent& event);
     void onChecklistClosed();
     void leave();
+    void departIntoBlack();
     void ease(const engine::DisplayObjectPtr& object, toolkit::TweenParams params);
 
     GameContext& ctx_;
     Screen screen_;
+    Subtitles subtitles_;
     PDACaseSetup setup_;
     GyroUtility gyro_;
     bool hasGyro_ = false;

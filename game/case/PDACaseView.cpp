@@ -41,6 +41,7 @@ void PDACaseView::create() {
     auto spare = group();
     checklistGroup_ = group();
     popupGroup_ = group();
+    auto subtitleGroup = group();
     auto coverGroup = group();
     auto frame = ctx_.engine.graphics().newImage(kFrame, 0, 0);
     view().insert(frame);
@@ -87,6 +88,7 @@ void PDACaseView::create() {
     setup.coverGroup = coverGroup;
     setup.checklistGroup = checklistGroup_;
     setup.popupGroup = popupGroup_;
+    setup.subtitleGroup = subtitleGroup;
     manager_->initialize(std::move(setup));
     keys_ = std::make_unique<ScreenKeys>(ctx_.engine, view(),
                                          ScreenKeys::Setup{.controls = [this] { return keyControls(); },

@@ -17,11 +17,12 @@ namespace {
 constexpr int kCoverMs = 500;
 constexpr double kPulseLow = 0.1;
 constexpr const char* kKylerVoice = "ConversationAudio/TVO12.ogg";
+constexpr double kSubtitleBottom = 700, kSubtitleWrap = 600;
 constexpr const char* kUnlockMusic = "Music/MysteryTone_Pt1.ogg";
 constexpr const char* kPartFrames[] = {"LockedBG", "Locked", "LockedClearedBG", "LockedCleared"};
 } // namespace
 
-EvidenceCaseReview::EvidenceCaseReview(GameContext& context) : ctx_(context), screen_(context) {}
+EvidenceCaseReview::EvidenceCaseReview(GameContext& context) : ctx_(context), screen_(context), subtitles_(context) {}
 
 EvidenceCaseReview::~EvidenceCaseReview() = default;
 
@@ -111,6 +112,9 @@ void EvidenceCaseReview::buildPageAndLockRow() {
     coverGroup_ = std::make_shared<engine::Group>();
     view().insert(pageGroup_);
     view().insert(lockGroup_);
+    auto subtitleGroup = std::make_shared<engine::Group>();
+    view().insert(subtitleGroup);
+    subtitles_.attach(subtitleGroup, kSubtitleBottom, kSubtitleWrap);
     view().insert(coverGroup_);
     for (int s = 0; s < 3; ++s)
         for (int p = 0; p < 4; ++p) {
@@ -138,6 +142,7 @@ void EvidenceCaseReview::explainBeforeThePhoto() {
         ctx_.fileSave->checkVariable(std::string(flags::kKylerPhotoPublished)))
         return;
     voice_ = ctx_.engine.audio().loadSound(kKylerVoice);
+    if (voice_) subtitles_.sayClip(kKylerVoice, ctx_.engine.audio().durationMs(voice_));
     auto done = screen_.alive([this](const engine::AudioCompletion& c) {
         if (c.channel != voiceChannel_) return;
         voiceChannel_ = 0;
@@ -298,6 +303,7 @@ void EvidenceCaseReview::stopVoice() {
     if (voiceChannel_) ctx_.engine.audio().stop(voiceChannel_);
     voiceChannel_ = 0;
     if (voice_) ctx_.engine.audio().release(voice_);
+    subtitles_.clear();
 }
 
 void EvidenceCaseReview::exit() {

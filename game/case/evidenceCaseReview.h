@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/screen/Screen.h"
 #include "game/screen/ScreenKeys.h"
+#include "game/screen/Subtitles.h"
 #include "game/state/passedData.h"
 
 namespace tamsel {
@@ -71,8 +72,14 @@ private:
     void departInto(std::function<void()> then);
     void stopVoice();
 
+public:
+    const Subtitles& subtitles() const { return subtitles_; }
+
+private:
+
     GameContext& ctx_;
     Screen screen_;
+    Subtitles subtitles_;
     std::vector<EvidenceRecord> pages_;
     int page_ = 1;
     bool pulsing_ = false;

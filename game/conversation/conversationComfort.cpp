@@ -136,13 +136,15 @@ void ConversationScene::showCaption() {
 }
 
 // The first answers a player meets say how to choose one; the settings remember that it was said.
-void ConversationScene::showHint() {
-    if (ctx_.settings.holdHintShown) return;
+void ConversationScene::showHint(bool again) {
+    if (ctx_.settings.holdHintShown && !again) return;
     int answers = 0;
     for (int i = 1; i < 5; ++i) answers += lines_[i]->text().empty() ? 0 : 1;
     if (answers == 0) return;
-    ctx_.settings.holdHintShown = true;
-    ctx_.settings.save(ctx_.engine.documents());
+    if (!ctx_.settings.holdHintShown) {
+        ctx_.settings.holdHintShown = true;
+        ctx_.settings.save(ctx_.engine.documents());
+    }
     hintText_->setText(ctx_.settings.tapToChooseAnswer ? kTapHint : kHoldHint);
     hintText_->x = kHintX + 14;
     hintText_->y = kHintY + 7;
@@ -151,9 +153,11 @@ void ConversationScene::showHint() {
     hintBox_->width = hintText_->width + 28;
     hintBox_->height = hintText_->height + 14;
     for (const auto& o : std::initializer_list<engine::DisplayObjectPtr>{hintBox_, hintText_}) {
+        const bool standing = o->isVisible && o->alpha > 0;
+        screen_.cancelTweensOf(o.get());
         o->isVisible = true;
-        o->alpha = 0;
-        screen_.fade(o, 1, kFadeMs, kReveal[1].lineDelay);
+        if (!standing) o->alpha = 0;
+        screen_.fade(o, 1, again ? kFadeMs / 2 : kFadeMs, again ? 0 : kReveal[1].lineDelay);
         screen_.fade(o, 0, kFadeMs, kHintMs);
     }
 }
@@ -186,6 +190,7 @@ void ConversationScene::showCue(int answer, double filled) {
     cue->y = row.y + row.height - kCueHeight;
     cue->width = row.width;
     cue->xScale = filled;
+    cue->alpha = 1;
     cue->isVisible = true;
 }
 

@@ -117,7 +117,8 @@ void ConversationScene::createDisplay() {
     pauseIcon_ = newIcon("pause", 20, 30);
     playIcon_ = newIcon("play", 20, 30);
     playIcon_->isVisible = false;
-    pausedCaption_ = newIcon("xPausedText", 958, 30);
+    // Below the clock's band (the clock stands at the top right in interviews), left of the settings button.
+    pausedCaption_ = newIcon("xPausedText", kPausedX, kPausedY);
     pausedCaption_->isVisible = false;
     curtain_ = screen_.cover(view()); // put in its place among the layers by create()
     curtain_->name = "curtain";
@@ -253,6 +254,8 @@ void ConversationScene::reveal() {
         revealTimer_ = 0;
         textFinished_ = true;
     });
+    if (finishOnArrival_ && ctx_.settings.tapToFinishLine) finishReveal();
+    finishOnArrival_ = false;
 }
 
 void ConversationScene::clearLines() {
@@ -305,7 +308,8 @@ bool ConversationScene::onHighlightTouch(int answer, const engine::TouchEvent& e
         stopHold(answer);
         transitions.cancelFor(h.get());
         holdFades_[answer - 1] = screen_.fade(h, kHighlightHeld, kHoldMs);
-        showCue(answer, 0);
+        // The fill starts visibly at once, so even a short tap shows that holding is what counts.
+        showCue(answer, kCueStart);
         screen_.tween(holdCues_[answer - 1], {.xScale = 1.0, .time = kHoldMs});
         // The answer is chosen when the movement ends; a timer marks that moment exactly.
         holdTimers_[answer - 1] = screen_.after(kHoldMs, [this, answer] {
@@ -313,8 +317,16 @@ bool ConversationScene::onHighlightTouch(int answer, const engine::TouchEvent& e
             chooseAnswer(answer);
         });
     } else if (ev.phase == engine::TouchPhase::Ended || ev.phase == engine::TouchPhase::Cancelled) {
+        const bool early = holdTimers_[answer - 1] != 0;
+        const double filled = holdCues_[answer - 1]->xScale;
         stopHold(answer);
         if (h->isVisible) screen_.fade(h, kHighlightRest, kHoldMs);
+        // Let go too soon: the fill stays a moment where it got to and the hint says again how to choose.
+        if (early && h->isVisible) {
+            showCue(answer, std::max(filled, kCueStart));
+            screen_.fade(holdCues_[answer - 1], 0, kFadeMs, kCueLingerMs);
+            showHint(true);
+        }
     }
     return true;
 }
@@ -416,7 +428,12 @@ void ConversationScene::leave() {
 
 void ConversationScene::onTap() {
     // Tap to finish a line, tap again to go on (a paused conversation is resumed by the tap as before).
-    if (ctx_.settings.tapToFinishLine && !paused_ && !videoPlaying_ && !checklistOpen_ && linesUp_) {
+    if (ctx_.settings.tapToFinishLine && !paused_ && !videoPlaying_ && !checklistOpen_) {
+        // A tap while the next scene is still coming in is kept: its lines come up finished.
+        if (!linesUp_) {
+            finishOnArrival_ = true;
+            return;
+        }
         if (revealTimer_ != 0) return finishReveal();
         if (!dialogueMode_ && textFinished_) return goOn();
     }

@@ -37,6 +37,9 @@ public:
     static constexpr double kHighlightHeld = 0.8;
     static constexpr double kHighlightPicked = 0.5; // tap-to-choose: the answer waiting for its second tap
     static constexpr int kHintMs = 4000;
+    static constexpr double kPausedX = 880, kPausedY = 84; // the "PAUSED" caption's centre
+    static constexpr double kCueStart = 0.06; // the hold cue's fill at the touch itself
+    static constexpr int kCueLingerMs = 300;  // a cue let go early stays this long before it fades
     static constexpr const char* kHoldHint = "Hold to choose";
     static constexpr const char* kTapHint = "Tap, then tap again to choose";
 
@@ -98,7 +101,7 @@ private:
     void goOn();
     bool samePictureStays() const;
     void showCaption();
-    void showHint();
+    void showHint(bool again = false); // again: after an answer let go too soon
     void createComfortItems();
     void darkenForVideo();
     void playVideo();
@@ -153,6 +156,7 @@ private:
     bool paused_ = false;
     bool left_ = false;
     bool linesUp_ = false; // this scene's lines are built and being (or done being) revealed
+    bool finishOnArrival_ = false; // tap to finish: a tap came while the scene was changing
     int pickedAnswer_ = 0;
 
     engine::TimerId revealTimer_ = 0;

@@ -63,8 +63,8 @@ void restoreSavedGame(GameContext& ctx) {
 
 } // namespace
 
-// The service's banner keeps to the top band between the pause icon (x up to 42) and the paused caption
-// (from x 811), left of the clock and above the checklist's highest heading (y 50), so it covers none.
+// The service's banner keeps to the top band between the pause icon (x up to 42) and x 800, left of the
+// clock and above the checklist's highest heading (y 50) and the paused caption (from y 66), so it covers none.
 constexpr engine::BannerPlace kAchievementBanner{.left = 50, .top = 4, .width = 750};
 
 void setUpGameService(GameContext& ctx) {

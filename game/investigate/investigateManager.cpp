@@ -1,6 +1,7 @@
 #include "game/investigate/investigateManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/investigate/findWords.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
 #include "game/toolkit/SheetDescriptor.h"
@@ -17,6 +18,12 @@ constexpr int kSlotLightDelayMs = 20;
 constexpr int kSlotDelays[6] = {100, 250, 500, 750, 1000, 1000};
 constexpr double kSignRestY = 780, kSignShownY = 650, kSignHiddenY = 800;
 constexpr const char* kTrainingClip = "ConversationAudio/PT4.ogg";
+// The words band stands above the exit sign; a find's name under the slots, a trap's story a while.
+constexpr double kSubtitleBottom = 596;
+constexpr double kFoundX = 40, kFoundY = 72;
+constexpr int kFoundMs = 3500, kTrapNoticeMs = 5000;
+constexpr int kBusyPulseMs = 400;
+constexpr double kFoundDim = 0.45;
 
 // The particle images of the "Dust" overlay: top-left corner, scale, alpha, movement of the centre.
 struct Particle {
@@ -32,7 +39,7 @@ const Particle kDust[3] = {
 
 } // namespace
 
-InvestigateManager::InvestigateManager(GameContext& context) : ctx_(context) {}
+InvestigateManager::InvestigateManager(GameContext& context) : ctx_(context), subtitles_(context) {}
 
 InvestigateManager::~InvestigateManager() {
     *live_ = false;
@@ -77,6 +84,11 @@ void InvestigateManager::initialize(int startView, const std::string& crimeScene
                                     int slots, Hook exitSignHandler, bool shootingItems, Hook directExit,
                                     VideoHook playVideo) {
     shutDown();
+    // The last visit's own pieces leave its groups while they still stand.
+    subtitles_.release();
+    for (auto& m : foundMarks_)
+        if (!m->isRemoved()) m->removeSelf();
+    foundMarks_.clear();
     live_ = std::make_shared<bool>(true);
     // 1.
     shooting_ = false;
@@ -118,6 +130,7 @@ void InvestigateManager::initialize(int startView, const std::string& crimeScene
     // 4.
     pictureGroup_ = std::move(pictureGroup);
     uiGroup_ = std::move(uiGroup);
+    subtitles_.attach(uiGroup_, kSubtitleBottom); // the start view's clip speaks at once
     loadNewImage(currentView_);
     // 5.
     directExit_ = std::move(directExit);
@@ -138,6 +151,10 @@ void InvestigateManager::initialize(int startView, const std::string& crimeScene
     hotelWon_ = false;
     timeLimit_ = 0;
     reticleTween_.reset();
+    sequenceWaiting_ = false;
+    steerTarget_ = -1;
+    keptTapAt_.reset();
+    exitViews_.clear();
     if (shootingItems && shootingKey) setUpShooting();
     // 7.
     missRing_ = uiFrame("CircleNoSelect", 0, 0);
@@ -164,12 +181,20 @@ void InvestigateManager::initialize(int startView, const std::string& crimeScene
     if (spark_) uiGroup_->insert(spark_);
     if (flash_) uiGroup_->insert(flash_);
     if (gun_) uiGroup_->insert(gun_);
+    busyMark_ = uiFrame("CircleNoSelect", 0, 0);
+    busyMark_->name = "busy mark";
+    busyMark_->tint = {255, 214, 90, 255};
+    busyMark_->alpha = 0;
+    uiGroup_->insert(busyMark_);
+    foundLabel_ = makeFoundLabel();
+    uiGroup_->insert(foundLabel_);
     // 11.
     for (const auto& h : items_)
         if (h.SaveId && h.magFind && *h.magFind >= 1 && ctx_.fileSave->checkVariable(h.SaveId) && !slotLit(*h.magFind))
             lightSlot(*h.magFind);
     // 12.
-    if (checkTarget(currentView_)) startShootingSequence(kindFor(currentView_));
+    tellWhatHappened();
+    if (checkTarget(currentView_)) startSequenceFor(currentView_, true);
     const bool endsBySequence = key_ == "shootingHotel" || key_ == "shootingWally" || key_ == "shootingGoon";
     if (items_.empty() && !endsBySequence) markDone(unusable);
     // A sequence needs no hot spot, but a file that is not there or not JSON is still worth a line.
@@ -193,6 +218,16 @@ void InvestigateManager::shutDown() {
     for (auto& t : tweens_) ctx_.easeLibrary->cancel(t);
     tweens_.clear();
     if (voiceChannel_) ctx_.engine.audio().stop(voiceChannel_);
+    subtitles_.clear();
+    keptTapAt_.reset();
+}
+
+// A trap sprung on the last visit is told as the investigation starts again.
+void InvestigateManager::tellWhatHappened() {
+    if (carried_.trapKey.empty()) return;
+    if (carried_.trapKey == key_) subtitles_.notice(trapText(carried_.trapVideo), kTrapNoticeMs);
+    carried_.trapKey.clear();
+    carried_.trapVideo.clear();
 }
 
 // --- slots ---
@@ -257,8 +292,25 @@ void InvestigateManager::loadNewImage(int view) {
     }
     picture_ = ctx_.engine.graphics().newImage(entry->image, 0, 0);
     pictureGroup_->insert(picture_);
+    markFinds(view);
     loadFX(entry->overlay);
     playViewVoice(*entry);
+}
+
+// The view's pictures show every find lit; one already made is dimmed, so what still glows is still to find.
+void InvestigateManager::markFinds(int view) {
+    for (auto& m : foundMarks_)
+        if (!m->isRemoved()) m->removeSelf();
+    foundMarks_.clear();
+    for (const auto& h : items_) {
+        if (h.id != view || !h.SaveId || !h.magFind || !ctx_.fileSave->checkVariable(h.SaveId)) continue;
+        auto mark = ctx_.engine.graphics().newRoundedRect(h.x, h.y, h.x1 - h.x, h.y1 - h.y, 12);
+        mark->fill = {0, 0, 0, 255};
+        mark->alpha = kFoundDim;
+        mark->name = "found mark";
+        pictureGroup_->insert(mark);
+        foundMarks_.push_back(mark);
+    }
 }
 
 void InvestigateManager::loadFX(const std::string& kind) {
@@ -305,6 +357,7 @@ void InvestigateManager::playViewVoice(ViewEntry& view) {
     if (channel) {
         voiceChannel_ = channel;
         voicePlaying_ = true;
+        subtitles_.sayClip(clip, audio.durationMs(voice_));
     } else {
         audio.release(voice_);
         voice_.reset();
@@ -317,6 +370,25 @@ void InvestigateManager::onVoiceEnded(const engine::AudioCompletion& c) {
     voiceChannel_ = 0;
     if (voice_) ctx_.engine.audio().release(voice_);
     voice_.reset();
+    // A tap kept while the clip spoke is acted on now, as if it came this moment.
+    if (!keptTapAt_) return;
+    const engine::Point at = *keptTapAt_;
+    keptTapAt_.reset();
+    if (busyPulse_) ctx_.easeLibrary->cancel(busyPulse_);
+    if (busyMark_) busyMark_->alpha = 0;
+    if (*live_ && keptTap_) keptTap_(at.x, at.y);
+}
+
+// While a view's clip speaks a tap is kept (the last one counts) and a ring stays where it was taken.
+void InvestigateManager::keepTap(double x, double y) {
+    keptTapAt_ = engine::Point{x, y};
+    if (!busyMark_) return;
+    if (busyPulse_) ctx_.easeLibrary->cancel(busyPulse_);
+    busyMark_->x = x, busyMark_->y = y;
+    busyMark_->alpha = 0.9;
+    busyMark_->xScale = busyMark_->yScale = 0.5;
+    busyMark_->toFront();
+    busyPulse_ = tween(busyMark_, {.xScale = 0.8, .yScale = 0.8, .alpha = 0.6, .time = kBusyPulseMs});
 }
 
 void InvestigateManager::playSound(int number) {
@@ -334,7 +406,15 @@ void InvestigateManager::footsteps(const ViewEntry* leaving) {
 // --- taps ---
 
 bool InvestigateManager::onSceneTouch(double x, double y) {
-    if (voicePlaying_ || shooting_) return false;
+    if (shooting_) {
+        steerReticle(x, y);
+        return false;
+    }
+    if (sequenceWaiting_) return false; // the range's "Ready": no door opens under it
+    if (voicePlaying_) {
+        keepTap(x, y);
+        return false;
+    }
     if (busy_) return true;
     if (const HotSpot* h = findHotSpot(items_, currentView_, x, y)) {
         if (find(*h, x, y)) return true;
@@ -359,7 +439,8 @@ bool InvestigateManager::find(const HotSpot& h, double x, double y) {
         return true;
     }
     nextView_ = h.nextId;
-    if (checkTarget(*nextView_)) startShootingSequence(kindFor(*nextView_));
+    if (checkTarget(*nextView_)) startSequenceFor(*nextView_, false);
+    const bool newFind = h.SaveId && h.magFind && !ctx_.fileSave->checkVariable(h.SaveId);
     if (h.magFind) {
         const int slot = *h.magFind;
         if (slot == 0) {
@@ -370,13 +451,17 @@ bool InvestigateManager::find(const HotSpot& h, double x, double y) {
         }
     }
     if (h.SaveId) ctx_.fileSave->saveData(h.SaveId);
+    if (newFind) showFound(foundText(*h.SaveId));
     if (h.checkTrap && !ctx_.fileSave->checkVariable(h.trapVariable)) {
+        carried_.trapKey = key_;
+        carried_.trapVideo = h.trapVideo;
         if (playVideo_) playVideo_(h.trapVideo);
         (void)x, (void)y; // the caller shows the miss ring at the tap
         return false;
     }
-    if (h.turnOnExit) {
-        tween(exitSign_, {.y = kSignShownY, .alpha = 1, .time = 500});
+    if (h.turnOnExit) exitViews_.insert(*nextView_);
+    if (exitViews_.count(*nextView_)) {
+        if (exitSign_->alpha < 1 || exitSign_->y != kSignShownY) tween(exitSign_, {.y = kSignShownY, .alpha = 1, .time = 500});
     } else if (exitSign_->alpha > 0) {
         tween(exitSign_, {.y = kSignHiddenY, .alpha = 0, .time = 500});
     }
@@ -394,6 +479,27 @@ void InvestigateManager::changeView(int next) {
                          tween(curtain_, {.alpha = 0, .time = kViewFadeMs, .delay = kViewFadeBackDelayMs,
                                           .onComplete = [this](const engine::DisplayObjectPtr&) { busy_ = false; }});
                      }});
+}
+
+engine::TextPtr InvestigateManager::makeFoundLabel() {
+    engine::TextOptions o;
+    o.fontSize = 20;
+    o.bold = true;
+    o.x = kFoundX;
+    o.y = kFoundY;
+    auto t = ctx_.engine.graphics().newText(o);
+    t->name = "found label";
+    t->alpha = 0;
+    return t;
+}
+
+void InvestigateManager::showFound(const std::string& text) {
+    if (text.empty() || !foundLabel_) return;
+    if (foundFade_) ctx_.easeLibrary->cancel(foundFade_);
+    foundLabel_->setText(text);
+    foundLabel_->alpha = 1;
+    foundLabel_->toFront();
+    foundFade_ = tween(foundLabel_, {.alpha = 0, .time = 500, .delay = kFoundMs});
 }
 
 void InvestigateManager::exitManager() {

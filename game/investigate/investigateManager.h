@@ -20,9 +20,11 @@
 #include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Text.h"
 #include "engine/media/Audio.h"
 #include "game/case/iData.h"
 #include "game/investigate/crimeSceneFile.h"
+#include "game/screen/Subtitles.h"
 #include "game/toolkit/easeLibrary.h"
 
 namespace tamsel {
@@ -66,6 +68,8 @@ public:
     void startShootingSequence(int kind);
     // The scene is going: late callbacks of this investigation do nothing and its voice stops.
     void shutDown();
+    // Where a tap kept while a voice clip spoke is handed back, once the clip has ended.
+    void setKeptTapHandler(std::function<void(double x, double y)> handler) { keptTap_ = std::move(handler); }
 
     // --- state, for the scene and for tests ---
     int currentView() const { return currentView_; }
@@ -81,6 +85,7 @@ public:
     const engine::ImagePtr& missRing() const { return missRing_; }
     const engine::ImagePtr& reticle() const { return reticle_; }
     const engine::ImagePtr& gun() const { return gun_; }
+    const engine::SpritePtr& rangeTarget(int n) const { return n == 1 ? targetA_ : targetB_; }
     const std::vector<Target>& targets() const { return targets_; }
     const std::vector<engine::ImagePtr>& particles() const { return particles_; }
     int travelTimeMs() const { return carried_.travelTimeMs; }
@@ -90,12 +95,23 @@ public:
     bool hotelWon() const { return hotelWon_; }
     // The aim point of the reticle as it stands.
     engine::Point aimPoint() const;
+    // Where the patrol brings the aim point to rest on a target: inside it, so an aimed shot hits.
+    static engine::Point restPoint(const Target& t);
+    const Subtitles& subtitles() const { return subtitles_; }
+    bool tapKept() const { return keptTapAt_.has_value(); }
+    const engine::ImagePtr& busyMark() const { return busyMark_; }
+    const engine::TextPtr& foundLabel() const { return foundLabel_; }
+    // Dimmed spots over finds already made on the view shown.
+    const std::vector<engine::RoundedRectPtr>& foundMarks() const { return foundMarks_; }
+    // A sequence waits this long after its view shows (a "Ready" beat, longer after a loss).
+    bool sequenceWaiting() const { return sequenceWaiting_; }
 
 private:
     struct Carried { // kept for the whole program run
         int travelTimeMs = 1500;
         int nextGunshot = GunshotA;
         bool headCommented = false, missCommented = false;
+        std::string trapKey, trapVideo; // the trap that ended the last visit, told when it starts again
     };
 
     // Views and finds.
@@ -111,6 +127,14 @@ private:
     engine::ImagePtr uiFrame(const char* name, double x, double y);
     void markDone(const std::string& why);
     void onVoiceEnded(const engine::AudioCompletion& c);
+    void keepTap(double x, double y);
+    engine::TextPtr makeFoundLabel();
+    void showFound(const std::string& text);
+    void markFinds(int view);
+    void tellWhatHappened();
+
+    // The shooting's start: at once, or after a beat that lets the player look first.
+    void startSequenceFor(int view, bool first);
 
     // Shooting.
     int kindFor(int view) const;
@@ -129,6 +153,7 @@ private:
     void onTimeLimit();
     void windDown();
     void hotelSucceeds();
+    bool steerReticle(double x, double y); // the hotel: a touch on a wire sends the reticle there
     void playShootingSound(int number);
 
     // A callback that runs only while this investigation stands.
@@ -170,6 +195,15 @@ private:
     toolkit::TweenPtr missTween_;
     engine::ImageSheetPtr uiSheet_;
     Hook exitSignHandler_, directExit_;
+    Subtitles subtitles_;
+    std::function<void(double, double)> keptTap_;
+    std::optional<engine::Point> keptTapAt_;
+    engine::ImagePtr busyMark_;
+    engine::TextPtr foundLabel_;
+    toolkit::TweenPtr foundFade_;
+    toolkit::TweenPtr busyPulse_;
+    std::vector<engine::RoundedRectPtr> foundMarks_;
+    std::set<int> exitViews_; // views the exit was shown on keep it when the player comes back
     VideoHook playVideo_;
 
     // Shooting items and the sequence of this investigation.
@@ -191,6 +225,8 @@ private:
     std::set<int> viewsToCome_;
     std::set<int> wiresHit_;
     bool hotelWon_ = false;
+    bool sequenceWaiting_ = false;
+    int steerTarget_ = -1; // the wire the player asked the reticle to
     Carried carried_;
 };
 

@@ -37,6 +37,7 @@ void InvestigateScene::create() {
         1, std::string(row->file), pictureGroup_, overlayGroup_, curtain_, uiGroup_, row->slots,
         screen_.alive([this] { onExitSign(); }), row->shooting, screen_.alive([this] { directExit(); }),
         screen_.alive([this](const std::string& path) { playVideo(path); }));
+    manager_.setKeptTapHandler(screen_.alive([this](double x, double y) { onTap(x, y); }));
     // Bottom to top, the curtain over all.
     view().insert(pictureGroup_);
     view().insert(overlayGroup_);

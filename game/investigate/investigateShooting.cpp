@@ -22,6 +22,18 @@ constexpr int kHoles = 8;
 constexpr int kWindDownMs = 1500;
 constexpr int kPatrolledTravelMs = 2500;
 constexpr const char* kInOutBack = "inOutBack";
+// The patrol's aim on a target, from its left and top edges (for a target too narrow for it, its centre).
+constexpr double kRestDx = 54, kRestDy = 29;
+// A touch this close to a wire the reticle is not on sends the reticle to it.
+constexpr double kSteerMargin = 40;
+constexpr double kCrossHairReach = 60;
+// The beats before a sequence that starts with its view: a "Ready" to look first, and before it, after a
+// lost try, what went wrong.
+constexpr int kReadyMs = 1500, kLostNoticeMs = 4000;
+constexpr double kBeatBottom = 200; // the beats' words stand above the targets and wires
+constexpr const char* kReady = "Ready";
+constexpr const char* kHotelLost =
+    "Too late: the third wire was still whole when the barrels went up. Shoot it before the time runs out.";
 
 struct Items {
     const char* key;
@@ -178,6 +190,27 @@ void InvestigateManager::prepareTrainingItems() {
     nextHole_ = 0;
 }
 
+// The first training lane and the hotel wait for the player's first look; a lost hotel says why first.
+// The sequence itself, its time limit and its scoring, starts only after the beat.
+void InvestigateManager::startSequenceFor(int view, bool first) {
+    const int kind = kindFor(view);
+    const bool beat = first && (kind == 1 || kind == 3);
+    if (!beat) {
+        startShootingSequence(kind);
+        return;
+    }
+    const bool lost = kind == 3 && ctx_.passedData.WallyPassed == false;
+    const int noticeMs = lost ? kLostNoticeMs : 0;
+    sequenceWaiting_ = true;
+    if (lost) subtitles_.notice(kHotelLost, noticeMs, kBeatBottom);
+    after(noticeMs, [this] { subtitles_.notice(kReady, kReadyMs, kBeatBottom); });
+    after(noticeMs + kReadyMs, [this, kind] {
+        sequenceWaiting_ = false;
+        subtitles_.clear();
+        startShootingSequence(kind);
+    });
+}
+
 void InvestigateManager::startShootingSequence(int kind) {
     if (!gun_ || !reticle_) return;
     kind_ = kind;
@@ -225,12 +258,18 @@ void InvestigateManager::onTargetAnimation(const engine::SpritePtr& target, cons
         reticle_->x = 834, reticle_->y = 371;
         carried_.travelTimeMs = kPatrolledTravelMs;
     } else {
+        // It keeps reporting: the same sprite pops up again for the second lane and must go again after it.
         target->alpha = 0;
-        target->setSpriteListener(nullptr);
     }
 }
 
 // --- the reticle ---
+
+engine::Point InvestigateManager::restPoint(const Target& t) {
+    const double x = t.left + kRestDx, y = t.top + kRestDy;
+    if (t.left < x && x < t.right && t.top < y && y < t.bottom) return {x, y};
+    return {(t.left + t.right) / 2, (t.top + t.bottom) / 2};
+}
 
 engine::Point InvestigateManager::aimPoint() const {
     if (!reticle_) return {};
@@ -267,7 +306,27 @@ void InvestigateManager::patrol() {
             }
         if (!aim) aim = &targets_[ctx_.engine.random().between(0, static_cast<int>(targets_.size()) - 1)];
     }
-    moveReticle(aim->left + 390, aim->top + 96, carried_.travelTimeMs, kInOutBack);
+    if (steerTarget_ >= 0 && steerTarget_ < static_cast<int>(targets_.size()) && targets_[steerTarget_].bodyHits == 0)
+        aim = &targets_[static_cast<size_t>(steerTarget_)];
+    const engine::Point rest = restPoint(*aim);
+    moveReticle(rest.x + kAimDx, rest.y + kAimDy, carried_.travelTimeMs, kInOutBack);
+}
+
+// In the hotel the player may pick the wire: a touch on one the reticle is not resting on sends it there.
+bool InvestigateManager::steerReticle(double x, double y) {
+    if (key_ != "shootingHotel" || !shooting_ || sequenceOver_ || !reticle_) return false;
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        const Target& t = targets_[i];
+        if (t.bodyHits > 0) continue;
+        if (x < t.left - kSteerMargin || x > t.right + kSteerMargin || y < t.top - kSteerMargin ||
+            y > t.bottom + kSteerMargin)
+            continue;
+        steerTarget_ = static_cast<int>(i);
+        // Patrolling now: it turns at once; in its recoil, the next arrival takes the new aim.
+        if (reticle_->alpha > 0 && reticleTween_) patrol();
+        return true;
+    }
+    return false;
 }
 
 // The success of the hotel, shown once: at the reticle's arrival after wire 3, or when the time runs out
@@ -281,6 +340,12 @@ void InvestigateManager::hotelSucceeds() {
 }
 
 bool InvestigateManager::onReticleTouch(const engine::TouchEvent& ev) {
+    // The reticle's frame covers the whole stage; in the hotel only a touch on the drawn cross-hair (92
+    // pixels square, and a finger's width round it) is a shot, so a touch on another wire can pick it.
+    if (key_ == "shootingHotel") {
+        const engine::Point aim = aimPoint();
+        if (std::max(std::abs(ev.x - aim.x), std::abs(ev.y - aim.y)) > kCrossHairReach) return false;
+    }
     if (ev.phase != engine::TouchPhase::Began) return true;
     if (!shooting_ || sequenceOver_) return true;
     shoot(ev.x, ev.y);
@@ -335,6 +400,7 @@ void InvestigateManager::shoot(double tx, double ty) {
     reticle_->alpha = 0;
     // 7-9. Hits.
     bool bodyHit = false;
+    std::vector<std::string> comments; // spoken together, written together
     for (size_t i = 0; i < targets_.size(); ++i) {
         Target& t = targets_[i];
         if (t.left < sx && sx < t.right && t.top < sy && sy < t.bottom) {
@@ -351,6 +417,7 @@ void InvestigateManager::shoot(double tx, double ty) {
             if (!carried_.headCommented && shootSounds_.count(HeadComment)) {
                 carried_.headCommented = true;
                 playShootingSound(HeadComment);
+                comments.push_back(kSoundFiles[HeadComment - 1]);
             }
         }
     }
@@ -359,8 +426,10 @@ void InvestigateManager::shoot(double tx, double ty) {
         if (!carried_.missCommented && shootSounds_.count(MissComment)) {
             carried_.missCommented = true;
             playShootingSound(MissComment);
+            comments.push_back(kSoundFiles[MissComment - 1]);
         }
     }
+    if (!comments.empty()) subtitles_.sayClips(comments);
     // 10-11.
     recoil(d);
     playShootingSound(carried_.nextGunshot);

@@ -26,7 +26,7 @@ void add(std::vector<int>& list, int n) {
 
 } // namespace
 
-B3scanATest::B3scanATest(GameContext& context) : ctx_(context), screen_(context) {}
+B3scanATest::B3scanATest(GameContext& context) : ctx_(context), screen_(context), subtitles_(context) {}
 
 B3scanATest::~B3scanATest() { stopEverything(); }
 
@@ -274,6 +274,7 @@ void B3scanATest::playVoice(const std::string& path) {
     auto& audio = ctx_.engine.audio();
     voice_ = audio.loadSound(path);
     if (!voice_) return;
+    subtitles_.sayClip(path, audio.durationMs(voice_));
     voiceChannel_ = audio.play(voice_, {.onComplete = screen_.alive([this, clip = voice_](const engine::AudioCompletion&) {
                                              // Only the clip still current releases itself.
                                              if (voice_ == clip) {
@@ -285,6 +286,7 @@ void B3scanATest::playVoice(const std::string& path) {
 }
 
 void B3scanATest::stopVoice() {
+    subtitles_.clear();
     if (voice_) ctx_.engine.audio().release(voice_);
     voice_.reset();
     voiceChannel_ = 0;

@@ -15,6 +15,7 @@
 #include "game/case/iData.h"
 #include "game/screen/Screen.h"
 #include "game/screen/ScreenKeys.h"
+#include "game/screen/Subtitles.h"
 #include "game/search/scanModel.h"
 #include "game/toolkit/easeLibrary.h"
 
@@ -50,6 +51,10 @@ public:
     bool startArmed() const { return armed_; }
     bool valid() const { return valid_; }
     ScreenKeys* keys() { return keys_.get(); }
+    const engine::TextPtr& helpText(int n) const { return helpTexts_.at(static_cast<size_t>(n - 1)); } // 1..9
+    const engine::ImagePtr& exitButton() const { return exit_; }
+    const engine::ImagePtr& helpButton() const { return help_; }
+    const Subtitles& subtitles() const { return subtitles_; }
 
 private:
     struct Node {
@@ -121,6 +126,7 @@ private:
 
     GameContext& ctx_;
     Screen screen_;
+    Subtitles subtitles_;
     bool valid_ = false;
     std::string person_;
     std::vector<ScanTypeRecord> scanData_;

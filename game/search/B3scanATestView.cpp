@@ -15,6 +15,9 @@ namespace {
 constexpr double kBumpX = 128;
 // Drawn pixels fainter than this do not take touches (the slices' soft edges, the circles' glow).
 constexpr int kSliceOpacity = 40, kCircleOpacity = 160, kButtonOpacity = 40;
+// The tutorial's meter (one quick search) reaches about 110 from the centre.
+constexpr double kMeterClear = 140;
+constexpr double kSubtitleBottom = 700, kSubtitleWrap = 360;
 
 engine::SpriteSequence still(const std::string& name, int frame) {
     return {.name = name, .frames = {frame}, .timeMs = 0, .loopCount = 1};
@@ -132,6 +135,14 @@ void B3scanATest::build() {
     touchable(startButton_, [this] { pressStart(); });
     shakeParts_.push_back({startButton_, startButton_->x, startButton_->y});
 
+    // An open bottom node's slices reach into the buttons' strip: the buttons stay drawn over them.
+    exit_->toFront();
+    help_->toFront();
+    // The tutorial's spoken words, at the bottom between the two bottom nodes (and the Help and Exit buttons).
+    auto subtitleLayer = std::make_shared<engine::Group>();
+    view().insert(subtitleLayer);
+    subtitles_.attach(subtitleLayer, kSubtitleBottom, kSubtitleWrap);
+
     frame_ = gfx.newImage("PDAMooreData/Frame.png", 0, 0);
     view().insert(frame_);
 }
@@ -173,17 +184,19 @@ static double drawnWidth(const engine::Text& t) {
 }
 
 void B3scanATest::buildHelpTexts() {
-    // Inside the screen's frame; the bottom row reads above its nodes, since the Help and Exit buttons take
-    // the strip below them.
+    // Each below its node, inside the screen's frame; the bottom row's, wrapped shorter, keep to the strip
+    // between the Help and Exit buttons.
     constexpr double kLeftEdge = kBumpX + 14, kRightEdge = kBumpX + 1024 - 14;
-    constexpr double kBelow = 62, kAbove = -70;
+    constexpr double kHelpRight = 272, kExitLeft = 935;
+    constexpr double kBelow = 62, kBottomBelow = 50, kBottomWrap = 300;
     for (int i = 0; i < scan::kNodes; ++i) {
         const auto c = kNodeCentres[static_cast<size_t>(i)];
-        const double wrap = (i == 1 || i == 4) ? 400 : 0;
         const bool bottomRow = i == 2 || i == 5;
-        auto t = text(kHelpTexts[i], 0, c.y + (bottomRow ? kAbove : kBelow), 20, wrap);
+        const double wrap = bottomRow ? kBottomWrap : (i == 1 || i == 4) ? 400 : 0;
+        auto t = text(kHelpTexts[i], 0, c.y + (bottomRow ? kBottomBelow : kBelow), 20, wrap);
         const double w = drawnWidth(*t);
-        t->x = std::clamp(c.x - w / 2, kLeftEdge, kRightEdge - w);
+        const double left = bottomRow ? kHelpRight : kLeftEdge, right = bottomRow ? kExitLeft : kRightEdge;
+        t->x = std::clamp(c.x - w / 2, left, right - w);
         helpTexts_[static_cast<size_t>(i)] = t;
     }
     // Text 7 points the tutorial at the social node from its left; 8 is never shown; 9 sits under start,
@@ -192,7 +205,9 @@ void B3scanATest::buildHelpTexts() {
     social->x = kNodeCentres[5].x - 108 - social->width;
     helpTexts_[6] = social;
     helpTexts_[7] = text("Click Quick Search", 540, 610, 20);
-    auto centre = text("Click the center button", 0, kStart.y + 56, 20);
+    // Above the start button, clear of the tutorial's meter rings (and of the line from the social node).
+    auto centre = text("Click the center button", 0, 0, 20);
+    centre->y = kStart.y - kMeterClear - centre->height;
     centre->x = kStart.x - centre->width / 2;
     helpTexts_[8] = centre;
     for (auto& t : helpTexts_) {

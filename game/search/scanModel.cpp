@@ -87,8 +87,9 @@ EstimateText describeEstimate(double hours) {
     e.hours = static_cast<int>(std::floor(hours + kEpsilon));
     e.minutes = std::min(59, static_cast<int>(std::floor((hours - e.hours) * 60 + kEpsilon)));
     e.minutesToAdvance = e.hours * 60 + e.minutes;
-    e.text = "Est. " + std::to_string(e.hours) + " hours";
-    if (e.minutes != 0) e.text += " - " + std::to_string(e.minutes) + " minutes";
+    auto count = [](int n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); };
+    e.text = "Est. " + count(e.hours, "hour");
+    if (e.minutes != 0) e.text += " - " + count(e.minutes, "minute");
     return e;
 }
 

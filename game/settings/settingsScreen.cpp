@@ -31,6 +31,7 @@ const std::array<RowDef, SettingsScreen::kRows> kDefs = {{
     {"No fade when the picture stays the same", Kind::Toggle, nullptr, &Settings::keepSamePicture},
     {"Tap an answer, then tap it again to choose", Kind::Toggle, nullptr, &Settings::tapToChooseAnswer},
     {"Show what each picture shows as a caption", Kind::Toggle, nullptr, &Settings::showCaptions},
+    {"Write spoken words as subtitles", Kind::Toggle, nullptr, &Settings::showSubtitles},
     {"Back", Kind::Back, nullptr, nullptr},
 }};
 
@@ -38,7 +39,7 @@ const std::array<RowDef, SettingsScreen::kRows> kDefs = {{
 constexpr std::array<std::pair<int, int>, 5> kWindowSizes = {{{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}}};
 
 // Layout, in stage pixels: the rows' column, and where a row's control sits.
-constexpr double kLeft = 160, kWidth = 960, kTop = 104, kPitch = 56, kHeight = 48;
+constexpr double kLeft = 160, kWidth = 960, kTop = 96, kPitch = 52, kHeight = 46;
 constexpr double kBackWidth = 200;
 constexpr double kMinusX = 660, kBarX = 716, kBarWidth = 240, kPlusX = 968, kValueX = 1024;
 constexpr double kToggleX = 1000, kToggleWidth = 100;

@@ -21,8 +21,8 @@ struct GameContext;
 class SettingsScreen {
 public:
     enum class Row { Music, Voices, Effects, FullScreen, WindowSize, TapToFinishLine, KeepSamePicture,
-                     TapToChooseAnswer, ShowCaptions, Back };
-    static constexpr int kRows = 10;
+                     TapToChooseAnswer, ShowCaptions, ShowSubtitles, Back };
+    static constexpr int kRows = 11;
     static constexpr int kFadeMs = 300;
     static constexpr int kVolumeStep = 10;
 

@@ -25,6 +25,7 @@ void visitSettings(S& s, Visit&& v) {
     v("keepSamePicture", s.keepSamePicture, 0, 1);
     v("tapToChooseAnswer", s.tapToChooseAnswer, 0, 1);
     v("showCaptions", s.showCaptions, 0, 1);
+    v("showSubtitles", s.showSubtitles, 0, 1);
     v("holdHintShown", s.holdHintShown, 0, 1);
 }
 

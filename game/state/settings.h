@@ -33,6 +33,9 @@ struct Settings {
     bool keepSamePicture = false;    // no fade through black when the next scene shows the same picture
     bool tapToChooseAnswer = false;  // choose an answer with a tap and a confirming tap instead of a hold
     bool showCaptions = false;       // the picture's description as a caption
+    // Spoken words outside the conversations written as subtitles: on unless the player turns them off
+    // (a file from before the option reads as on).
+    bool showSubtitles = true;
     // Shown once per player: the "Hold to choose" hint.
     bool holdHintShown = false;
 

@@ -1,5 +1,6 @@
 #include "game/travel/displayClock.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr engine::Color kShadow{0, 0, 0, 255};
 constexpr int kClockFontSize = 24;
+constexpr double kStageWidth = 1280, kEdgeMargin = 8;
 
 } // namespace
 
@@ -73,15 +75,19 @@ void DisplayClock::showClock(engine::Group& layer) {
     place();
 }
 
+// A long day name ("Tuesday 09:53 AM") would run past the stage's right edge at its place: icon and text
+// then move left together, so the whole clock stays on the stage.
 void DisplayClock::place() {
     if (!group_) return;
-    icon_->x = kIconX[mode_];
+    const double overflow = std::max(0.0, kTextX[mode_] + text_->width / 2 - (kStageWidth - kEdgeMargin));
+    const double iconX = kIconX[mode_] - overflow, textX = kTextX[mode_] - overflow;
+    icon_->x = iconX;
     icon_->y = kIconY;
-    iconShadow_->x = kIconX[mode_] + 1;
+    iconShadow_->x = iconX + 1;
     iconShadow_->y = kIconY + 1;
-    text_->x = kTextX[mode_];
+    text_->x = textX;
     text_->y = kTextY;
-    textShadow_->x = kTextX[mode_] + 1;
+    textShadow_->x = textX + 1;
     textShadow_->y = kTextY + 1;
 }
 
@@ -95,6 +101,7 @@ void DisplayClock::refreshClock() {
     if (!group_) return;
     text_->setText(label);
     textShadow_->setText(label);
+    place();
 }
 
 int DisplayClock::adjustTime(int minutes) {

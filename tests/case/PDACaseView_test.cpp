@@ -321,6 +321,52 @@ const KylerCase kKylerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, KylerArrangements, ::testing::ValuesIn(kKylerCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The Kyler case takes presses while its arrival still fades out: the departure's black never lifts again,
+// so the lit screen does not flash before the evidence review.
+// The Kyler case's spoken tutorial is written too (on by default, off in the settings), between the buttons,
+// and its words go with the screen; the evidence review's line the same.
+TEST(KylerArrangement, TheVoiceLinesAreWrittenUnlessSubtitlesAreOff) {
+    for (bool on : {true, false}) {
+        CaseScreenGame g;
+        g.ctx().settings.showSubtitles = on;
+        g.data().currentInvestigate = "KylerCase";
+        g.gotoScene("PDACaseView");
+        const auto& words = g.pda().manager().subtitles();
+        if (!on) {
+            EXPECT_FALSE(words.showing());
+            continue;
+        }
+        EXPECT_EQ(words.shownText().rfind("My PDA, with Kyler's file on it.", 0), 0u) << words.shownText();
+        const auto box = words.box()->stageBounds();
+        EXPECT_LE(box.y + box.height, 720);
+        g.advance(5000);
+        ASSERT_TRUE(g.touchNamed("Evidence"));
+        ASSERT_TRUE(g.runUntilScene("evidenceCaseReview", 1500));
+        g.advance(100);
+        EXPECT_EQ(g.review().subtitles().shownText().rfind("Here's the photo Kyler sent.", 0), 0u)
+            << g.review().subtitles().shownText();
+    }
+}
+
+TEST(KylerArrangement, AnEarlyPressGoesStraightIntoBlack) {
+    CaseScreenGame g{{"KylerPhotoPublished"}};
+    g.data().currentInvestigate = "KylerCase";
+    g.gotoScene("PDACaseView");
+    g.advance(300);
+    const auto* cover = g.find("cover");
+    ASSERT_NE(cover, nullptr);
+    ASSERT_TRUE(g.touchNamed("Evidence"));
+    double lowest = cover->alpha;
+    for (int t = 0; t < 1200 && g.sceneName() == "PDACaseView"; t += 10) {
+        g.advance(10);
+        if (g.sceneName() != "PDACaseView") break;
+        ASSERT_TRUE(cover->isVisible) << "at " << t << " ms after the press";
+        EXPECT_GE(cover->alpha + 1e-9, lowest) << "at " << t << " ms after the press";
+        lowest = std::max(lowest, cover->alpha);
+    }
+    EXPECT_TRUE(g.runUntilScene("evidenceCaseReview", 1000));
+}
+
 TEST(KylerArrangement, TheVoiceLineStopsWhenTheScreenIsLeft) {
     CaseScreenGame g{{"KylerPhotoPublished"}};
     g.data().currentInvestigate = "KylerCase";

@@ -123,6 +123,23 @@ TEST_F(Comfort, TapFinishesTheRevealAndASecondTapGoesOnStoppingTheVoice) {
     EXPECT_EQ(story().currentSceneId(), 2);
 }
 
+// A scene ended by its voice leaves the last lines finished; the first tap while the next one comes in
+// finishes that next line instead of pausing.
+TEST_F(Comfort, TheFirstTapOfASceneFinishesItsLineAndNeverPauses) {
+    settings().tapToFinishLine = true;
+    auto& s = open();
+    untilReveal();
+    untilScene(2);
+    game.advance(200); // through black to the next lines
+    tapScreen();
+    EXPECT_FALSE(s.isPaused()) << "the first tap of the scene does not pause";
+    untilReveal();
+    EXPECT_TRUE(s.textFinished()) << "its lines come up finished";
+    EXPECT_DOUBLE_EQ(s.line(0)->alpha, 1);
+    tapScreen();
+    EXPECT_EQ(story().currentSceneId(), 3) << "and the next tap goes on";
+}
+
 TEST_F(Comfort, NoFadeThroughBlackWhenThePictureStays) {
     settings().keepSamePicture = true;
     auto& s = open();
@@ -200,8 +217,24 @@ TEST_F(Comfort, AHeldAnswerFillsItsRowAndTheFirstAnswersSayHoldToChoose) {
     EXPECT_LT(half, 0.65);
     EXPECT_DOUBLE_EQ(s.holdCue(1)->width, row.width);
     game.engine().touchEnded(row.x + 10, row.y + 10);
-    EXPECT_FALSE(s.holdCue(1)->isVisible) << "a released row empties";
+    EXPECT_TRUE(s.holdCue(1)->isVisible) << "let go early, the fill stays a moment";
+    EXPECT_GE(s.holdCue(1)->xScale, half);
+    EXPECT_TRUE(s.hint()->isVisible) << "and the hint says again how to choose";
+    game.advance(ConversationScene::kCueLingerMs + 500 + kSlack);
+    EXPECT_DOUBLE_EQ(s.holdCue(1)->alpha, 0) << "then the row empties";
     EXPECT_EQ(story().currentSceneId(), 3);
+
+    // A quick tap shows the fill starting at once, and the hint again.
+    game.advance(ConversationScene::kHintMs + 500 + kSlack);
+    ASSERT_DOUBLE_EQ(s.hint()->alpha, 0);
+    game.engine().touchBegan(row.x + 10, row.y + 10);
+    EXPECT_TRUE(s.holdCue(1)->isVisible);
+    EXPECT_GT(s.holdCue(1)->xScale, 0);
+    game.engine().touchEnded(row.x + 10, row.y + 10);
+    game.advance(kFrame);
+    EXPECT_GT(s.holdCue(1)->alpha, 0);
+    EXPECT_GT(s.hint()->alpha, 0);
+    EXPECT_EQ(s.hint()->text(), "Hold to choose");
 
     // The next time answers come up, no hint.
     game.gotoScene("gameLoop");

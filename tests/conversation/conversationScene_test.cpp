@@ -3,6 +3,8 @@
 // the chapter hands over.
 #include <gtest/gtest.h>
 
+#include "game/travel/displayClock.h"
+
 #include "game/case/textBoxCheckList.h"
 #include "game/conversation/conversationScene.h"
 #include "game/conversation/storyControl.h"
@@ -239,6 +241,18 @@ TEST_F(SceneTest, NarrationPausesByTapOnlyOnceItsTextIsFinished) {
     EXPECT_EQ(s.pausedCaption()->alpha, 0) << "the caption waits 500 ms";
     game.advance(500 + kSlack);
     EXPECT_EQ(s.pausedCaption()->alpha, 1);
+    // Nothing over the clock, at either of its places (interviews show it at the top right).
+    for (const char* event : {"updateClockPDA", "updateClockEvent"}) {
+        game.engine().events().dispatchEvent(event);
+        const auto p = s.pausedCaption()->stageBounds();
+        for (const engine::DisplayObject* c : {(const engine::DisplayObject*)game.ctx().displayClock->text().get(),
+                                               (const engine::DisplayObject*)game.ctx().displayClock->icon().get()}) {
+            const auto b = c->stageBounds();
+            const bool apart = p.x + p.width <= b.x || b.x + b.width <= p.x || p.y + p.height <= b.y || b.y + b.height <= p.y;
+            EXPECT_TRUE(apart) << event << ": paused caption " << p.x << "," << p.y << " " << p.width << "x" << p.height
+                               << " over the clock at " << b.x << "," << b.y;
+        }
+    }
     for (const auto& p : game.engine().audio().playing())
         if (p.path.rfind("Voice/", 0) == 0) {
             EXPECT_TRUE(p.paused);

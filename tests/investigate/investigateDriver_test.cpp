@@ -53,7 +53,7 @@ public:
         for (int64_t t = 0; t < maxMs; t += 100) {
             if (game_.sceneName() != "investigateScene") return false;
             auto& m = manager();
-            if (!m.voicePlaying() && !m.busy() && !m.shooting()) return true;
+            if (!m.voicePlaying() && !m.busy() && !m.shooting() && !m.sequenceWaiting()) return true;
             lastDump(game_, "wait 100\n");
         }
         return false;
@@ -89,6 +89,8 @@ public:
 
     // Plays the running sequence out: with `aim`, fires whenever the reticle's aim point rests inside a target.
     void shootOut(bool aim) {
+        // The first lane waits for the player's first look ("Ready").
+        for (int t = 0; t < 5000 && manager().sequenceWaiting(); t += 50) lastDump(game_, "wait 50\n");
         for (int t = 0; t < 40000 && manager().shooting(); t += 50) {
             auto& m = manager();
             const auto p = m.aimPoint();
@@ -169,6 +171,26 @@ TEST(WarehouseFromTheMap, FindsTheThreeClewsAndTheRouterGoesOn) {
     EXPECT_EQ(d.value("storyRule", ""), "22");
     EXPECT_EQ(game.data().currentScene, "PostWarehouseInvestigate");
     for (const char* f : {"MWInvest1", "MWInvest2", "MWInvest3", "MooreQuestionLadder", "MooreActive"}) EXPECT_TRUE(has(game, f)) << f;
+}
+
+// A game saved just after a lost hotel try, resumed from the menu: the router starts the hotel again, and the
+// player first reads what went wrong and gets a "Ready" before the 24 seconds run.
+TEST(HotelResumed, ALostTryResumesWithWordsAndABeatBeforeTheShooting) {
+    TestGameOptions o;
+    o.documents["passedDataSave"] = R"({"currentScene": "failedInvestigate", "currentInvestigate": "shootingHotel",
+                                        "WallyPassed": false, "day": 3, "time24Hour": 22, "minutes": 10})";
+    o.documents["mySaveData.txt"] = "gameStarted\nWallyConfrontA\n";
+    TestGame game(o);
+    lastDump(game, "wait 2400\ntouch-named Resume\nuntil-scene investigateScene 5000\n");
+    ASSERT_EQ(game.sceneName(), "investigateScene");
+    auto& m = *game.ctx().investigateManager;
+    EXPECT_TRUE(m.sequenceWaiting());
+    EXPECT_FALSE(m.shooting());
+    EXPECT_NE(m.subtitles().shownText().find("third wire"), std::string::npos) << m.subtitles().shownText();
+    lastDump(game, "wait 3000\n");
+    EXPECT_FALSE(m.shooting()) << "a moment to read and look";
+    lastDump(game, "wait 3000\n");
+    EXPECT_TRUE(m.shooting());
 }
 
 } // namespace

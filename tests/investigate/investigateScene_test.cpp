@@ -125,6 +125,66 @@ TEST_F(Investigation, TheExitSignStaysUntilAFindWithoutItAndLeavesOnce) {
     EXPECT_EQ(game().engine().scenes().history().back(), "gameLoop");
 }
 
+// The warehouse's car shows the exit on the front view; after a walk round the side it is there again.
+TEST_F(Investigation, TheExitSignComesBackWithTheViewItWasShownOn) {
+    writeItems(kFile, spot(1, 100, 300, 300, 500, R"("nextId": 1, "turnOnExit": "yes")") + "," +
+                          spot(1, 900, 300, 1100, 500, R"("nextId": 2)") + "," +
+                          spot(2, 100, 300, 300, 500, R"("nextId": 1)"));
+    start("mooreWarehouse");
+    const auto& sign = manager().exitSign();
+    game().tap(200, 400);
+    game().advance(800);
+    ASSERT_DOUBLE_EQ(sign->alpha, 1);
+    game().tap(1000, 400);
+    game().advance(800);
+    EXPECT_DOUBLE_EQ(sign->alpha, 0) << "not on the side view";
+    game().tap(200, 400);
+    game().advance(800);
+    EXPECT_EQ(manager().currentView(), 1);
+    EXPECT_DOUBLE_EQ(sign->alpha, 1) << "back at the front, the way out shows again";
+    EXPECT_DOUBLE_EQ(sign->y, 650);
+}
+
+// A sprung trap's film ends the visit; when the search starts again, it says in words what happened.
+TEST_F(Investigation, ASprungTrapSaysWhatHappenedWhenTheSearchStartsAgain) {
+    writeItems(kFile, spot(1, 500, 300, 700, 500,
+                           R"("nextId": 2, "checkTrap": true, "trapVariable": "MWBeamShored", "trapVideo": "InvestigateMooreWarehouse/TrapBeamFalls.mp4")"));
+    start("mooreWarehouse");
+    game().tap(600, 400);
+    game().advance(600);
+    ASSERT_EQ(game().data().currentScene, "failedInvestigate");
+    enter("mooreWarehouse");
+    EXPECT_NE(manager().subtitles().shownText().find("beam came down"), std::string::npos) << manager().subtitles().shownText();
+    game().advance(6000);
+    EXPECT_FALSE(manager().subtitles().showing()) << manager().subtitles().shownText();
+    game().gotoScene("gameLoop");
+    enter("mooreWarehouse");
+    EXPECT_FALSE(manager().subtitles().showing()) << "told once";
+}
+
+// A find is named in writing, and its lit spot dims once made, on this visit and the next.
+TEST_F(Investigation, AFindIsNamedAndItsSpotStopsGlowing) {
+    writeItems(kFile, spot(1, 100, 300, 300, 500, R"("nextId": 1, "magFind": 2, "SFX": 5, "SaveId": "MWInvest2")") + "," +
+                          spot(1, 600, 300, 800, 500, R"("nextId": 1)"));
+    start("mooreWarehouse");
+    EXPECT_TRUE(manager().foundMarks().empty());
+    game().tap(200, 400);
+    EXPECT_EQ(manager().foundLabel()->text(), "Found: pour marks on the wall");
+    EXPECT_DOUBLE_EQ(manager().foundLabel()->alpha, 1);
+    game().advance(800);
+    ASSERT_EQ(manager().foundMarks().size(), 1u);
+    const auto b = manager().foundMarks()[0]->stageBounds();
+    EXPECT_NEAR(b.x, 100, 1);
+    EXPECT_NEAR(b.x + b.width, 300, 1);
+    game().advance(4500);
+    EXPECT_DOUBLE_EQ(manager().foundLabel()->alpha, 0);
+    game().tap(200, 400);
+    EXPECT_DOUBLE_EQ(manager().foundLabel()->alpha, 0) << "named once, when made";
+    game().gotoScene("gameLoop");
+    enter("mooreWarehouse");
+    EXPECT_EQ(manager().foundMarks().size(), 1u) << "still dim on the next visit";
+}
+
 TEST_F(Investigation, ADirectExitLeavesWithTheSceneTheRouterSet) {
     writeItems(kFile, spot(1, 500, 300, 700, 500, R"("isDirectExit": true, "nextId": 5, "SaveId": "Ignored")"));
     start("mooreWarehouse");
@@ -180,17 +240,28 @@ TEST_F(Investigation, TheThirtyFirstTapThatTakesTimeChargesNothing) {
     EXPECT_EQ(scene()->minutesCharged(), 62);
 }
 
-TEST_F(Investigation, TapsDuringAVoiceClipDoNothingAndCostNothing) {
+// A tap while a view's clip speaks is not lost: a ring marks it at once, and it is acted on (and charged)
+// when the clip ends. The clip's words stand written meanwhile.
+TEST_F(Investigation, ATapDuringAVoiceClipIsMarkedAndKeptUntilTheClipEnds) {
     copy("ConversationAudio/PMW1.ogg");
+    copy("voiceLines.json");
     writeItems(kFile, spot(1, 500, 300, 700, 500, R"("nextId": 2)"));
     start("mooreWarehouse");
     ASSERT_TRUE(manager().voicePlaying());
+    EXPECT_EQ(manager().subtitles().shownText().rfind("The MacKay warehouse", 0), 0u) << manager().subtitles().shownText();
     EXPECT_EQ(tapMinutes(600, 400), 0);
-    EXPECT_EQ(manager().currentView(), 1);
-    EXPECT_DOUBLE_EQ(manager().missRing()->alpha, 0) << "not even the ring";
+    EXPECT_EQ(manager().currentView(), 1) << "not yet";
+    EXPECT_TRUE(manager().tapKept());
+    EXPECT_GT(manager().busyMark()->alpha, 0) << "but marked where it was taken";
+    EXPECT_DOUBLE_EQ(manager().busyMark()->x, 600);
+    EXPECT_DOUBLE_EQ(manager().missRing()->alpha, 0);
     game().advance(15000);
     ASSERT_FALSE(manager().voicePlaying());
-    EXPECT_EQ(tapMinutes(600, 400), 2);
+    EXPECT_FALSE(manager().tapKept());
+    EXPECT_DOUBLE_EQ(manager().busyMark()->alpha, 0);
+    EXPECT_EQ(manager().currentView(), 2) << "the kept tap went through the door";
+    EXPECT_EQ(scene()->minutesCharged(), 2);
+    EXPECT_FALSE(manager().subtitles().showing()) << "the words go with the clip";
 }
 
 TEST_F(Investigation, AViewsVoiceClipFollowsTheVoicesVolume) {

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(std::vector<Script>{
         {"warehouse_view.txt",
          {"warehouse_first_view.png", "warehouse_ladder_view.png", "warehouse_ladder_found.png", "warehouse_exit_sign.png"}},
-        {"training_range.txt", {"training_lane_one.png", "training_shot.png"}},
-        {"hotel_wires.txt", {"hotel_wires.png", "hotel_shot.png"}},
+        {"training_range.txt", {"training_ready.png", "training_lane_one.png", "training_shot.png"}},
+        {"hotel_wires.txt", {"hotel_wires.png", "hotel_shot.png", "hotel_lost_try.png"}},
         {"wally_standoff.txt", {"wally_standoff.png"}},
         {"goon_barrels.txt", {"goon_barrels.png"}},
     }),

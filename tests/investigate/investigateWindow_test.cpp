@@ -66,6 +66,8 @@ TEST(InvestigationInTheWindow, TheRangeIsPlayedWithTheMouse) {
     w.engine().scenes().gotoScene("investigateScene");
     w.run(100);
     auto& m = *w.ctx().investigateManager;
+    EXPECT_TRUE(m.sequenceWaiting()) << "the lane waits for the player's first look";
+    w.run(1500);
     ASSERT_TRUE(m.shooting());
 
     // Clicks at the aim point whenever it rests inside the target, until the lane is over.

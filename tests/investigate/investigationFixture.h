@@ -58,6 +58,10 @@ protected:
         game_->data().currentScene = "investigateScene";
         game_->engine().scenes().registerScene("gameLoop", [] { return std::make_unique<engine::Scene>(); });
         game_->gotoScene("investigateScene");
+        // The first range lane and the hotel begin with a "Ready" beat; times count from the sequence's start.
+        if (skipReadyBeat_)
+            for (int t = 0; t < 10000 && manager().sequenceWaiting(); t += 10) game_->advance(10);
+        enteredAt_ = game_->engine().nowMs();
         game_->advance(settleMs);
     }
 
@@ -83,6 +87,8 @@ protected:
         return (scene() ? scene()->minutesCharged() : 0) - before;
     }
 
+    bool skipReadyBeat_ = true; // a test of the beat itself turns this off
+    int64_t enteredAt_ = 0;     // when the investigation (after any beat) began
     TempFolder folder_{"invest"};
     std::filesystem::path resources_;
     std::unique_ptr<TestGame> game_;

@@ -74,7 +74,7 @@ TEST_P(TrainingScore, FlagsAtTheirThresholds) {
     bodyHits(c.laneOne, 657, 344);
     int heads = c.heads;
     for (; heads > 0 && c.laneOne == 0; --heads) bodyHits(1, 656, 290); // heads in lane one only when it is missed
-    game().advance(11000 + 1500 + 100 - game().engine().nowMs());
+    game().advance(enteredAt_ + 11000 + 1500 + 100 - game().engine().nowMs());
     ASSERT_FALSE(manager().shooting());
     EXPECT_FALSE(has("TrainPerfectHits")) << "scored at the end of lane two only";
     game().tap(1100, 640);
@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Shooting, AHeadHitIsAMissAndEachCommentSpeaksOncePerRun) {
+    copy("voiceLines.json");
     writeTraining();
     start("shootingTraining", {}, 1600);
     shootAt(656, 290);
@@ -112,6 +113,10 @@ TEST_F(Shooting, AHeadHitIsAMissAndEachCommentSpeaksOncePerRun) {
     EXPECT_EQ(manager().totalBodyHits(), 0);
     for (const char* s : {"SFX/ricochetB.wav", "SFX/ricochetC.wav", "ConversationAudio/PT2.ogg", "ConversationAudio/PT3.ogg"})
         EXPECT_TRUE(playingNow(s)) << s;
+    // Both comments heard at once are written one after the other.
+    const std::string words = manager().subtitles().shownText();
+    EXPECT_EQ(words.rfind("Head shot!", 0), 0u) << words;
+    EXPECT_NE(words.find("Miss. Breathe out"), std::string::npos) << words;
     game().advance(6000);
     shootAt(656, 290);
     EXPECT_TRUE(playingNow("SFX/ricochetB.wav"));
@@ -327,6 +332,96 @@ TEST_F(Shooting, TheTravelTimeOfATrainingRunCarriesToTheHotelUntilTheProgramRest
     EXPECT_NE(manager().reticle()->x, x0);
     start("shootingHotel", {}, 1600);
     EXPECT_EQ(manager().travelTimeMs(), 1500) << "a new program run";
+}
+
+// --- fairness: where the cross-hair rests, the player's pick of a wire, the beats before a sequence ---
+
+bool inside(const InvestigateManager::Target& t, engine::Point p) {
+    return t.left < p.x && p.x < t.right && t.top < p.y && p.y < t.bottom;
+}
+
+// The patrol's resting aim lies on the wire (beside it, a precise shot at the resting cross-hair never hit).
+TEST_F(Shooting, TheCrossHairComesToRestOnEachWireAndTheWireItIsTouchedOn) {
+    writeEmpty("shootingHotel.json");
+    start("shootingHotel", {}, 1600);
+    const auto& wires = manager().targets();
+    ASSERT_EQ(wires.size(), 3u);
+    game().advance(1600); // the first patrol arrives
+    EXPECT_TRUE(inside(wires[0], manager().aimPoint())) << manager().aimPoint().x << " " << manager().aimPoint().y;
+    // A touch on wire 3, away from the reticle: the reticle goes there and rests on it.
+    game().tap(997, 280);
+    EXPECT_EQ(wires[2].bodyHits, 0) << "a touch beside the reticle is no shot";
+    game().advance(2000);
+    EXPECT_TRUE(inside(wires[2], manager().aimPoint()));
+    shootAt(manager().aimPoint().x, manager().aimPoint().y);
+    EXPECT_EQ(wires[2].bodyHits, 1) << "an aimed shot at the resting cross-hair hits";
+    recover();
+    EXPECT_EQ(game().data().WallyPassed, true);
+    // A training target is wide enough for the designed aim: it stays where it was.
+    EXPECT_DOUBLE_EQ(InvestigateManager::restPoint({603, 315, 715, 393, 656, 290, 1156}).x, 657);
+    EXPECT_DOUBLE_EQ(InvestigateManager::restPoint({603, 315, 715, 393, 656, 290, 1156}).y, 344);
+}
+
+// The hotel waits "Ready" before its 24 seconds; after a loss (also after a resume) it first says why.
+TEST_F(Shooting, TheHotelWaitsForReadyAndALostTrySaysWhatHappened) {
+    skipReadyBeat_ = false;
+    writeEmpty("shootingHotel.json");
+    start("shootingHotel", {}, 0);
+    EXPECT_TRUE(manager().sequenceWaiting());
+    EXPECT_FALSE(manager().shooting());
+    EXPECT_EQ(manager().subtitles().shownText(), "Ready");
+    game().advance(1500 + 20);
+    EXPECT_TRUE(manager().shooting());
+    game().advance(24000);
+    ASSERT_EQ(game().data().WallyPassed, false);
+
+    game().ctx().settings.showSubtitles = false; // notices are not subtitles: they show all the same
+    enter("shootingHotel", 0);
+    EXPECT_NE(manager().subtitles().shownText().find("third wire"), std::string::npos) << manager().subtitles().shownText();
+    game().advance(3900);
+    EXPECT_FALSE(manager().shooting()) << "time to read it";
+    game().advance(200);
+    EXPECT_EQ(manager().subtitles().shownText(), "Ready");
+    game().advance(1500);
+    EXPECT_TRUE(manager().shooting());
+}
+
+// The first lane waits for the player's first look; a touch on its door meanwhile opens nothing, and the lane's
+// own times (and so its scoring) run from the end of the beat.
+TEST_F(Shooting, TheFirstLaneWaitsForReadyWithoutChangingItsTimes) {
+    skipReadyBeat_ = false;
+    writeTraining();
+    start("shootingTraining", {}, 0);
+    EXPECT_TRUE(manager().sequenceWaiting());
+    EXPECT_EQ(manager().subtitles().shownText(), "Ready");
+    EXPECT_EQ(tapMinutes(1100, 640), 0);
+    game().advance(1500);
+    EXPECT_EQ(manager().currentView(), 1) << "the door under the Ready stays shut";
+    ASSERT_TRUE(manager().shooting());
+    const auto started = game().engine().nowMs();
+    game().advance(11000 + 1500 - 100);
+    EXPECT_TRUE(manager().shooting());
+    game().advance(200);
+    EXPECT_FALSE(manager().shooting()) << "11 s of lane and the 1.5 s wind-down, from the beat's end";
+    (void)started;
+}
+
+// Both lanes' targets go when their lane is over: none is left standing in the views after the range.
+TEST_F(Shooting, TargetsPoppedDownLeaveTheScreen) {
+    writeTraining();
+    start("shootingTraining", {}, 1600);
+    game().advance(11000 + 1500 + 600);
+    EXPECT_DOUBLE_EQ(manager().rangeTarget(1)->alpha, 0);
+    game().tap(1100, 640);
+    game().advance(2400);
+    ASSERT_EQ(manager().currentView(), 11);
+    game().advance(1000);
+    EXPECT_DOUBLE_EQ(manager().rangeTarget(1)->alpha, 1);
+    EXPECT_EQ(manager().rangeTarget(1)->sequence(), "TargetUp") << "the second lane's targets stand up again";
+    game().advance(24000 + 1500 + 600);
+    EXPECT_FALSE(manager().shooting());
+    EXPECT_DOUBLE_EQ(manager().rangeTarget(1)->alpha, 0);
+    EXPECT_DOUBLE_EQ(manager().rangeTarget(2)->alpha, 0);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/Affine.h"
+#include "engine/display/Image.h"
 #include "tests/search/ScanFixture.h"
 
 namespace tamsel::searchtest {
@@ -220,6 +222,79 @@ TEST(ScanHelp, TheHelpButtonShowsAndHidesTheNodeTexts) {
     f.game.advance(2500);
     f.openNode(4); // touching a node hides help
     EXPECT_FALSE(f.shows("Social Media / Comments / Web History"));
+}
+
+// What a sheet frame paints (its box is its whole source picture).
+engine::Bounds painted(const engine::DisplayObject& o) {
+    if (o.kind() != engine::DisplayObject::Kind::Image) return o.stageBounds();
+    const auto& image = static_cast<const engine::Image&>(o);
+    if (!image.source.trimmed) return o.stageBounds();
+    const auto t = engine::stageTransform(o);
+    const auto a = t.apply(image.source.sourceX, image.source.sourceY);
+    const auto b = t.apply(image.source.sourceX + image.source.width, image.source.sourceY + image.source.height);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// What a text draws: its widest line (its box is as wide as its wrap).
+engine::Bounds drawn(const engine::Text& t) {
+    double widest = 0;
+    for (const auto& line : t.lines()) widest = std::max(widest, t.fonts()->textWidth(line, t.fontSize(), t.bold()));
+    auto b = t.stageBounds();
+    b.width = widest;
+    return b;
+}
+
+bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Each help text stands below its node, inside the frame; the bottom row's keep clear of Help and Exit.
+TEST(ScanHelp, EveryNodeTextStandsBelowItsNodeAndClearOfTheButtons) {
+    ScanFixture f;
+    f.open("TabMoore");
+    auto* s = f.scan();
+    const auto help = painted(*s->helpButton()), exit = painted(*s->exitButton());
+    for (int n = 1; n <= 6; ++n) {
+        const auto b = drawn(*s->helpText(n));
+        EXPECT_GT(b.y, ScanFixture::centre(n).y + 40) << "text " << n << " below its node";
+        EXPECT_GE(b.x, 128 + 14 - 0.5) << n;
+        EXPECT_LE(b.x + b.width, 128 + 1024 - 14 + 0.5) << n;
+        EXPECT_LE(b.y + b.height, 706) << n;
+        EXPECT_FALSE(overlap(b, help)) << "text " << n << " over Help";
+        EXPECT_FALSE(overlap(b, exit)) << "text " << n << " over Exit";
+        for (int m = n + 1; m <= 6; ++m) EXPECT_FALSE(overlap(b, drawn(*s->helpText(m)))) << n << " and " << m;
+    }
+    // An open bottom node's slices reach the buttons' strip: Exit is drawn over them and still takes touches.
+    f.openNode(6);
+    const auto& kids = s->exitButton()->parent()->children();
+    size_t exitAt = 0, sliceAt = 0;
+    for (size_t i = 0; i < kids.size(); ++i) {
+        if (kids[i] == s->exitButton()) exitAt = i;
+        if (kids[i]->name.rfind("full", 0) == 0) sliceAt = std::max(sliceAt, i);
+    }
+    EXPECT_GT(exitAt, sliceAt);
+    f.game.tap(exit.x + exit.width - 20, exit.y + 12);
+    f.game.advance(800);
+    EXPECT_EQ(f.game.sceneName(), "PDACaseView");
+}
+
+// The tutorial's spoken words are written, and its centre hint keeps off the meter's rings and the words.
+TEST(ScanKyler, TheTutorialIsWrittenAndItsHintKeepsOffTheMeter) {
+    ScanFixture f;
+    f.open("TabKyler", {}, true);
+    EXPECT_EQ(f.scan()->subtitles().shownText().rfind("The search screen.", 0), 0u) << f.scan()->subtitles().shownText();
+    f.game.advance(13500);
+    f.openNode(6);
+    f.tapQuick(6);
+    f.game.advance(3000);
+    EXPECT_EQ(f.scan()->subtitles().shownText().rfind("Quick social search selected.", 0), 0u);
+    const auto hint = drawn(*f.scan()->helpText(9));
+    ASSERT_TRUE(f.shows("Click the center button"));
+    EXPECT_FALSE(overlap(hint, f.scan()->subtitles().box()->stageBounds()));
+    for (int k = 1; k <= 6; ++k) {
+        auto* ring = f.game.find("ring" + std::to_string(k));
+        if (ring) EXPECT_LE(hint.y + hint.height, painted(*ring).y) << "ring " << k;
+    }
 }
 
 TEST(ScanExit, ExitDropsTheSelectionAndReturnsToTheCase) {

@@ -32,6 +32,9 @@ TEST(ScanModel, EstimateWordsAndMinutes) {
     EXPECT_EQ(e.minutesToAdvance, 194);
     EXPECT_DOUBLE_EQ(nextEstimate(std::nullopt, 1, 60, 1), 4);
     EXPECT_DOUBLE_EQ(nextEstimate(2.0, 40, 60, 6), 2.0) << "past 30 ticks a change no longer moves it";
+    EXPECT_EQ(describeEstimate(1).text, "Est. 1 hour");
+    EXPECT_EQ(describeEstimate(1 + 1.0 / 60).text, "Est. 1 hour - 1 minute");
+    EXPECT_EQ(describeEstimate(0.5).text, "Est. 0 hours - 30 minutes");
 }
 
 TEST(ScanModel, SelectionKeepsOneEntryANodeInChoosingOrder) {

@@ -117,6 +117,15 @@ TEST_F(SettingsOverMenu, TheWindowAndEveryComfortOptionFollowTheirRows) {
         expected.*flag = true;
         EXPECT_EQ(settings().toJson(), expected.toJson()) << "only its own option changed";
     }
+    // Subtitles are on at first: a touch turns them off, and only them.
+    const Settings before = settings();
+    ASSERT_TRUE(before.showSubtitles);
+    touchRow(Row::ShowSubtitles, 0.5);
+    EXPECT_FALSE(settings().showSubtitles);
+    EXPECT_EQ(screen().valueText(Row::ShowSubtitles), "Off");
+    Settings expected = before;
+    expected.showSubtitles = false;
+    EXPECT_EQ(settings().toJson(), expected.toJson());
     EXPECT_EQ(savedFile(), settings().toJson());
 }
 

@@ -26,6 +26,7 @@ TEST_F(SettingsFile, RoundTripsEverySetting) {
     s.windowWidth = 1920;
     s.windowHeight = 1080;
     s.tapToFinishLine = s.keepSamePicture = s.tapToChooseAnswer = s.showCaptions = s.holdHintShown = true;
+    s.showSubtitles = false;
     ASSERT_TRUE(s.save(docs()));
     const Settings back = Settings::load(docs(), game.console());
     EXPECT_EQ(back.toJson(), s.toJson());
@@ -75,6 +76,9 @@ TEST_F(SettingsFile, KeepsGoodMembersOfAPartlyBrokenFileAndClampsRanges) {
     EXPECT_EQ(s.windowWidth, 320);
     EXPECT_TRUE(s.showCaptions);
     EXPECT_EQ(s.effectsVolume, Settings{}.effectsVolume);
+    EXPECT_TRUE(s.showSubtitles) << "a file from before the subtitles option reads as on";
+    game.writeDocument(Settings::kFileName, R"({"showSubtitles": false})");
+    EXPECT_FALSE(Settings::load(docs(), game.console()).showSubtitles);
 }
 
 } // namespace

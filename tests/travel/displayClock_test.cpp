@@ -178,6 +178,26 @@ TEST(ClockOverlay, EventsMoveFadeAndHideIt) {
     EXPECT_EQ(c.iconShadow()->alpha, 0);
 }
 
+// The map's and crime scenes' place (mode 2) with the longest day names: the clock moves left to stay on
+// the stage, icon and text together; a short text keeps its place.
+TEST(ClockOverlay, ALongTimeStaysInsideTheStage) {
+    TestGame g;
+    auto& c = g.clock();
+    for (int day = 1; day <= 7; ++day) {
+        g.data().day = day;
+        g.data().time24Hour = 9;
+        g.data().minutes = 53;
+        g.sendEvent("updateClockEvent");
+        const auto box = c.text()->stageBounds();
+        EXPECT_LE(box.x + box.width, 1280 - 8 + 0.5) << c.text()->text();
+        EXPECT_NEAR(c.icon()->x - c.text()->x, 1048 - 1168, 0.01) << "the icon keeps its distance";
+        EXPECT_NEAR(c.textShadow()->x, c.text()->x + 1, 0.01);
+    }
+    g.data().day = 4;
+    g.sendEvent("updateClockEvent");
+    EXPECT_EQ(c.text()->x, 1168) << c.text()->text() << " fits at its place";
+}
+
 TEST(ClockOverlay, AHideRightAfterAShowLeavesNoShadowBehind) {
     TestGame g;
     auto& c = g.clock();
@@ -209,7 +229,12 @@ TEST(ClockServices, AdjustTimeAdvancesThenShowsInModeTwo) {
     EXPECT_EQ(g.data().minutes, 15);
     EXPECT_EQ(g.data().day, 2);
     EXPECT_EQ(g.clock().text()->text(), "Tuesday 12:15 PM");
-    expectPlaced(g, {1048, 1168});
+    // Mode two's place, moved left just enough for this long text to end inside the stage.
+    const double shift = 1168 - g.clock().text()->x;
+    EXPECT_GT(shift, 0);
+    expectPlaced(g, {1048 - shift, 1168 - shift});
+    const auto box = g.clock().text()->stageBounds();
+    EXPECT_NEAR(box.x + box.width, 1280 - 8, 0.5);
     g.advance(200);
     EXPECT_EQ(g.clock().text()->alpha, 1);
 }

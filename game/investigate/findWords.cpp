@@ -1,0 +1,47 @@
+#include "game/investigate/findWords.h"
+
+namespace tamsel {
+
+namespace {
+
+struct FindWord {
+    const char* saveId;
+    const char* text;
+};
+const FindWord kFinds[] = {
+    {"TrainInvest1", "Found: sunglasses"},        {"TrainInvest2", "Found: a used needle"},
+    {"TrainInvest3", "Found: a nightclub lighter"}, {"TrainInvest4", "Found: an ashtray"},
+    {"TrainInvest5", "Found: a ticket"},          {"TrainInvest6", "Found: a receipt"},
+    {"MWInvest1", "Found: a ladder under the window"}, {"MWInvest2", "Found: pour marks on the wall"},
+    {"MWInvest3", "Found: a forced window"},      {"HollyHouseWindow", "Found: broken glass"},
+    {"HollyHouseBlood", "Found: blood on the rug"}, {"HollyHouseBackDoor", "Back door opened for Kyler"},
+    {"PierShippingLogs", "Found: shipping logs"}, {"PierPaymentWally", "Found: a payment to Wally"},
+    {"PierBuyerList", "Found: a list of buyers"}, {"HotelKeycard", "Taken: the keycard"},
+};
+
+struct TrapWord {
+    const char* video;
+    const char* text;
+};
+const TrapWord kTraps[] = {
+    {"Hotel/TrapElevatorShaft.mp4", "The service lift was a trap: without the staff keycard its doors opened on an empty shaft."},
+    {"InvestigateMooreWarehouse/TrapBeamFalls.mp4", "The short cut was a trap: the charred beam came down. The search starts again."},
+    {"InvestigateHollyHouse/TrapShotThroughDoor.mp4", "The bathroom was a trap: going in alone, before Kyler was in the house."},
+    {"WallyWarehouse/TrapTripwire.mp4", "The lit gap between the crates was wired: a trap. The search starts again."},
+};
+
+} // namespace
+
+std::string foundText(const std::string& saveId) {
+    for (const auto& f : kFinds)
+        if (saveId == f.saveId) return f.text;
+    return "";
+}
+
+std::string trapText(const std::string& video) {
+    for (const auto& t : kTraps)
+        if (video == t.video) return t.text;
+    return "That way was a trap. The search starts again.";
+}
+
+} // namespace tamsel
