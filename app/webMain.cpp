@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/backend/web/WebBackend.h"
@@ -20,11 +21,21 @@ namespace {
 std::unique_ptr<engine::Engine> engineOfPage;
 std::unique_ptr<engine::ScriptDriver> driverOfPage;
 std::unique_ptr<tamsel::GameContext> contextOfPage;
-std::string lastDump;
+std::string lastDump; // the text handed to the page last (it copies it at once)
 } // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tamsel_dump() {
     lastDump = driverOfPage ? engine::writeJson(driverOfPage->dump()) : std::string("{}");
+    return lastDump.c_str();
+}
+
+// Test hook: one line of driver commands over the running game (commands that set the story's state;
+// "wait" would move the clock ahead of the page's). Returns what the command printed, or its error.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tamsel_command(const char* line) {
+    std::istringstream script(line ? line : "");
+    std::ostringstream out, err;
+    const int status = driverOfPage ? driverOfPage->run(script, out, err) : 1;
+    lastDump = status == 0 ? out.str() : "error: " + err.str();
     return lastDump.c_str();
 }
 

@@ -2,6 +2,7 @@
 // packaged with the page, the pictures, sounds and films are linked into resources/ to be fetched by URL,
 // and data/webMedia.json lists each of those with its pixel size or length so the program has them at once.
 //   node web/stage.mjs RESOURCES OUT
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -60,6 +61,11 @@ const kinds = {
   '.mp4': (b, rel) => { media.films.push(rel); return true; },
 };
 
+// Laid out afresh each build (links, so it is quick); stage.digest changes only when what is packaged
+// does, so the page is packaged again only then.
+const digest = crypto.createHash('sha256');
+const digestFile = path.join(out, 'stage.digest');
+const oldDigest = fs.existsSync(digestFile) ? fs.readFileSync(digestFile, 'utf8') : '';
 fs.rmSync(path.join(out, 'data'), { recursive: true, force: true });
 fs.rmSync(path.join(out, 'resources'), { recursive: true, force: true });
 let data = 0, linked = 0;
@@ -72,6 +78,7 @@ let data = 0, linked = 0;
     if (ext === '.json') {
       fs.mkdirSync(path.join(out, 'data', dir), { recursive: true });
       fs.copyFileSync(full, path.join(out, 'data', rel));
+      digest.update(rel + '\0').update(fs.readFileSync(full));
       ++data;
     } else if (kinds[ext]) {
       if (!kinds[ext](fs.readFileSync(full), rel)) console.warn(`stage: ${rel} is not a readable ${ext.slice(1)}; left out`);
@@ -82,5 +89,8 @@ let data = 0, linked = 0;
   }
 })('');
 fs.mkdirSync(path.join(out, 'data'), { recursive: true });
-fs.writeFileSync(path.join(out, 'data', 'webMedia.json'), JSON.stringify(media));
+const index = JSON.stringify(media);
+fs.writeFileSync(path.join(out, 'data', 'webMedia.json'), index);
+const sum = digest.update(index).digest('hex');
+if (sum !== oldDigest) fs.writeFileSync(digestFile, sum);
 console.log(`stage: ${data} data files packaged, ${linked} pictures, sounds and films to fetch`);

@@ -378,6 +378,8 @@ Module.preRun.push(function () {
 // The test hook: the same JSON as the headless driver's dump.
 window.tamselTest = {
   dump: function () { return JSON.parse(UTF8ToString(Module._tamsel_dump())); },
+  command: function (line) { return Module.ccall('tamsel_command', 'string', ['string'], [line]); },
+  frames: function () { return TW.frames || 0; },
   synced: function () { return TW.synced || 0; },
   storeOk: function () { return TW.storeOk; },
 };
