@@ -118,15 +118,10 @@ TW.installInput = function () {
   window.addEventListener('pagehide', TW.hide);
   window.addEventListener('pageshow', function () { if (!document.hidden) TW.show(); });
   if (typeof DeviceOrientationEvent !== 'undefined') {
-    // Some phones ask the player first; the question may only come with a touch.
+    window.addEventListener('deviceorientation', TW.onOrientation);
+    // Some phones send readings only once the player allowed them; the question may only come with a touch.
     if (typeof DeviceOrientationEvent.requestPermission === 'function') {
-      TW.askOrientation = function () {
-        DeviceOrientationEvent.requestPermission().then(function (r) {
-          if (r === 'granted') window.addEventListener('deviceorientation', TW.onOrientation);
-        }).catch(function () {});
-      };
-    } else {
-      window.addEventListener('deviceorientation', TW.onOrientation);
+      TW.askOrientation = function () { DeviceOrientationEvent.requestPermission().catch(function () {}); };
     }
   }
 };
