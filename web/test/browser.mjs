@@ -56,7 +56,8 @@ async function until(page, what, test, ms = 15000) {
     try { d = await dump(page); if (test(d)) return d; } catch (e) { /* the page is still starting */ }
     await sleep(100);
   }
-  throw new Error(`${what} did not happen within ${ms} ms (scene ${d && d.scene})`);
+  const names = d ? d.objects.filter((o) => o.touchable).map((o) => o.name).join(', ') : '';
+  throw new Error(`${what} did not happen within ${ms} ms (scene ${d && d.scene}; touchable: ${names})`);
 }
 
 async function toCss(page, x, y) {
@@ -74,9 +75,15 @@ async function touch(page, o, holdMs = 60) {
   await page.touchscreen.touchEnd();
 }
 
+// The page's errors, and with TAMSEL_WEB_DEBUG=1 its console, go to the test's output.
+function watch(page) {
+  page.on('pageerror', (e) => console.log('  page error: ' + e.message));
+  if (process.env.TAMSEL_WEB_DEBUG) page.on('console', (m) => console.log('  console: ' + m.text()));
+}
+
 async function openMenu(context, url, vp) {
   const page = await context.newPage();
-  page.on('pageerror', (e) => console.log('  page error: ' + e.message));
+  watch(page);
   await page.setViewport(vp);
   await page.goto(url, { waitUntil: 'load' });
   await until(page, 'the start menu', (d) => d.scene === 'startMenu' && named(d, 'New'));
@@ -134,14 +141,20 @@ const checks = {
   async 'a save survives a reload and Resume lands on it'(ctx) {
     const page = await openMenu(ctx.context, ctx.url, ctx.vp);
     await touch(page, named(await dump(page), 'New'));
-    const started = await until(page, 'the first chapter', (d) => d.scene === 'conversationScene');
-    const end = Date.now() + 5000;
-    while (Date.now() < end && !(await page.evaluate(() => window.tamselTest.synced()))) await sleep(100);
-    if (!(await page.evaluate(() => window.tamselTest.synced()))) throw new Error('the store was never written');
+    await until(page, 'the first chapter', (d) => d.scene === 'conversationScene');
+    // The first chapter done: the router's checkpoint is the save a player resumes.
+    await command(page, 'set currentScene "RameshMorningCall"');
+    await command(page, 'scene gameLoop');
+    const started = await until(page, 'the next chapter', (d) => d.scene === 'conversationScene' &&
+                                d.passedData.currentScene !== 'RameshMorningCall' && d.passedData.currentScene !== 'NewGame');
+    // The checkpoint is written through to the store after its commit; the reload waits for that.
+    const end = Date.now() + 8000;
+    while (Date.now() < end && !(await page.evaluate(() => window.tamselTest.storeSettled()))) await sleep(100);
+    if (!(await page.evaluate(() => window.tamselTest.storeSettled()))) throw new Error('the store was never written');
     await page.reload({ waitUntil: 'load' });
-    const menu = await until(page, 'the menu again', (d) => d.scene === 'startMenu' && named(d, 'Resume'));
+    await until(page, 'the menu again', (d) => d.scene === 'startMenu' && named(d, 'Resume'));
     await sleep(kMenuArrivalMs);
-    await touch(page, named(menu, 'Resume'));
+    await touch(page, named(await dump(page), 'Resume'));
     const d = await until(page, 'the resumed chapter', (d) => d.scene === 'conversationScene');
     if (d.passedData.currentScene !== started.passedData.currentScene)
       throw new Error(`resumed at ${d.passedData.currentScene}, saved at ${started.passedData.currentScene}`);
@@ -196,13 +209,16 @@ const checks = {
 
   async 'a missing film shows the alert and the game goes on'(ctx) {
     const page = await ctx.context.newPage();
+    watch(page);
     await page.setRequestInterception(true);
     page.on('request', (r) => (r.url().endsWith('.mp4') ? r.respond({ status: 404, body: 'gone' }) : r.continue()));
     await page.setViewport(ctx.vp);
     await page.goto(ctx.url, { waitUntil: 'load' });
-    const menu = await until(page, 'the start menu', (d) => d.scene === 'startMenu' && named(d, 'Credits'));
+    await until(page, 'the start menu', (d) => d.scene === 'startMenu' && named(d, 'Credits'));
     await sleep(kMenuArrivalMs);
-    await touch(page, named(menu, 'Credits'));
+    await touch(page, named(await dump(page), 'Credits'));
+    await until(page, 'the film asked for', (d) => d.video === 'Ending/CreditsEnd.mp4' || d.scene !== 'startMenu', 8000)
+      .catch(() => {});
     await page.waitForSelector('#alert .buttons button', { visible: true, timeout: 10000 });
     const title = await page.$eval('#alert .title', (e) => e.textContent);
     if (title !== 'Error!') throw new Error(`the alert says "${title}"`);

@@ -376,5 +376,7 @@ window.tamselTest = {
   command: function (line) { return Module.ccall('tamsel_command', 'string', ['string'], [line]); },
   frames: function () { return TW.frames || 0; },
   synced: function () { return TW.synced || 0; },
+  // Every commit so far is in the store (or the store refused).
+  storeSettled: function () { return !TW.storeOk || (!TW.syncing && !TW.syncAgain && TW.synced > 0); },
   storeOk: function () { return TW.storeOk; },
 };
