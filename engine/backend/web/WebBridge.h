@@ -15,8 +15,8 @@ void tw_image_request(int serial, const char* url, int urgent);
 void tw_image_release(int serial);
 int tw_image_state(int serial); // 1 decoded, -1 failed, 0 not yet
 int tw_image_take_done(int* out, int maxPairs);
-// Copies the opacities of a decoded picture (one byte a pixel); 0 when it is not decoded.
-int tw_image_alpha(int serial, uint8_t* out, int width, int height);
+// The opacity (0..255) of one pixel of a decoded picture; -1 when it is not decoded.
+int tw_image_alpha_at(int serial, int x, int y);
 
 // Text in the packaged faces.
 double tw_text_width(const char* utf8, int size, int bold);

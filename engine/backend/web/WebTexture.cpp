@@ -1,5 +1,6 @@
 // The picture class of the browser build: the browser holds the decoded pixels (an ImageBitmap per serial),
-// so here a picture is its size, its readiness and, when a hit test asks, a copy of its opacities.
+// so here a picture is its size and its readiness; a hit test asks the browser for one pixel's opacity.
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 
@@ -27,24 +28,18 @@ Texture::Texture(SDL_Surface*, std::string path) : path_(std::move(path)), seria
 
 Texture::~Texture() { tw_image_release(static_cast<int>(serial_)); }
 
-void Texture::takeAlphaLocked() {
-    if (!alpha_.empty() || tw_image_state(static_cast<int>(serial_)) <= 0) return;
-    std::vector<uint8_t> a(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    if (tw_image_alpha(static_cast<int>(serial_), a.data(), width_, height_)) alpha_ = std::move(a);
-}
+// The opacities are read from the browser one pixel at a time, when a hit test asks: copying a whole sheet's
+// into the program would cost a frame or more on a phone.
+void Texture::takeAlphaLocked() {}
 
 void Texture::keepAlpha() {
     std::lock_guard guard(mutex_);
     keepAlpha_ = true;
-    takeAlphaLocked();
 }
 
 int Texture::alphaAt(int x, int y) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    std::lock_guard guard(mutex_);
-    keepAlpha_ = true;
-    takeAlphaLocked();
-    return alpha_.empty() ? 0 : alpha_[static_cast<size_t>(y) * width_ + x];
+    return std::max(0, tw_image_alpha_at(static_cast<int>(serial_), x, y));
 }
 
 // The browser decodes on its own; "decoded" here means its pixels have come (see WebGraphics).

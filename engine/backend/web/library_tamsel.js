@@ -12,10 +12,11 @@ mergeInto(LibraryManager.library, {
     TW.done.splice(0, 2 * n);
     return n;
   },
-  tw_image_alpha: function (serial, out, w, h) { return TW.alpha(serial, out, w, h); },
+  tw_image_alpha_at: function (serial, x, y) { return TW.alphaAt(serial, x, y); },
 
   tw_text_width: function (text, size, bold) {
-    var x = TW.measureCtx(); x.font = TW.font(size, bold);
+    var x = TW.measureCtx(), font = TW.font(size, bold);
+    if (TW.measureFont !== font) { x.font = font; TW.measureFont = font; } // setting a font parses it each time
     return Math.round(x.measureText(UTF8ToString(text)).width);
   },
   tw_line_height: function (size, bold) { return TW.metrics(size, bold).height; },
@@ -65,7 +66,9 @@ mergeInto(LibraryManager.library, {
     var x = TW.ctx;
     TW.transform(m);
     x.globalAlpha = alpha; x.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-    x.font = TW.font(size, bold); x.textBaseline = 'alphabetic';
+    var font = TW.font(size, bold);
+    if (x.font !== font) x.font = font;
+    x.textBaseline = 'alphabetic';
     x.fillText(UTF8ToString(text), tx, ty + TW.metrics(size, bold).ascent);
   },
   tw_frame_end: function () { TW.ctx.restore(); TW.clipOn = false; TW.firstFrameAt = TW.firstFrameAt || performance.now(); },

@@ -2,7 +2,7 @@
 // faces, pictures, sounds, films, the alert dialog and the documents folder on IndexedDB. The program
 // reaches it through library_tamsel.js; everything here is plain browser API.
 var TW = {
-  STAGE_W: 1280, STAGE_H: 720,
+  STAGE_W: 1280, STAGE_H: 720, MAX_SCALE: 1.5,
   input: [],            // triples (kind, a, b), see WebInput.h
   clockStart: performance.now(), hiddenAt: -1, hiddenTotal: 0,
   images: new Map(),    // serial -> {bitmap, state, url}
@@ -25,7 +25,8 @@ TW.fit = function () {
   var vw = window.innerWidth, vh = window.innerHeight;
   var s = Math.min(vw / TW.STAGE_W, vh / TW.STAGE_H);
   var w = Math.round(TW.STAGE_W * s), h = Math.round(TW.STAGE_H * s);
-  var dpr = window.devicePixelRatio || 1;
+  // The pictures are drawn for 1280 x 720: past 1.5 times that, a sharper screen only costs frames.
+  var dpr = Math.min(window.devicePixelRatio || 1, TW.MAX_SCALE * TW.STAGE_W / Math.max(1, w));
   c.style.width = w + 'px'; c.style.height = h + 'px';
   c.style.left = Math.round((vw - w) / 2) + 'px'; c.style.top = Math.round((vh - h) / 2) + 'px';
   c.width = Math.round(w * dpr); c.height = Math.round(h * dpr);
@@ -169,14 +170,16 @@ TW.release = function (serial) {
   TW.images.delete(serial);
   TW.tinted.forEach(function (v, k) { if (k.startsWith(serial + ':')) TW.tinted.delete(k); });
 };
-TW.alpha = function (serial, ptr, w, h) {
+// A picture touched by its drawn pixels keeps a readable copy (drawn once), asked one pixel at a time.
+TW.alphaAt = function (serial, px, py) {
   var im = TW.images.get(serial);
-  if (!im || !im.bitmap) return 0;
-  var c = new OffscreenCanvas(w, h), x = c.getContext('2d');
-  x.drawImage(im.bitmap, 0, 0);
-  var d = x.getImageData(0, 0, w, h).data;
-  for (var i = 0, n = w * h; i < n; ++i) HEAPU8[ptr + i] = d[4 * i + 3];
-  return 1;
+  if (!im || !im.bitmap) return -1;
+  if (!im.readable) {
+    var c = new OffscreenCanvas(im.bitmap.width, im.bitmap.height);
+    im.readable = c.getContext('2d', { willReadFrequently: true });
+    im.readable.drawImage(im.bitmap, 0, 0);
+  }
+  return im.readable.getImageData(px, py, 1, 1).data[3];
 };
 
 // --- Text in the packaged DejaVu faces, measured as the desktop measures it (whole pixels).
@@ -188,7 +191,7 @@ TW.measureCtx = function () {
 TW.metrics = function (size, bold) {
   var key = size * 2 + (bold ? 1 : 0), m = TW.heights.get(key);
   if (!m) {
-    var x = TW.measureCtx(); x.font = TW.font(size, bold);
+    var x = TW.measureCtx(); x.font = TW.font(size, bold); TW.measureFont = TW.font(size, bold);
     var t = x.measureText('Hg');
     m = { ascent: Math.ceil(t.fontBoundingBoxAscent), height: Math.ceil(t.fontBoundingBoxAscent + t.fontBoundingBoxDescent) };
     TW.heights.set(key, m);
