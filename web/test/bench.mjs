@@ -21,7 +21,8 @@ function richestChapter() {
   return best;
 }
 
-// Resident memory of the browser's renderer processes (the page's), found as its descendants.
+// Memory of the browser's renderer processes (the page's), found as its descendants: their proportional
+// share (PSS), so libraries shared with the rest of the browser count once.
 function rendererKb(browserPid) {
   const parent = new Map(), cmd = new Map();
   for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
@@ -35,7 +36,7 @@ function rendererKb(browserPid) {
   let kb = 0;
   for (const [pid, c] of cmd) {
     if (!c.includes('--type=renderer') || !mine(pid)) continue;
-    try { kb += Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]); } catch { /* gone */ }
+    try { kb += Number(/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]); } catch { /* gone */ }
   }
   return kb;
 }
@@ -49,7 +50,8 @@ const sampler = setInterval(() => { peakKb = Math.max(peakKb, rendererKb(browser
 const page = await browser.newPage();
 await page.setViewport(viewports.phone);
 const cdp = await page.createCDPSession();
-await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+const kThrottle = Number(process.env.TAMSEL_BENCH_THROTTLE || 4); // a phone-class CPU
+await cdp.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
 // The longest gap between animation frames since the last reset: what a player sees as a stall.
 await page.evaluateOnNewDocument(() => {
   let last = 0, max = 0;
@@ -109,11 +111,11 @@ clearInterval(sampler);
 peakKb = Math.max(peakKb, rendererKb(browserPid));
 
 const pad = (s, n) => String(s).padEnd(n);
-console.log('web benchmark: Chromium, CPU throttled 4x, phone viewport 844 x 390 at 3x');
+console.log(`web benchmark: Chromium, CPU throttled ${kThrottle}x, phone viewport 844 x 390 at 3x`);
 for (const r of rows)
   console.log(`  ${pad(r.label, 44)} longest frame gap ${pad(r.gap.toFixed(1) + ' ms', 9)} (engine step ${r.work.toFixed(1)} ms)  target <= 66.7 ms  ${r.gap <= 66.7 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('navigation to the first menu frame', 44)} ${(firstFrame / 1000).toFixed(2)} s  target <= 3 s  ${firstFrame <= 3000 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('bytes fetched before the menu', 44)} ${(bytes / 1e6).toFixed(2)} MB  target <= 8 MB  ${bytes <= 8e6 ? 'ok' : 'OVER'}`);
-console.log(`  ${pad('peak memory of the page (renderer resident)', 44)} ${(peakKb / 1024).toFixed(0)} MB  target <= 200 MB  ${peakKb <= 200 * 1024 ? 'ok' : 'OVER'}`);
+console.log(`  ${pad('peak memory of the page (renderer PSS)', 44)} ${(peakKb / 1024).toFixed(0)} MB  target <= 200 MB  ${peakKb <= 200 * 1024 ? 'ok' : 'OVER'}`);
 await browser.close();
 server.stop();
