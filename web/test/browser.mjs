@@ -226,6 +226,23 @@ const checks = {
     await until(page, 'the menu going on', (d) => d.scene === 'startMenu' && !d.video && named(d, 'New'), 10000);
   },
 
+  async 'a store that refuses says so once and the game goes on'(ctx) {
+    const page = await ctx.context.newPage();
+    watch(page);
+    // As in a private window whose browser keeps nothing: opening the database fails.
+    await page.evaluateOnNewDocument(() => {
+      indexedDB.open = () => { throw new DOMException('the store is refused', 'SecurityError'); };
+    });
+    await page.setViewport(ctx.vp);
+    await page.goto(ctx.url, { waitUntil: 'load' });
+    await until(page, 'the start menu', (d) => d.scene === 'startMenu' && named(d, 'New'));
+    const notice = await page.$eval('#notice', (e) => [e.style.display, e.textContent]);
+    if (notice[0] !== 'block' || !/does not keep saved games/.test(notice[1])) throw new Error('no notice: ' + JSON.stringify(notice));
+    await sleep(kMenuArrivalMs);
+    await touch(page, named(await dump(page), 'New'));
+    await until(page, 'the first chapter', (d) => d.scene === 'conversationScene');
+  },
+
   async 'the page works offline after its first load'(ctx) {
     const page = await openMenu(ctx.context, ctx.url, ctx.vp);
     await page.evaluate(() => navigator.serviceWorker.ready);

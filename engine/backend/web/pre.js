@@ -2,7 +2,7 @@
 // faces, pictures, sounds, films, the alert dialog and the documents folder on IndexedDB. The program
 // reaches it through library_tamsel.js; everything here is plain browser API.
 var TW = {
-  STAGE_W: 1280, STAGE_H: 720, MAX_SCALE: 1.5,
+  STAGE_W: 1280, STAGE_H: 720, MAX_SCALE: 1,
   input: [],            // triples (kind, a, b), see WebInput.h
   clockStart: performance.now(), hiddenAt: -1, hiddenTotal: 0,
   images: new Map(),    // serial -> {bitmap, state, url}
@@ -25,7 +25,8 @@ TW.fit = function () {
   var vw = window.innerWidth, vh = window.innerHeight;
   var s = Math.min(vw / TW.STAGE_W, vh / TW.STAGE_H);
   var w = Math.round(TW.STAGE_W * s), h = Math.round(TW.STAGE_H * s);
-  // The pictures are drawn for 1280 x 720: past 1.5 times that, a sharper screen only costs frames.
+  // The pictures are drawn for 1280 x 720: a backing store past that only costs frames (a 3x phone spends
+  // most of a frame handing a canvas of its full size to the compositor).
   var dpr = Math.min(window.devicePixelRatio || 1, TW.MAX_SCALE * TW.STAGE_W / Math.max(1, w));
   c.style.width = w + 'px'; c.style.height = h + 'px';
   c.style.left = Math.round((vw - w) / 2) + 'px'; c.style.top = Math.round((vh - h) / 2) + 'px';
