@@ -44,9 +44,15 @@ TW.toStage = function (e) {
 
 // --- Input: pointers as touches (the first one down only), keys, gamepads, tilt, hidden and shown.
 TW.pointer = null;
+// Browsers hold sound back until the player first touches the page: the first touch lets it go, and music
+// refused before then starts where it is.
 TW.unlock = function () {
-  if (TW.audio && TW.audio.state === 'suspended' && TW.hiddenAt < 0) TW.audio.resume();
   if (TW.askOrientation) { TW.askOrientation(); TW.askOrientation = null; }
+  if (TW.hiddenAt >= 0 || TW.paused) return;
+  if (TW.audio && TW.audio.state === 'suspended') TW.audio.resume();
+  TW.voices.forEach(function (v) {
+    if (v.element && v.element.paused && !v.element.ended) v.element.play().catch(function () {});
+  });
 };
 TW.keys = { ' ': 0, 'Enter': 0, 'Backspace': 1, 'Escape': 2, 'ArrowUp': 3, 'ArrowDown': 4, 'ArrowLeft': 5, 'ArrowRight': 6 };
 TW.pad = { 0: 0, 1: 1, 9: 2, 12: 3, 13: 4, 14: 5, 15: 6 };
@@ -117,7 +123,10 @@ TW.installInput = function () {
   window.addEventListener('resize', TW.fit);
   document.addEventListener('fullscreenchange', TW.fit);
   document.addEventListener('visibilitychange', function () { document.hidden ? TW.hide() : TW.show(); });
-  window.addEventListener('pagehide', TW.hide);
+  window.addEventListener('pagehide', function (e) {
+    TW.hide();
+    if (!e.persisted) { TW.input.push(10, 0, 0); if (Module._tamsel_web_tick) Module._tamsel_web_tick(); } // for good
+  });
   window.addEventListener('pageshow', function () { if (!document.hidden) TW.show(); });
   if (typeof DeviceOrientationEvent !== 'undefined') {
     window.addEventListener('deviceorientation', TW.onOrientation);
