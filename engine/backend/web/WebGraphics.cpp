@@ -12,7 +12,12 @@ namespace engine {
 
 double WebFonts::textWidth(const std::string& utf8, int fontSize, bool bold) {
     if (utf8.empty()) return 0;
-    return tw_text_width(utf8.c_str(), std::max(1, fontSize), bold ? 1 : 0);
+    auto key = std::make_tuple(utf8, std::max(1, fontSize), bold);
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    if (widths_.size() >= kKeptWidths) widths_.clear();
+    const double w = tw_text_width(utf8.c_str(), std::get<1>(key), bold ? 1 : 0);
+    widths_.emplace(std::move(key), w);
+    return w;
 }
 
 double WebFonts::lineHeight(int fontSize, bool bold) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/display/Graphics.h"
@@ -24,6 +25,10 @@ public:
 
 private:
     std::map<std::pair<int, bool>, double> lineHeights_;
+    // Laying out a wrapped text measures the same words and lines again and again; each measure is a trip
+    // through the page's canvas. Forgotten wholesale when full.
+    static constexpr size_t kKeptWidths = 4096;
+    std::map<std::tuple<std::string, int, bool>, double> widths_;
 };
 
 class WebGraphics : public Graphics {
