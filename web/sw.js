@@ -4,7 +4,7 @@
 const VERSION = '@VERSION@';
 const CACHE = 'tamsel-' + VERSION;
 const SHELL = ['./', 'index.html', 'tamsel.js', 'tamsel.wasm', 'tamsel.data', 'manifest.webmanifest',
-               'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf', 'icons/icon-128.png', 'icons/icon-256.png'];
+               'alpha-worker.js', 'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf', 'icons/icon-128.png', 'icons/icon-256.png'];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(SHELL)).then(() => self.skipWaiting()));

@@ -17,6 +17,8 @@ int tw_image_state(int serial); // 1 decoded, -1 failed, 0 not yet
 int tw_image_take_done(int* out, int maxPairs);
 // The opacity (0..255) of one pixel of a decoded picture; -1 when it is not decoded.
 int tw_image_alpha_at(int serial, int x, int y);
+// The picture is touched by its drawn pixels: its opacities are read ahead, off the main thread.
+void tw_image_keep_alpha(int serial, const char* url);
 
 // Text in the packaged faces.
 double tw_text_width(const char* utf8, int size, int bold);

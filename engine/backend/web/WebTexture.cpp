@@ -1,10 +1,12 @@
 // The picture class of the browser build: the browser holds the decoded pixels (an ImageBitmap per serial),
-// so here a picture is its size and its readiness; a hit test asks the browser for one pixel's opacity.
+// so here a picture is its size and its readiness; a hit test asks the browser for one pixel's opacity
+// (read ahead by a worker once the picture is known to be touched by its pixels).
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 
 #include "engine/backend/common/Texture.h"
+#include "engine/backend/web/MediaIndex.h"
 #include "engine/backend/web/WebBridge.h"
 
 namespace engine {
@@ -34,7 +36,9 @@ void Texture::takeAlphaLocked() {}
 
 void Texture::keepAlpha() {
     std::lock_guard guard(mutex_);
+    if (keepAlpha_) return;
     keepAlpha_ = true;
+    tw_image_keep_alpha(static_cast<int>(serial_), MediaIndex::url(path_).c_str());
 }
 
 int Texture::alphaAt(int x, int y) {

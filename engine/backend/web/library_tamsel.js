@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     return n;
   },
   tw_image_alpha_at: function (serial, x, y) { return TW.alphaAt(serial, x, y); },
+  tw_image_keep_alpha: function (serial, url) { TW.keepAlpha(serial, UTF8ToString(url)); },
 
   tw_text_width: function (text, size, bold) {
     var x = TW.measureCtx(), font = TW.font(size, bold);

@@ -180,9 +180,25 @@ TW.release = function (serial) {
   TW.images.delete(serial);
   TW.tinted.forEach(function (v, k) { if (k.startsWith(serial + ':')) TW.tinted.delete(k); });
 };
-// A picture touched by its drawn pixels keeps a readable copy (drawn once), asked one pixel at a time.
+// A picture touched by its drawn pixels has its opacities read by a worker as soon as it is known; a touch
+// that comes before they have (rare) reads its one pixel from a readable copy here.
+TW.alphaWorker = null;
+TW.keepAlpha = function (serial, url) {
+  var im = TW.images.get(serial);
+  if (!im || im.alphaAsked || typeof Worker === 'undefined' || typeof OffscreenCanvas === 'undefined') return;
+  im.alphaAsked = true;
+  if (!TW.alphaWorker) {
+    TW.alphaWorker = new Worker('alpha-worker.js');
+    TW.alphaWorker.onmessage = function (e) {
+      var it = TW.images.get(e.data.serial);
+      if (it && e.data.alpha) { it.alpha = e.data.alpha; it.alphaWidth = e.data.width; }
+    };
+  }
+  TW.alphaWorker.postMessage({ serial: serial, url: url });
+};
 TW.alphaAt = function (serial, px, py) {
   var im = TW.images.get(serial);
+  if (im && im.alpha) return im.alpha[py * im.alphaWidth + px];
   if (!im || !im.bitmap) return -1;
   if (!im.readable) {
     var c = new OffscreenCanvas(im.bitmap.width, im.bitmap.height);
