@@ -59,6 +59,9 @@ await page.evaluateOnNewDocument(() => {
   requestAnimationFrame(tick);
   window.__gaps = { reset: () => { max = 0; last = 0; }, max: () => max };
 });
+// What the browser's renderers hold before the page: an empty tab and the spares Chromium keeps.
+await sleep(1000);
+const baselineKb = rendererKb(browserPid);
 await page.goto(server.url, { waitUntil: 'load' });
 const dump = () => page.evaluate(() => window.tamselTest.dump());
 const command = (l) => page.evaluate((l) => window.tamselTest.command(l), l);
@@ -116,6 +119,7 @@ for (const r of rows)
   console.log(`  ${pad(r.label, 44)} longest frame gap ${pad(r.gap.toFixed(1) + ' ms', 9)} (engine step ${r.work.toFixed(1)} ms)  target <= 66.7 ms  ${Number(r.gap.toFixed(1)) <= 66.7 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('navigation to the first menu frame', 44)} ${(firstFrame / 1000).toFixed(2)} s  target <= 3 s  ${firstFrame <= 3000 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('bytes fetched before the menu', 44)} ${(bytes / 1e6).toFixed(2)} MB  target <= 8 MB  ${bytes <= 8e6 ? 'ok' : 'OVER'}`);
-console.log(`  ${pad('peak memory of the page (renderer PSS)', 44)} ${(peakKb / 1024).toFixed(0)} MB  target <= 200 MB  ${peakKb <= 200 * 1024 ? 'ok' : 'OVER'}`);
+console.log(`  ${pad('peak memory of the page (renderer PSS)', 44)} ${(peakKb / 1024).toFixed(0)} MB  target <= 200 MB  ${peakKb <= 200 * 1024 ? 'ok' : 'OVER'}` +
+            ` (${(baselineKb / 1024).toFixed(0)} MB of it before the page loaded)`);
 await browser.close();
 server.stop();
