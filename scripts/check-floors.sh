@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file includes upward: game/ folders stand in floors and include only lower ones (or their own
-# folder); engine/ never includes game/ or tools/; game/ never includes an SDL header. See docs/architecture.md.
+# folder); engine/ never includes game/ or tools/; game/ and the web backend never include an SDL header.
+# See docs/architecture.md.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +29,12 @@ done < <(find game -name '*.h' -o -name '*.cpp' | sort)
 while IFS= read -r file; do
   grep -qE '^#include "(game|tools)/' "$file" && fail "$file (engine/) includes the game or the tools"
 done < <(find engine -name '*.h' -o -name '*.cpp' | sort)
+
+# The web backend stands on the browser alone: neither SDL nor the desktop backends' SDL code.
+while IFS= read -r file; do
+  grep -qE '^#include [<"]SDL' "$file" && fail "$file (engine/backend/web/) includes SDL"
+  grep -qE '^#include "engine/backend/sdl/' "$file" && fail "$file (engine/backend/web/) includes the window backend"
+done < <(find engine/backend/web -name '*.h' -o -name '*.cpp' | sort)
 
 [ $status -eq 0 ] && echo "check-floors: every include runs downward"
 exit $status

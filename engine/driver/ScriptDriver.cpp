@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -29,8 +30,18 @@ std::vector<std::string> words(const std::string& line) {
 template <typename T>
 bool number(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && (!std::is_floating_point_v<T> || std::isfinite(double(out)));
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library reads no floating-point numbers with from_chars.
+    if constexpr (std::is_floating_point_v<T>) {
+        char* stop = nullptr;
+        out = static_cast<T>(std::strtod(s.c_str(), &stop));
+        return !s.empty() && stop == end && std::isfinite(double(out));
+    } else
+#endif
+    {
+        auto [p, ec] = std::from_chars(s.data(), end, out);
+        return ec == std::errc() && p == end && (!std::is_floating_point_v<T> || std::isfinite(double(out)));
+    }
 }
 
 std::string need(const std::vector<std::string>& args, size_t n, const char* usage) {

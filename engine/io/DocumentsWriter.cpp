@@ -34,7 +34,15 @@ void DocumentsWriter::enqueue(std::vector<FileWrite> files) {
         const uint64_t number = nextJob_++;
         for (const auto& f : files) queued_[f.name] = {number, f.content};
         queue_.push_back({number, std::move(files)});
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // A page without threads commits at once: its folder lives in memory, the store copy is the
+        // browser's own background work.
+        std::unique_lock here(mutex_, std::adopt_lock);
+        while (!queue_.empty()) commitNext(here);
+        here.release();
+#else
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+#endif
     }
     wake_.notify_one();
 }
@@ -61,22 +69,27 @@ void DocumentsWriter::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
         if (queue_.empty()) return; // stopping, with nothing left to write
-        Job job = std::move(queue_.front());
-        queue_.pop_front();
-        if (!hooked()) mergeWaiting(job);
-        busy_ = true;
-        lock.unlock();
-        const std::string why = commitFiles(folder_, job.files, &hooks_);
-        if (why.empty() && !options_.traceDir.empty()) trace(job);
-        lock.lock();
-        if (!why.empty()) reports_.push_back("cannot save: " + why);
-        for (const auto& f : job.files) {
-            auto it = queued_.find(f.name);
-            if (it != queued_.end() && it->second.first <= job.number) queued_.erase(it); // no later job has it
-        }
-        busy_ = false;
-        if (queue_.empty()) idle_.notify_all();
+        commitNext(lock);
     }
+}
+
+void DocumentsWriter::commitNext(std::unique_lock<std::mutex>& lock) {
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    if (!hooked()) mergeWaiting(job);
+    busy_ = true;
+    lock.unlock();
+    const std::string why = commitFiles(folder_, job.files, &hooks_);
+    if (why.empty() && !options_.traceDir.empty()) trace(job);
+    if (why.empty() && options_.afterCommit) options_.afterCommit();
+    lock.lock();
+    if (!why.empty()) reports_.push_back("cannot save: " + why);
+    for (const auto& f : job.files) {
+        auto it = queued_.find(f.name);
+        if (it != queued_.end() && it->second.first <= job.number) queued_.erase(it); // no later job has it
+    }
+    busy_ = false;
+    if (queue_.empty()) idle_.notify_all();
 }
 
 bool DocumentsWriter::hooked() const { return options_.killAtRename > 0 || !options_.traceDir.empty(); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,9 @@ struct DocumentsOptions {
     // "<commit number> <renames so far>" to "<traceDir>/commits.txt".
     int64_t killAtRename = 0;
     std::string traceDir;
+    // Called after each commit that reached the folder (on the writer), e.g. to copy the folder on to a
+    // persistent store of the platform's.
+    std::function<void()> afterCommit;
 };
 
 class DocumentsWriter {
@@ -45,6 +49,7 @@ private:
         std::vector<FileWrite> files;
     };
     void run();
+    void commitNext(std::unique_lock<std::mutex>& lock); // pops one job and commits it; lock held around
     // Test hooks count renames and commits one by one: with them, commits are never merged.
     bool hooked() const;
     void mergeWaiting(Job& job); // with the lock held
