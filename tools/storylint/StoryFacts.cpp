@@ -19,11 +19,12 @@ struct Word {
     std::string text; // lower case, outer punctuation and a possessive "'s" taken off
     std::string shown; // as the text has it, for findings
     int sentence = 0;
+    bool pause = false; // a comma or colon after it
 };
 
 bool isEdgePunctuation(char c) { return c != '$' && !std::isalnum(static_cast<unsigned char>(c)); }
 
-// Splits on white space, dashes and hyphens; a word ending in . ! or ? ends its sentence.
+// Splits on white space, dashes and hyphens; a word ending in . ! ? or ; ends its sentence (or clause).
 std::vector<Word> wordsOf(const std::string& text) {
     std::vector<Word> words;
     int sentence = 0;
@@ -31,9 +32,10 @@ std::vector<Word> wordsOf(const std::string& text) {
     auto flush = [&] {
         size_t b = 0, e = raw.size();
         while (b < e && isEdgePunctuation(raw[b])) ++b;
-        bool ends = false;
+        bool ends = false, pause = false;
         while (e > b && isEdgePunctuation(raw[e - 1])) {
-            if (raw[e - 1] == '.' || raw[e - 1] == '!' || raw[e - 1] == '?') ends = true;
+            if (raw[e - 1] == '.' || raw[e - 1] == '!' || raw[e - 1] == '?' || raw[e - 1] == ';') ends = true;
+            if (raw[e - 1] == ',' || raw[e - 1] == ':') pause = true;
             --e;
         }
         std::string w = raw.substr(b, e - b);
@@ -42,7 +44,7 @@ std::vector<Word> wordsOf(const std::string& text) {
             const std::string tail = s;
             if (w.size() > tail.size() && w.compare(w.size() - tail.size(), tail.size(), tail) == 0) w.resize(w.size() - tail.size());
         }
-        if (!w.empty()) words.push_back({w, raw.substr(b, e - b), sentence});
+        if (!w.empty()) words.push_back({w, raw.substr(b, e - b), sentence, pause});
         if (ends) ++sentence;
         raw.clear();
     };
@@ -253,6 +255,14 @@ std::vector<Candidate> candidatesOf(const FactTable& table, const Fact& fact, co
     return out;
 }
 
+// A comma or colon between two spans: "the floor, one name" names no floor one.
+bool pauseBetween(const std::vector<Word>& ws, const Span& a, const Span& b) {
+    const size_t from = std::min(a.last, b.last), to = std::max(a.first, b.first);
+    for (size_t i = from; i < to; ++i)
+        if (ws[i].pause) return true;
+    return false;
+}
+
 // Words strictly between two spans; -1 when they overlap.
 int gap(const Span& a, const Span& b) {
     if (a.last < b.first) return static_cast<int>(b.first - a.last - 1);
@@ -311,6 +321,8 @@ std::optional<Fact> readFact(const nlohmann::json& j, const FactTable& table, co
     const bool wordKind = fact.kind == FactKind::Place || fact.kind == FactKind::Wall;
     if (wordKind) {
         fact.words = lowerStrings(value);
+        for (const auto& v : value.is_array() ? value : nlohmann::json::array({value}))
+            if (v.is_string()) fact.shown.push_back(v.get<std::string>());
         const auto& vocab = table.vocabulary.count(fact.kind) ? table.vocabulary.at(fact.kind) : std::vector<std::string>{};
         for (const auto& w : fact.words)
             if (std::find(vocab.begin(), vocab.end(), w) == vocab.end())
@@ -330,7 +342,7 @@ std::optional<Fact> readFact(const nlohmann::json& j, const FactTable& table, co
 
 std::string valuesText(const Fact& fact) {
     std::string out;
-    for (const auto& w : fact.words) out += (out.empty() ? "" : " or ") + w;
+    for (const auto& w : fact.shown) out += (out.empty() ? "" : " or ") + w;
     for (double v : fact.numbers) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.10g", v);
@@ -361,6 +373,20 @@ FactTable readFactTable(const std::string& file, const std::optional<std::string
     return table;
 }
 
+// How near a value stands to the subject words of the other facts of its kind: a value belongs to the
+// subject it is nearest to ("bottles from 1946 carry the new crest" states the bottling year, not the crest's).
+int nearestOtherSubject(const FactTable& table, const Fact& fact, const std::vector<Word>& ws, const Span& value) {
+    int best = 1 << 20;
+    for (const auto& other : table.facts) {
+        if (&other == &fact || other.kind != fact.kind) continue;
+        for (const auto& subject : phraseSpans(ws, other.subject)) {
+            const int g = gap(subject, value);
+            if (g >= 0 && ws[subject.first].sentence == ws[value.first].sentence) best = std::min(best, g);
+        }
+    }
+    return best;
+}
+
 std::vector<Contradiction> contradictions(const FactTable& table, const std::string& text) {
     std::vector<Contradiction> out;
     const auto ws = wordsOf(text);
@@ -371,12 +397,18 @@ std::vector<Contradiction> contradictions(const FactTable& table, const std::str
         std::set<std::pair<size_t, size_t>> told; // one finding per stated value
         for (const auto& subject : phraseSpans(ws, fact.subject)) {
             const Candidate* nearest = nullptr;
-            int best = fact.near + 1;
+            int best = fact.near;
+            bool bestAfter = false;
             for (const auto& c : candidates) {
                 const int g = gap(subject, c.span);
-                if (g < 0 || g >= best || ws[c.span.first].sentence != ws[subject.first].sentence) continue;
-                best = g, nearest = &c;
+                const bool after = c.span.first > subject.last;
+                if (g < 0 || g > fact.near || ws[c.span.first].sentence != ws[subject.first].sentence) continue;
+                if (fact.kind == FactKind::Number && pauseBetween(ws, subject, c.span)) continue;
+                // Of two values as near, the one after the subject ("bought for 420,000").
+                const bool better = !nearest || g < best || (g == best && after && !bestAfter);
+                if (better) best = g, nearest = &c, bestAfter = after;
             }
+            if (nearest && nearestOtherSubject(table, fact, ws, nearest->span) < best) continue;
             if (!nearest || holds(fact, *nearest) || !told.insert({nearest->span.first, nearest->span.last}).second) continue;
             out.push_back({&fact, shownSpan(ws, subject), shownSpan(ws, nearest->span)});
         }

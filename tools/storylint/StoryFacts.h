@@ -29,6 +29,7 @@ struct Fact {
     std::vector<std::string> unit;    // count only: what is counted, lower case
     std::vector<double> numbers;      // the true values of number, count, year and money
     std::vector<std::string> words;   // the true values of place and wall, lower case
+    std::vector<std::string> shown;   // the same as the table writes them, for findings
     int near = 6;                     // at most this many words between the subject and a value it states
 };
 

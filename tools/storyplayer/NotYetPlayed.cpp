@@ -5,7 +5,12 @@
 namespace storyplayer {
 
 const std::map<std::string, std::string>& notYetPlayed() {
-    static const std::map<std::string, std::string> table = {};
+    static const std::map<std::string, std::string> table = {
+        // Stop Working opens endOfDayA at step 10 when the last bed-time check found it late, but the case
+        // screen only opens after a check that found it was not (a late one starts a sleep chapter instead).
+        {"scene endOfDayA 10", "the case screen never stands open at bed time"},
+        {"scene endOfDayA 11", "the case screen never stands open at bed time"},
+    };
     return table;
 }
 
