@@ -185,6 +185,7 @@ TEST(LintCrimeScenes, ABrokenRecordIsNamedAndTheShippedFilesAreClean) {
     LintOptions o;
     o.source = folder.path();
     o.router = o.contract = o.widths = false;
+    o.facts = false; // the crime-scene files' texts against the story's facts are the facts check's own test
     auto crimeOnly = [](const Findings& all) {
         std::vector<Finding> out;
         for (const auto& i : all.items())
