@@ -94,9 +94,12 @@ TEST(StoryFacts, AMalformedTableIsReportedFactByFact) {
         })) << where << ": " << what;
     ASSERT_EQ(t.facts.size(), 2u); // the good fact g, and the place whose value is reported
     EXPECT_EQ(t.facts.back().fact, "g");
-    Findings missing;
+    Findings missing, deep;
     readFactTable("facts.json", std::nullopt, missing);
     EXPECT_EQ(missing.problemCount(), 1);
+    readFactTable("facts.json", "{\"facts\": " + std::string(5000, '[') + std::string(5000, ']') + "}", deep);
+    ASSERT_EQ(deep.problemCount(), 1);
+    EXPECT_NE(deep.items().front().what.find("nests deeper"), std::string::npos) << deep.items().front().what;
 }
 
 // The fixture folder: a chapter, a crime-scene file and a voice line that state facts otherwise.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Json.h"
+
 #include "game/case/iDataTables.h"
 #include "game/investigate/crimeSceneFile.h"
 #include "tools/storylint/SearchChecks.h"
@@ -26,8 +28,9 @@ void stringsOf(const nlohmann::json& j, const std::string& at, const std::string
 void jsonTexts(const fs::path& source, const std::string& file, std::vector<StoryText>& out) {
     const auto text = readFile(source / file);
     if (!text) return; // the crime-scene and voice checks report a missing file
-    const auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_discarded()) stringsOf(j, "", file, out);
+    // Refused when nested too deep (stringsOf recurses once per level); the crime-scene check names why.
+    const engine::JsonRead read = engine::readJson(*text);
+    if (read.ok()) stringsOf(read.value, "", file, out);
 }
 
 void caseTexts(std::vector<StoryText>& out) {

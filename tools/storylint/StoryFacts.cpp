@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Json.h"
+
 namespace storytools {
 
 namespace {
@@ -356,7 +358,9 @@ std::string valuesText(const Fact& fact) {
 FactTable readFactTable(const std::string& file, const std::optional<std::string>& text, Findings& f) {
     FactTable table;
     if (!text) return f.problem(file, "", "the story's facts cannot be read"), table;
-    const auto j = nlohmann::json::parse(*text, nullptr, false);
+    const engine::JsonRead read = engine::readJson(*text);
+    if (!read.ok()) return f.problem(file, "", engine::describeJsonFailure(read)), table;
+    const nlohmann::json& j = read.value;
     if (!j.is_object() || !j.contains("facts") || !j["facts"].is_array())
         return f.problem(file, "", "is not a JSON object with a list \"facts\""), table;
     if (j.contains("kinds") && j["kinds"].is_object()) {
