@@ -7,6 +7,7 @@
 #include "game/flow/storyRules.h"
 #include "game/investigate/crimeSceneCheck.h"
 #include "game/state/storyNames.h"
+#include "tools/storylint/FactsCheck.h"
 #include "tools/storylint/RepeatedLines.h"
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
@@ -146,6 +147,7 @@ LintResult lintStory(const LintOptions& o) {
     if (guide) compareGuide(*guide, story, starts.steps, f);
     checkPresence(story, guide ? &*guide : nullptr, f);
     checkRepeatedLines(story, guide ? guide->catchPhrases : std::set<std::string>{}, f);
+    if (o.facts) checkStoryFacts(story, o.source, f);
     if (o.searches) {
         SearchCheck search;
         search.fonts = meter ? meter->fonts() : nullptr;
