@@ -241,7 +241,7 @@ TEST(ChapterPlay, EarlierAnswersChangeLaterLines) {
         {"MooreDead", 1, {"MooreBelieved"}, {"MooreDoubted"}, 8, 9},
         {"KylerCallWilliamsFree", 1, {"WilliamsGotRespect"}, {"WilliamsThreatened"}, 8, 9},
         {"TrainingConversation", 1, {"TamselAskedToWait"}, {}, 19, 0},
-        {"KylerRomp", 1, {"TamselCalledItRapport"}, {"TamselDeniedFlirting"}, 17, 0},
+        {"WrapUp", 1, {"TamselCalledItRapport"}, {"TamselDeniedFlirting"}, 67, 66},
         {"WrapUp", 1, {"TamselApologised"}, {}, 20, 0},
     };
     for (const auto& m : moments) {

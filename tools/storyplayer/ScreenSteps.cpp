@@ -424,6 +424,8 @@ constexpr WantedSearch kWantedSearches[] = {
     {"Holly", "HollyActive", 1, "HollyRapportTeacher", false, "HollyActive", true},
     // Moore's phone records, which his interview cites when the route has run them ("questions" names the flag)
     {"Moore", "MooreActive", 5, "MooreSearchHollyAlibi", false, "MooreQuestion1Complete", false},
+    // Holly's phone records, which her night-of-the-fire answer cites when the route has run them
+    {"Holly", "HollyActive", 5, "HollyPhoneRecords", false, "HollyActive", false},
 };
 
 // A route may hold a rapport talk back until another flag is set ("HollyRapportTeacher after MooreGoodFriends"),
