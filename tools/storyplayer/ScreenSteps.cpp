@@ -417,6 +417,7 @@ struct WantedSearch {
     bool always;        // else only for a route that asks that question
     const char* asked;  // the checklist takes no other choice before the person's required first question
     bool studied;       // a rapport talk: studied for on the case screen before it can be asked
+    bool full = false;  // the finding is only in the full scan
 };
 constexpr WantedSearch kWantedSearches[] = {
     {"Moore", "MooreActive", 3, "MooreQuestionInsurance", true, "MooreQuestion1Complete", false},
@@ -426,6 +427,9 @@ constexpr WantedSearch kWantedSearches[] = {
     {"Moore", "MooreActive", 5, "MooreSearchHollyAlibi", false, "MooreQuestion1Complete", false},
     // Holly's phone records, which her night-of-the-fire answer cites when the route has run them
     {"Holly", "HollyActive", 5, "HollyPhoneRecords", false, "HollyActive", false},
+    // the full scans whose findings the interviews cite: Moore's old escort bookings, Holly's second profile
+    {"Moore", "MooreActive", 4, "MooreSearchEscort", false, "MooreQuestion1Complete", false, true},
+    {"Holly", "HollyActive", 6, "HollyEscortProfile", false, "HollyActive", false, true},
 };
 
 // A route may hold a rapport talk back until another flag is set ("HollyRapportTeacher after MooreGoodFriends"),
@@ -580,7 +584,7 @@ struct ScanPick {
     bool full;
 };
 std::vector<ScanPick> scanPicks(ScreenView& v, const WantedSearch& w) {
-    if (!v.route.picks(tamsel::names::kB3scanATest, "overheat once") || v.lasting["overheatRuns"]) return {{w.node, false}};
+    if (!v.route.picks(tamsel::names::kB3scanATest, "overheat once") || v.lasting["overheatRuns"]) return {{w.node, w.full}};
     const std::string tab = std::string("Tab") + w.person;
     const double bonus = tamsel::scan::bonusFactor(flag(v, (tab + "Bonus25").c_str()), flag(v, (tab + "Bonus10").c_str()));
     const auto& rows = tamsel::caseTables::scanRows();
