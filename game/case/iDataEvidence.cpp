@@ -1,4 +1,5 @@
 // Evidence page texts of both cases and the scan kinds of a background search.
+#include <iterator>
 #include <utility>
 
 #include "game/case/iDataTables.h"
@@ -49,6 +50,10 @@ std::string_view evidenceText(std::string_view key) {
     for (const auto& [k, text] : kEvidenceTexts)
         if (k == key) return text;
     return {};
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> evidenceTexts() {
+    return {std::begin(kEvidenceTexts), std::end(kEvidenceTexts)};
 }
 
 const std::vector<ScanRow>& scanRows() { return kScanRows; }

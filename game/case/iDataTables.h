@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tamsel::caseTables {
@@ -28,6 +29,8 @@ const std::vector<PersonRow>& personRows();
 
 // Evidence page texts by key ("MooreWarehouse", "Insurance:none", "Insurance:MooreInsuranceB", ...).
 std::string_view evidenceText(std::string_view key);
+// Every evidence page text with its key, in table order (the story checks read them all).
+std::vector<std::pair<std::string_view, std::string_view>> evidenceTexts();
 
 struct ScanRow {
     int id;

@@ -177,7 +177,9 @@ TEST(ChapterPlay, EachInterviewQuestionIsAskedWhenChosenBeforehand) {
         EXPECT_TRUE(p.error.empty()) << p.error;
         EXPECT_TRUE(p.ended) << "stopped at " << p.last;
         EXPECT_TRUE(p.said.empty()) << joined(p.said);
-        EXPECT_TRUE(game.save().checkVariable(id + "Complete")) << "the chapter never marked the question as asked";
+        // Moore's first question is asked at the first meeting, which the router marks as asked.
+        if (id != "MooreQuestion1")
+            EXPECT_TRUE(game.save().checkVariable(id + "Complete")) << "the chapter never marked the question as asked";
     }
 }
 
@@ -239,7 +241,7 @@ TEST(ChapterPlay, EarlierAnswersChangeLaterLines) {
         {"MooreDead", 1, {"MooreBelieved"}, {"MooreDoubted"}, 8, 9},
         {"KylerCallWilliamsFree", 1, {"WilliamsGotRespect"}, {"WilliamsThreatened"}, 8, 9},
         {"TrainingConversation", 1, {"TamselAskedToWait"}, {}, 19, 0},
-        {"KylerRomp", 1, {"TamselCalledItRapport"}, {"TamselDeniedFlirting"}, 17, 0},
+        {"WrapUp", 1, {"TamselCalledItRapport"}, {"TamselDeniedFlirting"}, 67, 66},
         {"WrapUp", 1, {"TamselApologised"}, {}, 20, 0},
     };
     for (const auto& m : moments) {

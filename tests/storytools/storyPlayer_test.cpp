@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/support/TempFolder.h"
 #include "tools/storyplayer/Coverage.h"
@@ -33,6 +34,30 @@ TEST(StoryPlayer, AConversationThatAsksForEverStopsTheRouteAtItsQuestion) {
     EXPECT_FALSE(r.finished());
     EXPECT_EQ(r.chapters, std::vector<std::string>{"RameshMorningCall"});
     EXPECT_TRUE(r.reached.count("rule 1"));
+    EXPECT_EQ(r.scenes, std::set<std::string>{"scene RameshMorningCall 1"});
+}
+
+// Scenes count when they are shown with words on them; a played one is reached, an unplayed one missing.
+TEST(StoryCoverage, CountsTheShownScenesWithTextAndMissesThoseNoRoutePlays) {
+    tamsel::testing::TempFolder resources("storyplayer-scenes");
+    fs::create_directories(resources.path() / "ConversationData");
+    std::ofstream(resources.path() / "ConversationData" / "Only.json") << R"({"scenes": [
+        {"id": 1, "sceneType": "BasicContinue", "imageId": 1, "bodyTextA": "Said.", "voiceFile": "v", "nextId": 2, "conditionTable": [{}]},
+        {"id": 2, "sceneType": "PathSpecial", "imageId": 1, "bodyTextA": "", "voiceFile": "v", "nextId": 4,
+         "conditionTable": [{"gotoId": 4, "addVariables": [{"var": "M"}]}, {"gotoId": 0, "addVariables": [{"var": "M"}]}]},
+        {"id": 3, "sceneType": "Condition", "conditionTable": [{"qID": 1, "gotoId": 4}]},
+        {"id": 4, "sceneType": "BasicDialogue", "imageId": 1, "bodyTextA": "Which?", "bodyTextB": "This", "conditionTable": [{"qID": 1, "gotoId": 5}]},
+        {"id": 5, "sceneType": "PassThruToNewScene", "exitType": 0}]})";
+    std::vector<std::string> scenes;
+    for (const auto& g : coverageGroups(resources.path()))
+        if (g.title == "scenes with text") scenes = g.items;
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Only 1", "scene Only 4"}));
+    PlayResult played;
+    played.scenes = {"scene Only 1"};
+    const CoverageReport report = coverage({played}, resources.path(), {});
+    EXPECT_NE(std::find(report.missing.begin(), report.missing.end(), "scene Only 4"), report.missing.end());
+    EXPECT_EQ(std::find(report.missing.begin(), report.missing.end(), "scene Only 1"), report.missing.end());
+    EXPECT_NE(report.table.find("scenes with text"), std::string::npos);
 }
 
 TEST(StoryCoverage, FailsOnAnItemNoRouteReachedAndOnAListedItemReached) {

@@ -151,6 +151,25 @@ TEST(LintHostileFiles, DeepNestingIsReportedNotFollowed) {
     EXPECT_TRUE(chapterSaid) << listAll(result.findings);
 }
 
+// A PathSpecial that one step's skip passes through and the same step makes current: what follows it is
+// reached (the follow-up line of an interview, listed before the scene that leads to it).
+TEST(LintReach, AScenePassedThroughAndThenShownIsFollowed) {
+    tamsel::testing::TempFolder source("lint-reach");
+    fs::create_directories(source.path() / "ConversationData");
+    std::ofstream(source.path() / "ConversationData" / "Reach.json") << R"({"scenes": [
+        {"id": 1, "sceneType": "BasicContinue", "imageId": 1, "bodyTextA": "One.", "voiceFile": "Voice/Reach/1.ogg", "nextId": 5, "conditionTable": [{}]},
+        {"id": 2, "sceneType": "PathSpecial", "imageId": 1, "bodyTextA": "Two.", "voiceFile": "Voice/Reach/2.ogg", "nextId": 3,
+         "conditionTable": [{"qID": 1, "gotoId": 4, "addVariables": [{"var": "Once"}]}]},
+        {"id": 3, "sceneType": "BasicContinue", "imageId": 1, "bodyTextA": "Three.", "voiceFile": "Voice/Reach/3.ogg", "nextId": 4, "conditionTable": [{}]},
+        {"id": 4, "sceneType": "PassThruToNewScene", "exitType": 0, "exitLoadName": ""},
+        {"id": 5, "sceneType": "BasicContinue", "imageId": 1, "bodyTextA": "Five.", "voiceFile": "Voice/Reach/5.ogg", "nextId": 2, "conditionTable": [{}]}]})";
+    LintOptions o;
+    o.source = source.path();
+    o.widths = o.router = o.contract = o.searches = o.crimeScenes = o.facts = false;
+    const auto result = lintStory(o);
+    for (const auto& i : result.findings.items()) EXPECT_EQ(i.what.find("never reached"), std::string::npos) << i.text();
+}
+
 // The router's starts and the flag contract, on a folder that has only three chapters.
 TEST(LintRouterAndContract, ChaptersTheRouterStartsAndFlagsOnlyChaptersSet) {
     LintOptions o;
@@ -185,6 +204,7 @@ TEST(LintCrimeScenes, ABrokenRecordIsNamedAndTheShippedFilesAreClean) {
     LintOptions o;
     o.source = folder.path();
     o.router = o.contract = o.widths = false;
+    o.facts = false; // the crime-scene files' texts against the story's facts are the facts check's own test
     auto crimeOnly = [](const Findings& all) {
         std::vector<Finding> out;
         for (const auto& i : all.items())

@@ -236,12 +236,16 @@ private:
 
     void checkRouting() {
         ChapterRouting routing(c_.chapter);
-        std::set<int> reached;
+        std::set<int> reached, followed;
         std::vector<int> todo;
+        // A scene passed through by one step (a PathSpecial skipped) may become current by another, and its
+        // own steps are then followed too.
         auto visit = [&](const std::vector<Landing>& landings) {
             for (const auto& l : landings) {
                 for (int id : l.through) reached.insert(id);
-                if (l.kind == Landing::Kind::Scene && reached.insert(l.target).second) todo.push_back(l.target);
+                if (l.kind != Landing::Kind::Scene) continue;
+                reached.insert(l.target);
+                if (followed.insert(l.target).second) todo.push_back(l.target);
             }
         };
         auto steps = check_.startSteps.empty() ? std::vector<int>{1} : check_.startSteps;

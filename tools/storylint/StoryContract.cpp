@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "game/case/iDataTables.h"
 #include "game/save/achievements.h"
@@ -41,7 +42,11 @@ std::vector<ContractFlag> contractFlags() {
         if (!other && !listed)
             out.push_back({flag, std::string("it earns the achievement ") + step.achievement, ""});
     }
+    // Moore's first question is asked in the first meeting, and the router marks it asked after that chapter
+    // (its rule for MooreHollyConversation), so his interview never needs to.
+    static const std::set<std::string> askedByTheRouter = {"MooreQuestion1"};
     for (const auto& q : tamsel::caseTables::questionRows()) {
+        if (askedByTheRouter.count(std::string(q.id))) continue;
         const std::string chapter = std::string(q.location) + "Conversation";
         out.push_back({std::string(q.id) + "Complete", "it marks the question " + std::string(q.id) + " as asked", chapter});
     }

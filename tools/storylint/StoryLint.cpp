@@ -7,6 +7,7 @@
 #include "game/flow/storyRules.h"
 #include "game/investigate/crimeSceneCheck.h"
 #include "game/state/storyNames.h"
+#include "tools/storylint/FactsCheck.h"
 #include "tools/storylint/RepeatedLines.h"
 #include "tools/storylint/RouterProbe.h"
 #include "tools/storylint/SceneChecks.h"
@@ -148,6 +149,7 @@ LintResult lintStory(const LintOptions& o) {
     checkPresence(story, guide ? &*guide : nullptr, f);
     checkRepeatedLines(story, guide ? guide->catchPhrases : std::set<std::string>{}, f);
     checkPictureLines(story, readDrawnPictures(readFile(o.source / kImageTableFile)), outcomes, f);
+    if (o.facts) checkStoryFacts(story, o.source, f);
     if (o.searches) {
         SearchCheck search;
         search.fonts = meter ? meter->fonts() : nullptr;

@@ -20,6 +20,7 @@ struct LintOptions {
     bool widths = true;                // lines measured against the stage
     bool searches = true;              // the search results and the search flags the game reads
     bool crimeScenes = true;           // the eight crime-scene files beside ConversationData/
+    bool facts = true;                 // every text against the story's facts (storyFacts.json beside ConversationData/)
     // The router's outcomes when already probed (probing takes a few seconds); null: probe now.
     const std::vector<RouterOutcome>* routerOutcomes = nullptr;
 };

@@ -1,6 +1,6 @@
 // storylint: checks every chapter of the story and what the rest of the game expects of them.
 //   storylint [--source DIR] [--resources DIR] [--guide FILE] [--strict] [--no-router] [--no-contract] [--no-widths]
-//             [--no-crime-scenes] [--no-searches]
+//             [--no-crime-scenes] [--no-searches] [--no-facts]
 // --source: the authored resource folder (default "resources"); --resources: the generated one, where voice
 // clips, pictures and videos must exist; --guide: the story guide (default docs/story.md beside the source
 // folder, when there is one); --strict: warnings fail too. Exit status 1 on any problem, else 0.
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         else if (a == "--no-widths") o.widths = false;
         else if (a == "--no-searches") o.searches = false;
         else if (a == "--no-crime-scenes") o.crimeScenes = false;
+        else if (a == "--no-facts") o.facts = false;
         else {
             std::cerr << "storylint: unknown option " << a << "\n";
             return 2;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Console.h"
 #include "game/flow/storyRules.h"
 #include "game/save/achievements.h"
 #include "game/state/storyNames.h"
@@ -51,11 +53,33 @@ std::vector<std::string> answerFlags(const std::filesystem::path& resources, con
     return items;
 }
 
+// Every scene with text of every chapter, as the game decodes the files.
+std::vector<std::string> textScenes(const std::filesystem::path& resources, const std::vector<std::string>& chapters) {
+    std::vector<std::string> items;
+    for (const auto& name : chapters) {
+        std::ifstream in(resources / "ConversationData" / (name + ".json"));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::Console quiet; // a broken file is storylint's to report
+        quiet.setEcho(false);
+        const auto decoded = tamsel::decodeChapter(name + ".json", text, quiet);
+        for (const auto& scene : decoded.scenes)
+            if (isTextScene(scene)) items.push_back(sceneItem(name, scene.id));
+    }
+    return items;
+}
+
 } // namespace
+
+bool isTextScene(const tamsel::SceneRecord& scene) {
+    const bool shown = scene.sceneType == "BasicContinue" || scene.sceneType == "PathSpecial" || scene.sceneType == "BasicDialogue";
+    return shown && std::any_of(scene.lines.begin(), scene.lines.end(), [](const std::string& l) { return !l.empty(); });
+}
+
+std::string sceneItem(const std::string& chapter, int id) { return "scene " + chapter + " " + std::to_string(id); }
 
 std::vector<CoverageGroup> coverageGroups(const std::filesystem::path& resources) {
     CoverageGroup rules{"rules and branches", {}}, router{"overrides and dispatches", {}}, chapters{"chapters", {}},
-        achievements{"achievements at 100%", {}}, answers{"flags set by answers", {}};
+        scenes{"scenes with text", {}}, achievements{"achievements at 100%", {}}, answers{"flags set by answers", {}};
     for (const auto& rule : tamsel::storyRules()) {
         auto lettered = kLetteredRules.find(rule.id);
         if (lettered == kLetteredRules.end()) rules.items.push_back(std::string("rule ") + rule.id);
@@ -66,11 +90,12 @@ std::vector<CoverageGroup> coverageGroups(const std::filesystem::path& resources
     for (const char* d : kDispatches) router.items.push_back(std::string("dispatch ") + d);
     const auto names = chapterNames(resources);
     for (const auto& c : names) chapters.items.push_back("chapter " + c);
+    scenes.items = textScenes(resources, names);
     answers.items = answerFlags(resources, names);
     std::set<std::string> seen;
     for (const auto& step : tamsel::achievementTable())
         if (seen.insert(step.achievement).second) achievements.items.push_back(std::string("achievement ") + step.achievement);
-    return {rules, router, chapters, achievements, answers};
+    return {rules, router, chapters, scenes, achievements, answers};
 }
 
 CoverageReport coverage(const std::vector<PlayResult>& results, const std::filesystem::path& resources,
@@ -78,6 +103,7 @@ CoverageReport coverage(const std::vector<PlayResult>& results, const std::files
     std::set<std::string> reached;
     for (const auto& r : results) {
         reached.insert(r.reached.begin(), r.reached.end());
+        reached.insert(r.scenes.begin(), r.scenes.end());
         for (const auto& c : r.chapters) reached.insert("chapter " + c);
         for (const auto& [name, percent] : r.achievements)
             if (percent >= 100) reached.insert("achievement " + name);

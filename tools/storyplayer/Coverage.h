@@ -1,5 +1,5 @@
 // What all routes together must reach: every story rule and lettered branch, both overrides, every
-// dispatch of the router, every chapter and every achievement at 100 percent. Items the player cannot
+// dispatch of the router, every chapter, every shown scene with text and every achievement at 100 percent. Items the player cannot
 // reach yet are listed with the reason; the list may only shrink (a listed item that is reached is an
 // error, so it never goes stale), and an unlisted item that no route reaches fails the check.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/conversation/chapterFile.h"
 #include "tools/storyplayer/StoryPlayer.h"
 
 namespace storyplayer {
@@ -17,6 +18,11 @@ struct CoverageGroup {
     std::string title;              // "rules and branches"
     std::vector<std::string> items; // "rule 37b"
 };
+
+// A scene the player sees with words on it: shown (narration or answers) and with a line that is not empty.
+bool isTextScene(const tamsel::SceneRecord& scene);
+// The coverage item of a chapter's scene: "scene MooreConversation 19".
+std::string sceneItem(const std::string& chapter, int id);
 
 std::vector<CoverageGroup> coverageGroups(const std::filesystem::path& resources);
 

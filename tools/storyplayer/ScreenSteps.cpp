@@ -121,7 +121,7 @@ bool heldBack(const ScreenView& v, const char* opens);
 const DisplayObject* firstOpenQuestion(ScreenView& v, const std::vector<const DisplayObject*>& rows) {
     auto open = [&](const DisplayObject* r, bool named) {
         const auto* q = questionOf(label(*r));
-        if (!q || (q->isRapport && (!asksFor(v.route, q->id) || heldBack(v, std::string(q->id).c_str()))) ||
+        if (!q || heldBack(v, std::string(q->id).c_str()) || (q->isRapport && !asksFor(v.route, q->id)) ||
             (named && !asksFor(v.route, q->id)))
             return false;
         return !v.ctx.fileSave->checkVariable(std::string(q->id) + "Complete");
@@ -205,6 +205,17 @@ int rankIn(const std::vector<std::string>& list, const std::string& name) {
     return -1;
 }
 
+// On the city map a place takes touches on its label and on its marker ("Location", drawn from the place's
+// corner): a route that never goes there ("never Haight-Ashbury-Clinic") keeps off both.
+bool markerOfPlaceNeverVisited(const ScreenView& v, const std::string& scene, const DisplayObject& o) {
+    if (scene != tamsel::names::kDisplayMap || o.name != "Location") return false;
+    for (const auto& place : tamsel::mapRules::generalMapPlaces())
+        if (v.route.picks(scene, std::string("never ") + place.name) && std::abs(o.x - o.width / 2 - place.marker.x) < 3 &&
+            std::abs(o.y - o.height / 2 - place.marker.y) < 3)
+            return true;
+    return false;
+}
+
 // A screen explored as a player new to it would: whatever takes a touch and was touched least over the
 // play, the screen's preferred names first and its way out last. Touches wait for the screen to settle.
 // What covers the whole stage is left alone: covers and backdrops hold touches back, and the case
@@ -224,7 +235,8 @@ struct Explore {
         // On the first case Stop Working is the only way the evening ends, so it is kept there.
         const bool firstCase = v.ctx.passedData.currentInvestigate == "KylerCase";
         std::erase_if(options, [&](const DisplayObject* o) {
-            return v.route.picks(scene, "never " + o->name) && !(firstCase && o->name == "StopWorking");
+            return (v.route.picks(scene, "never " + o->name) || markerOfPlaceNeverVisited(v, scene, *o)) &&
+                   !(firstCase && o->name == "StopWorking");
         });
         if (options.empty()) return std::nullopt;
         auto score = [&](const DisplayObject* o) {
@@ -257,6 +269,10 @@ std::optional<Move> investigation(ScreenView& v) {
         for (const auto& t : m.targets())
             onTarget = onTarget || (aim.x > t.left && aim.x < t.right && aim.y > t.top && aim.y < t.bottom);
         const bool routeShoots = v.route.picks("investigateScene", key + ": shoot");
+        // A route may fail the training's shooting once: no shot at all, or every shot at a head.
+        const bool firstWalk = v.lasting["walks:" + key] <= 1;
+        if (firstWalk && v.route.picks("investigateScene", key + ": hold fire once")) return std::nullopt;
+        const bool atHeads = firstWalk && v.route.picks("investigateScene", key + ": at the heads once");
         // The reticle patrols from target to target; where it comes to rest it is aimed.
         const int at = static_cast<int>(aim.x) * 10000 + static_cast<int>(aim.y);
         const int still = v.memo["aimAt"] == at ? ++v.memo["aimStill"] : (v.memo["aimStill"] = 0);
@@ -264,13 +280,15 @@ std::optional<Move> investigation(ScreenView& v) {
         const bool aimed = onTarget || (still >= 3 && m.reticle()->alpha >= 1);
         // A route shoots in a standoff once; the second time round it holds fire and the story goes on.
         const bool shootsNow = routeShoots && v.lasting["walks:" + key] <= 1;
-        if (standoff ? !shootsNow : !aimed) return std::nullopt;
+        if (standoff ? !shootsNow : !(aimed || atHeads)) return std::nullopt;
         if (v.ctx.engine.nowMs() - v.memo["lastShotAt"] < 400) return std::nullopt;
         v.memo["lastShotAt"] = static_cast<int>(v.ctx.engine.nowMs());
         // On a target the shot goes where the aim is; a target narrower than the patrol's offset is shot at
         // its nearest edge point (the game scatters a shot far from the aim, so that may take a few).
         double x = aim.x, y = aim.y;
-        if (!onTarget && !standoff && !m.targets().empty()) {
+        if (atHeads && !m.targets().empty()) {
+            x = m.targets().front().headX, y = m.targets().front().headY;
+        } else if (!onTarget && !standoff && !m.targets().empty()) {
             const auto* near = &m.targets().front();
             for (const auto& t : m.targets())
                 if (t.bodyHits == 0) {
@@ -398,11 +416,20 @@ struct WantedSearch {
     const char* opens;  // the question flag the result grants
     bool always;        // else only for a route that asks that question
     const char* asked;  // the checklist takes no other choice before the person's required first question
+    bool studied;       // a rapport talk: studied for on the case screen before it can be asked
+    bool full = false;  // the finding is only in the full scan
 };
 constexpr WantedSearch kWantedSearches[] = {
-    {"Moore", "MooreActive", 3, "MooreQuestionInsurance", true, "MooreQuestion1Complete"},
-    {"Moore", "MooreActive", 4, "MooreRapportBike", false, "MooreQuestion1Complete"},
-    {"Holly", "HollyActive", 1, "HollyRapportTeacher", false, "HollyActive"},
+    {"Moore", "MooreActive", 3, "MooreQuestionInsurance", true, "MooreQuestion1Complete", false},
+    {"Moore", "MooreActive", 4, "MooreRapportBike", false, "MooreQuestion1Complete", true},
+    {"Holly", "HollyActive", 1, "HollyRapportTeacher", false, "HollyActive", true},
+    // Moore's phone records, which his interview cites when the route has run them ("questions" names the flag)
+    {"Moore", "MooreActive", 5, "MooreSearchHollyAlibi", false, "MooreQuestion1Complete", false},
+    // Holly's phone records, which her night-of-the-fire answer cites when the route has run them
+    {"Holly", "HollyActive", 5, "HollyPhoneRecords", false, "HollyActive", false},
+    // the full scans whose findings the interviews cite: Moore's old escort bookings, Holly's second profile
+    {"Moore", "MooreActive", 4, "MooreSearchEscort", false, "MooreQuestion1Complete", false, true},
+    {"Holly", "HollyActive", 6, "HollyEscortProfile", false, "HollyActive", false, true},
 };
 
 // A route may hold a rapport talk back until another flag is set ("HollyRapportTeacher after MooreGoodFriends"),
@@ -413,6 +440,15 @@ bool heldBack(const ScreenView& v, const char* opens) {
         if (pick.rfind(prefix, 0) == 0 && !flag(v, pick.substr(prefix.size()).c_str())) return true;
     }
     return false;
+}
+
+// A route may leave the policy for a while: its study and the appraiser's call one a morning (so Kyler's
+// morning calls speak of each), or the call until Moore has named his supplier.
+bool policyHeldBack(const ScreenView& v) {
+    const int hour = v.ctx.passedData.time24Hour.value_or(8);
+    if (v.route.picks(tamsel::names::kPDACaseView, "the policy one step a morning") && hour != 8) return true;
+    return v.route.picks(tamsel::names::kPDACaseView, "the appraiser after the supplier") && flag(v, "MooreInsuranceC") &&
+           !flag(v, "MooreQuestionSupplierComplete");
 }
 
 const WantedSearch* searchNeeded(const ScreenView& v) {
@@ -432,11 +468,11 @@ std::string caseNeed(ScreenView& v) {
     for (const auto& w : kWantedSearches) {
         const std::string id = w.opens;
         if (v.memo["studied"] && !v.memo["rowTapped:" + id]) continue;
-        if (!w.always && asksFor(v.route, w.opens) && !heldBack(v, w.opens) && flag(v, w.opens) && flag(v, w.asked) && !flag(v, (id + ":Unlocked").c_str()) &&
+        if (w.studied && asksFor(v.route, w.opens) && !heldBack(v, w.opens) && flag(v, w.opens) && flag(v, w.asked) && !flag(v, (id + ":Unlocked").c_str()) &&
             !flag(v, (id + "Complete").c_str()))
             return std::string("unlock ") + w.person + " " + id;
     }
-    if ((flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD")) return "evidence";
+    if ((flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD") && !policyHeldBack(v)) return "evidence";
     if (flag(v, "MooreQuestionSupplierComplete")) return "stop";
     return "";
 }
@@ -548,7 +584,7 @@ struct ScanPick {
     bool full;
 };
 std::vector<ScanPick> scanPicks(ScreenView& v, const WantedSearch& w) {
-    if (!v.route.picks(tamsel::names::kB3scanATest, "overheat once") || v.lasting["overheatRuns"]) return {{w.node, false}};
+    if (!v.route.picks(tamsel::names::kB3scanATest, "overheat once") || v.lasting["overheatRuns"]) return {{w.node, w.full}};
     const std::string tab = std::string("Tab") + w.person;
     const double bonus = tamsel::scan::bonusFactor(flag(v, (tab + "Bonus25").c_str()), flag(v, (tab + "Bonus10").c_str()));
     const auto& rows = tamsel::caseTables::scanRows();
@@ -638,13 +674,20 @@ std::optional<Move> evidenceReview(ScreenView& v) {
     std::optional<Move> move;
     const bool wanted = v.ctx.passedData.currentInvestigate == "KylerCase"
                             ? !flag(v, "KylerPhotoPublished")
-                            : (flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD");
+                            : (flag(v, "MooreInsuranceB") || flag(v, "MooreInsuranceC")) && !flag(v, "MooreInsuranceD") && !policyHeldBack(v);
     if (wanted) {
         if (const auto* u = namedShown(all, "Unlock")) move = tapOn(*u, "Unlock");
         else if (const auto* r = namedShown(all, "ArrowRight"); r && v.memo["pages"]++ < 8) move = tapOn(*r, "ArrowRight");
     }
     if (!move && wanted)
         if (const auto* e = namedShown(all, "EXIT")) move = tapOn(*e, "EXIT");
+    // The policy left for later is left alone: out at once, off its page first (its Unlock stands where
+    // the way out stands on the other pages).
+    if (!move && !wanted && policyHeldBack(v)) {
+        if (const auto* e = namedShown(all, "EXIT")) move = tapOn(*e, "EXIT");
+        else if (const auto* l = namedShown(all, "ArrowLeft")) move = tapOn(*l, "ArrowLeft");
+        else if (const auto* r = namedShown(all, "ArrowRight")) move = tapOn(*r, "ArrowRight");
+    }
     if (!move) return explore(v);
     v.memo["lastMoveAt"] = static_cast<int>(now);
     ++v.memo["moves"];

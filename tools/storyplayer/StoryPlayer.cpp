@@ -17,6 +17,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/gameTime.h"
 #include "game/state/storyNames.h"
+#include "tools/storyplayer/Coverage.h"
 #include "tools/storyplayer/ScreenSteps.h"
 
 namespace storyplayer {
@@ -157,6 +158,7 @@ private:
             lastScene_ = scene;
             if (scene == tamsel::names::kConversationScene) result_.chapters.push_back(ctx_->passedData.currentScene.value_or("?"));
         }
+        if (scene == tamsel::names::kConversationScene) noteShownScene();
         // The clock moves forward only; a story rule that sets it earlier in the week starts a new week.
         const int64_t clock = clockMinutes();
         result_.gameMinutes += ((clock - lastClock_) % kWeekMinutes + kWeekMinutes) % kWeekMinutes;
@@ -170,6 +172,16 @@ private:
         if (ctx_->routerRuns != routerRuns_) routed();
         if (scene == tamsel::names::kStartMenu && ctx_->routerRuns > 0 && ctx_->lastStoryRule == "21")
             stop(PlayResult::End::Finished, "");
+    }
+
+    // The conversation's current scene, once it is on the screen: a scene of the chapter now loaded (its lines
+    // are the interpreter's), not one left over from the chapter before.
+    void noteShownScene() {
+        const auto& control = *ctx_->storyControl;
+        const int id = control.currentSceneId();
+        const auto* record = id > 0 ? control.chapter().find(id) : nullptr;
+        if (!record || record->lines != control.getChapterText() || !isTextScene(*record)) return;
+        result_.scenes.insert(sceneItem(ctx_->passedData.currentScene.value_or("?"), id));
     }
 
     void routed() {

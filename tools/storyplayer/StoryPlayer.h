@@ -33,6 +33,7 @@ struct PlayResult {
     std::string note;             // where it went round or got stuck
     std::vector<std::string> chapters;           // in the order played
     std::set<std::string> reached;               // coverage items: "rule 37b", "override 1", "dispatch showMap"
+    std::set<std::string> scenes;                // shown scenes of chapters: "scene MooreConversation 19"
     std::map<std::string, int> achievements;     // name -> highest percent sent
     int64_t gameMinutes = 0;
     std::string clockAtEnd;

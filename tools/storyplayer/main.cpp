@@ -42,6 +42,7 @@ void print(const Route& route, const PlayResult& r) {
     std::cout << "  rules and router (" << reached.size() << "): " << joined(reached, ", ") << "\n";
     std::vector<std::string> earned;
     for (const auto& [name, percent] : r.achievements) earned.push_back(name + " " + std::to_string(percent) + "%");
+    std::cout << "  scenes with text played: " << r.scenes.size() << "\n";
     std::cout << "  achievements: " << (earned.empty() ? "none" : joined(earned, ", ")) << "\n";
     std::printf("  game time %s (clock at the end: %s), virtual %.1f s, wall %.2f s, router runs %d\n",
                 gameTime(r.gameMinutes).c_str(), r.clockAtEnd.c_str(), r.virtualMs / 1000.0, r.wallMs / 1000.0, r.routerRuns);
