@@ -41,10 +41,21 @@ void applySettings(GameContext& ctx) {
     });
 }
 
+// The evidence sheet the record names, when it names one of the two: the second case's sheet is set on
+// its first morning, before the flag the warehouse brings. Otherwise the flag decides.
+std::string evidenceSheetModule(GameContext& ctx, const std::optional<nlohmann::json>& record) {
+    static const char* const kModules[] = {"evidenceUI.CaseBurningMacK", "evidenceUI.CaseKyler"};
+    if (record && record->contains("evidenceSpriteData") && ctx.passedData.evidenceSpriteData)
+        for (const char* module : kModules)
+            if (ctx.sheets->get(module).imageFile() == *ctx.passedData.evidenceSpriteData) return module;
+    return ctx.fileSave->checkVariable(std::string("MooreActive")) ? kModules[0] : kModules[1];
+}
+
 void restoreSavedGame(GameContext& ctx) {
     auto& save = *ctx.fileSave;
     auto& d = ctx.passedData;
-    if (auto record = save.readPassedData()) {
+    const auto record = save.restorePassedData();
+    if (record) {
         d.assignFrom(*record, &ctx.engine.console());
         save.savePassedData(d.toJson());
     } else {
@@ -55,9 +66,7 @@ void restoreSavedGame(GameContext& ctx) {
     save.loadData();
     save.loadPermData();
     save.loadSearchData();
-    const bool mooreCase = save.checkVariable(std::string("MooreActive"));
-    ctx.myGlobalVariables.evidencesheetData =
-        &ctx.sheets->get(mooreCase ? "evidenceUI.CaseBurningMacK" : "evidenceUI.CaseKyler");
+    ctx.myGlobalVariables.evidencesheetData = &ctx.sheets->get(evidenceSheetModule(ctx, record));
 }
 
 } // namespace

@@ -74,11 +74,11 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileIntact) {
     ASSERT_TRUE(eng->documents().writeAtomic("save.txt", "new"));
     EXPECT_EQ(*eng->documents().readText("save.txt"), "new");
 
-    // The temporary file cannot be made (a directory is in its place): the old file stays.
+    // A directory where the leftover was is not in the way either: the commit writes beside the file.
     fs::remove(documents / "save.txt.tmp");
     fs::create_directory(documents / "save.txt.tmp");
-    EXPECT_FALSE(eng->documents().writeAtomic("save.txt", "lost"));
-    EXPECT_EQ(*eng->documents().readText("save.txt"), "new");
+    EXPECT_TRUE(eng->documents().writeAtomic("save.txt", "newer"));
+    EXPECT_EQ(*eng->documents().readText("save.txt"), "newer");
 }
 
 TEST_F(FilesTest, DocumentNamesCannotLeaveTheFolder) {

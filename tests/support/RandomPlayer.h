@@ -189,9 +189,10 @@ private:
 
     void check() {
         if (!result_.failure.empty()) return;
-        const auto& lines = game_->console().lines();
-        for (; consoleSeen_ < lines.size(); ++consoleSeen_)
-            if (!knownLine(lines[consoleSeen_])) return fail("unexpected console line: " + lines[consoleSeen_]);
+        const auto& console = game_->console(); // consoleSeen_ counts every line printed, kept or not
+        for (consoleSeen_ = std::max(consoleSeen_, console.dropped()); consoleSeen_ < console.printed(); ++consoleSeen_)
+            if (const auto& line = console.lines()[consoleSeen_ - console.dropped()]; !knownLine(line))
+                return fail("unexpected console line: " + line);
 
         const int64_t clock = clockMinutes();
         const bool routed = game_->ctx().routerRuns != routerRuns_;
