@@ -30,6 +30,7 @@ const std::vector<OptionDef>& engineOptions() {
         {"--kill-at-sync", "N", "testing: end the process at the Nth fsync of a save commit, as a kill would"},
         {"--fail-write-at", "N", "testing: the Nth file a save commit writes fails as on a full disk"},
         {"--save-trace", "DIR", "testing: record each save commit's files in DIR"},
+        {"--save-snapshots", "DIR", "testing: copy the save files at every rename and fsync into DIR, as a kill there leaves them"},
     };
     return options;
 }
@@ -67,6 +68,7 @@ void applyEngineOption(Parsed& p, const std::string& name, const std::vector<std
     else if (name == "--renderer") p.options.renderer = values[0];
     else if (name == "--mouse-tilt") p.options.mouseTilt = true;
     else if (name == "--save-trace") p.options.saveHooks.traceDir = values[0];
+    else if (name == "--save-snapshots") p.options.saveHooks.snapshotDir = values[0];
     else if (int64_t* count = name == "--kill-at-rename" ? &p.options.saveHooks.killAtRename
                               : name == "--kill-at-sync"  ? &p.options.saveHooks.killAtSync
                               : name == "--fail-write-at" ? &p.options.saveHooks.failWriteAt

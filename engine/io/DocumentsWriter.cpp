@@ -34,6 +34,10 @@ DocumentsWriter::DocumentsWriter(fs::path folder, DocumentsOptions options)
     : folder_(std::move(folder)), options_(std::move(options)) {
     hooks_.beforeRename = killAt(options_.killAtRename);
     hooks_.beforeSync = killAt(options_.killAtSync);
+    if (!options_.snapshotDir.empty()) {
+        hooks_.beforeRename = [this](int64_t) { snapshot(true); };
+        hooks_.beforeSync = [this](int64_t) { snapshot(false); };
+    }
     if (options_.failWriteAt > 0) {
         const int64_t from = options_.failWriteAt, to = options_.failWriteAt + std::max<int64_t>(options_.failWrites, 1);
         hooks_.writeFails = [from, to](int64_t n) { return n >= from && n < to ? ENOSPC : 0; };
@@ -99,6 +103,7 @@ void DocumentsWriter::run() {
         if (!hooked()) mergeWaiting(job);
         carryFailed(job);
         busy_ = true;
+        renamesAtJobStart_ = hooks_.renames;
         lock.unlock();
         const std::string why = commitFiles(folder_, job.files, &hooks_);
         if (why.empty() && !options_.traceDir.empty()) trace(job);
@@ -115,7 +120,22 @@ void DocumentsWriter::run() {
 }
 
 bool DocumentsWriter::hooked() const {
-    return options_.killAtRename > 0 || options_.killAtSync > 0 || options_.failWriteAt > 0 || !options_.traceDir.empty();
+    return options_.killAtRename > 0 || options_.killAtSync > 0 || options_.failWriteAt > 0 || !options_.traceDir.empty() ||
+           !options_.snapshotDir.empty();
+}
+
+// The record's rename is the commit point: a kill on entry to it, or anywhere before, leaves the old set;
+// a kill at any later point leaves the new one, to be finished by the restart.
+void DocumentsWriter::snapshot(bool renaming) {
+    const int64_t renamed = hooks_.renames - renamesAtJobStart_ - (renaming ? 1 : 0);
+    const std::string point = std::to_string(++snapshots_);
+    const fs::path dir = fs::path(options_.snapshotDir) / point;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) fs::copy_file(it->path(), dir / it->path().filename(), fs::copy_options::overwrite_existing, ec);
+    std::ofstream(fs::path(options_.snapshotDir) / "points.txt", std::ios::app)
+        << point << " " << traced_ + 1 << " " << (renamed >= 1 ? 1 : 0) << "\n";
 }
 
 // Commits that queued up while the disk was busy become one: the files as the last of them leaves them,

@@ -32,6 +32,11 @@ struct DocumentsOptions {
     int64_t failWriteAt = 0;
     int64_t failWrites = 1;
     std::string traceDir;
+    // On entry to every rename and fsync, copy the folder as a kill there would leave it to
+    // "<snapshotDir>/<point>/" and add a line "<point> <commit number> <1 when the commit's new set is
+    // what a restart must find, else 0>" to "<snapshotDir>/points.txt" (with traceDir, for a long session
+    // that a kill per process run would take hours to cover).
+    std::string snapshotDir;
 };
 
 // What the writer has to say, for the main thread: the first failure of a run of failures (later ones
@@ -68,6 +73,7 @@ private:
     void carryFailed(Job& job);  // with the lock held
     void noteOutcome(const std::string& why, std::vector<FileWrite> files); // with the lock held
     void trace(const Job& job);
+    void snapshot(bool renaming); // writer thread, on entry to a rename or an fsync
 
     const std::filesystem::path folder_;
     const DocumentsOptions options_;
@@ -82,6 +88,7 @@ private:
     std::set<std::string> committedNames_; // writer thread only (the trace)
     uint64_t nextJob_ = 1;
     uint64_t traced_ = 0;
+    int64_t renamesAtJobStart_ = 0, snapshots_ = 0;
     bool busy_ = false;
     bool stop_ = false;
     std::thread thread_;
