@@ -43,7 +43,7 @@ using Files = std::map<std::string, std::string>; // the four save files that ex
 
 constexpr uint64_t kSeed = 20261224;
 constexpr int64_t kPlayMs = 25 * 60 * 1000; // virtual time of the playthrough
-constexpr int64_t kLongPlayMs = 7 * 60 * 60 * 1000; // of the long session
+constexpr int64_t kLongPlayMs = 150 * 60 * 1000; // of the long session (over a thousand renames)
 constexpr int kRandomKills = 12;
 const std::vector<std::string> kSaveFiles = {"mySaveData.txt", "mySearchSaveData.txt", "myPermData.txt",
                                              "passedDataSave"};

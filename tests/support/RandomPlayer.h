@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <regex>
@@ -56,6 +57,19 @@ public:
             result_.steps = i + 1;
             step();
             check();
+        }
+        return result_;
+    }
+
+    // Plays until the virtual time has passed, calling `atHour` with the hour each time one ends.
+    RandomPlayResult playFor(int64_t virtualMs, const std::function<void(int)>& atHour) {
+        constexpr int64_t kHourMs = 60 * 60 * 1000;
+        int hoursDone = 0;
+        while (result_.virtualMs < virtualMs && result_.failure.empty()) {
+            ++result_.steps;
+            step();
+            check();
+            for (; (hoursDone + 1) * kHourMs <= result_.virtualMs; ++hoursDone) atHour(hoursDone + 1);
         }
         return result_;
     }
