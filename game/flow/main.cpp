@@ -41,14 +41,14 @@ void applySettings(GameContext& ctx) {
     });
 }
 
-// The evidence sheet the record names, when it names one of the two: the second case's sheet is set on
-// its first morning, before the flag the warehouse brings. Otherwise the flag decides.
+// The second case's sheet when its flag is saved, and also when the record names that sheet: the router
+// sets it on the case's first morning, before the warehouse brings the flag, and the evidence review reads
+// the sheet the record names.
 std::string evidenceSheetModule(GameContext& ctx, const std::optional<nlohmann::json>& record) {
-    static const char* const kModules[] = {"evidenceUI.CaseBurningMacK", "evidenceUI.CaseKyler"};
-    if (record && record->contains("evidenceSpriteData") && ctx.passedData.evidenceSpriteData)
-        for (const char* module : kModules)
-            if (ctx.sheets->get(module).imageFile() == *ctx.passedData.evidenceSpriteData) return module;
-    return ctx.fileSave->checkVariable(std::string("MooreActive")) ? kModules[0] : kModules[1];
+    constexpr const char* kMoore = "evidenceUI.CaseBurningMacK";
+    const bool recordNamesMoore = record && record->contains("evidenceSpriteData") && ctx.passedData.evidenceSpriteData &&
+                                  *ctx.passedData.evidenceSpriteData == ctx.sheets->get(kMoore).imageFile();
+    return recordNamesMoore || ctx.fileSave->checkVariable(std::string("MooreActive")) ? kMoore : "evidenceUI.CaseKyler";
 }
 
 void restoreSavedGame(GameContext& ctx) {
