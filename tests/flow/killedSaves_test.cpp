@@ -388,6 +388,40 @@ TEST_F(KilledSaves, AtRandomMomentsARestartFindsSomeWholeCommit) {
     for (const auto& f : failures) ADD_FAILURE() << f;
 }
 
+// A full disk at each write of the playthrough in turn (every write is a pending file or a commit record,
+// so there are as many as renames): the run plays on, every set it lands is one the uninterrupted run
+// landed too (never a flag list beside an older record), the next commit lands what failed, and the
+// player is told once.
+TEST_F(KilledSaves, AFullDiskAtEachWriteInTurnTearsNoSetAndIsToldOnce) {
+    const int64_t writes = commits_.back().renames;
+    std::set<std::string> whole;
+    for (const auto& c : commits_) whole.insert(json(c.files).dump());
+    std::mutex m;
+    std::vector<std::string> failures;
+    parallel(static_cast<int>(writes), [&](int i) {
+        const int64_t n = i + 1;
+        const fs::path docs = root_ / ("full-" + std::to_string(n));
+        auto args = playArgs(docs);
+        args.insert(args.end(), {"--fail-write-at", std::to_string(n), "--save-trace", docs.string() + ".trace"});
+        std::string wrong;
+        if (runProgram(args, docs.string() + ".out") != 0) wrong = "the run did not end normally";
+        std::ifstream list(docs.string() + ".trace/commits.txt");
+        for (int64_t number, renames, syncs; wrong.empty() && list >> number >> renames >> syncs;) {
+            const Files landed = saveFiles(docs.string() + ".trace/" + std::to_string(number));
+            if (!whole.count(json(landed).dump())) wrong = "commit " + std::to_string(number) + " landed a torn set: " + json(landed).dump();
+        }
+        if (wrong.empty() && saveFiles(docs) != commits_.back().files) wrong = "the last set did not land";
+        const std::string out = slurp(docs.string() + ".out");
+        size_t told = 0;
+        for (size_t at = 0; (at = out.find("cannot save: ", at)) != std::string::npos; ++at) ++told;
+        if (wrong.empty() && told != 1) wrong = "told " + std::to_string(told) + " times";
+        std::lock_guard lock(m);
+        if (!wrong.empty()) failures.push_back("write " + std::to_string(n) + " failed: " + wrong);
+    });
+    std::cout << "full disk at each of " << writes << " writes; torn or wrong: " << failures.size() << std::endl;
+    for (const auto& f : failures) ADD_FAILURE() << f;
+}
+
 // A long session (hours of play, over a thousand renames): a process run per kill point would take hours,
 // so the one run copies the folder at each rename and fsync, as a kill there leaves it (the real kills above
 // show that is what a kill leaves). Every copy must recover to the commit before the point or the one it
