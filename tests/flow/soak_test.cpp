@@ -2,6 +2,7 @@
 // 10 % of its peak after the first hour. CI plays a few virtual hours; scripts/soak.sh plays a day
 // (TAMSEL_SOAK_HOURS sets the hours, TAMSEL_SOAK_SEED the player).
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +22,12 @@ long peakKb() {
     return 0;
 }
 
+// What the heap holds now (allocated blocks, large ones included), in kB.
+long heapInUseKb() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
+}
+
 double fromEnvironment(const char* name, double fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atof(v) : fallback;
@@ -31,10 +38,14 @@ TEST(Soak, PeakMemoryAfterHoursOfRandomPlayStaysWithinTenPercentOfTheFirstHour) 
     const auto seed = static_cast<uint64_t>(fromEnvironment("TAMSEL_SOAK_SEED", 2));
     TempFolder folder("soak");
     RandomPlayer player(seed, folder.path() / "documents");
+    // Stops and new starts are part of random play (what outlives a game must not grow either);
+    // TAMSEL_SOAK_ONE_GAME=1 keeps one game for the whole time, where what one game keeps must not grow.
+    const bool oneGame = fromEnvironment("TAMSEL_SOAK_ONE_GAME", 0) != 0;
+    player.allowRestarts(!oneGame);
     long firstHour = 0;
     const auto result = player.playFor(static_cast<int64_t>(hours * 3600 * 1000), [&](int hour) {
         if (hour == 1) firstHour = peakKb();
-        std::cout << "hour " << hour << ": peak " << peakKb() << " kB" << std::endl;
+        std::cout << "hour " << hour << ": peak " << peakKb() << " kB, heap in use " << heapInUseKb() << " kB" << std::endl;
     });
     ASSERT_EQ(result.failure, "");
     const long end = peakKb();

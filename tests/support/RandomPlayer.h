@@ -61,6 +61,9 @@ public:
         return result_;
     }
 
+    // Without stops and new starts, one game runs the whole time (what a soak measures).
+    void allowRestarts(bool allow) { restarts_ = allow; }
+
     // Plays until the virtual time has passed, calling `atHour` with the hour each time one ends.
     RandomPlayResult playFor(int64_t virtualMs, const std::function<void(int)>& atHour) {
         constexpr int64_t kHourMs = 60 * 60 * 1000;
@@ -113,7 +116,7 @@ private:
             game_->engine().sendSystemEvent(engine::SystemEventType::ApplicationSuspend);
             game_->advance(500);
             game_->engine().sendSystemEvent(engine::SystemEventType::ApplicationResume);
-        } else if (game_->ctx().routerRuns > 0 || result_.restarts > 0) {
+        } else if (restarts_ && (game_->ctx().routerRuns > 0 || result_.restarts > 0)) {
             restart(); // not before the first checkpoint, which would lose where the player began
         }
         result_.virtualMs += now() - before;
@@ -240,6 +243,7 @@ private:
     }
 
     uint64_t seed_;
+    bool restarts_ = true;
     std::mt19937_64 rng_;
     std::filesystem::path documents_;
     std::unique_ptr<TestGame> game_;
