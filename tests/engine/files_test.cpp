@@ -80,7 +80,9 @@ TEST_F(FilesTest, WhatIsNotASmallRegularFileIsRefusedWithOneLine) {
             const std::string& line = eng->console().lines()[0];
             EXPECT_NE(line.find("planted.json"), std::string::npos) << line;
             EXPECT_NE(line.find(inDocuments ? p.documentsLine : p.resourceLine), std::string::npos) << line;
-            if (!inDocuments) EXPECT_FALSE(eng->resources().exists("planted.json")) << p.what;
+            if (!inDocuments) {
+                EXPECT_FALSE(eng->resources().exists("planted.json")) << p.what;
+            }
         }
     }
     // A link inside the resource folder, to a file inside it, is still followed.
