@@ -69,6 +69,9 @@ Engine::Engine(std::unique_ptr<Backend> backend, const EngineOptions& options)
     if (!options.frameStatsFile.empty() && !frameStats_.writeTo(options.frameStatsFile, !options.headless))
         console_.print("frame-stats: cannot write " + options.frameStatsFile);
     backend_->attach(*this);
+    // Headless, the console line is the notice; in the window the player gets an alert (once a run of failures).
+    if (!isHeadless())
+        documents_->setFailureNotice([this](const std::string& line) { alerts().show("Progress not saved", line, {"OK"}); });
 }
 
 Engine::~Engine() {

@@ -27,7 +27,10 @@ const std::vector<OptionDef>& engineOptions() {
         {"--renderer", "NAME", "window: auto (default), software, hardware or an SDL driver name"},
         {"--mouse-tilt", "", "window: moving the mouse tilts the picture, as turning a device with a gyroscope does"},
         {"--kill-at-rename", "N", "testing: end the process at the Nth rename of a save file, as a kill would"},
+        {"--kill-at-sync", "N", "testing: end the process at the Nth fsync of a save commit, as a kill would"},
+        {"--fail-write-at", "N", "testing: the Nth file a save commit writes fails as on a full disk"},
         {"--save-trace", "DIR", "testing: record each save commit's files in DIR"},
+        {"--save-snapshots", "DIR", "testing: copy the save files at every rename and fsync into DIR, as a kill there leaves them"},
     };
     return options;
 }
@@ -65,10 +68,14 @@ void applyEngineOption(Parsed& p, const std::string& name, const std::vector<std
     else if (name == "--renderer") p.options.renderer = values[0];
     else if (name == "--mouse-tilt") p.options.mouseTilt = true;
     else if (name == "--save-trace") p.options.saveHooks.traceDir = values[0];
-    else if (name == "--kill-at-rename") {
+    else if (name == "--save-snapshots") p.options.saveHooks.snapshotDir = values[0];
+    else if (int64_t* count = name == "--kill-at-rename" ? &p.options.saveHooks.killAtRename
+                              : name == "--kill-at-sync"  ? &p.options.saveHooks.killAtSync
+                              : name == "--fail-write-at" ? &p.options.saveHooks.failWriteAt
+                                                          : nullptr) {
         const std::string& s = values[0];
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), p.options.saveHooks.killAtRename);
-        if (ec != std::errc() || end != s.data() + s.size()) p.error = "--kill-at-rename needs a whole number, not \"" + s + "\"";
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *count);
+        if (ec != std::errc() || end != s.data() + s.size()) p.error = name + " needs a whole number, not \"" + s + "\"";
     } else if (name == "--seed") {
         const std::string& s = values[0];
         uint64_t seed = 0;

@@ -21,9 +21,30 @@ const std::string kRecordTemp = std::string(kCommitRecord) + ".tmp";
 
 std::string errnoText() { return std::strerror(errno); }
 
-// Writes the whole file and fsyncs it; "" or what failed.
-std::string writeDurable(const fs::path& path, const std::string& content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// The hooks' counters and calls, for code that may run without hooks.
+struct Counted {
+    CommitHooks* hooks;
+    void beforeRename() const {
+        if (!hooks) return;
+        ++hooks->renames;
+        if (hooks->beforeRename) hooks->beforeRename(hooks->renames);
+    }
+    void beforeSync() const {
+        if (!hooks) return;
+        ++hooks->syncs;
+        if (hooks->beforeSync) hooks->beforeSync(hooks->syncs);
+    }
+    int injectedWriteError() const {
+        if (!hooks) return 0;
+        ++hooks->writes;
+        return hooks->writeFails ? hooks->writeFails(hooks->writes) : 0;
+    }
+};
+
+// Writes the whole file and fsyncs it; "" or what failed. A link under the name is never followed.
+std::string writeDurable(const fs::path& path, const std::string& content, const Counted& hooks) {
+    if (int injected = hooks.injectedWriteError()) return std::strerror(injected);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return errnoText();
     size_t done = 0;
     while (done < content.size()) {
@@ -36,6 +57,7 @@ std::string writeDurable(const fs::path& path, const std::string& content) {
         }
         done += static_cast<size_t>(n);
     }
+    hooks.beforeSync();
     if (::fsync(fd) != 0) {
         std::string why = errnoText();
         ::close(fd);
@@ -45,13 +67,27 @@ std::string writeDurable(const fs::path& path, const std::string& content) {
 }
 
 // Makes renames and removals in the folder durable.
-std::string syncFolder(const fs::path& folder) {
+std::string syncFolder(const fs::path& folder, const Counted& hooks = {nullptr}) {
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return errnoText();
+    hooks.beforeSync();
     const bool ok = ::fsync(dir) == 0;
     std::string why = ok ? "" : errnoText();
     ::close(dir);
     return why;
+}
+
+// Something is there under the name (an entry that cannot be looked at counts as nothing).
+bool present(const fs::path& path) {
+    std::error_code ec;
+    const auto type = fs::symlink_status(path, ec).type();
+    return type != fs::file_type::none && type != fs::file_type::not_found;
+}
+
+// A regular file itself, not a link to one, nor a FIFO or device that would hang a read.
+bool regularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::regular;
 }
 
 bool plainName(const std::string& name) {
@@ -91,6 +127,9 @@ struct Record {
 
 // Header, tag, one name a line, end; nothing when the record is damaged.
 std::optional<Record> readRecord(const fs::path& path) {
+    constexpr uintmax_t kLargestRecord = 64 * 1024; // a few names; anything larger is not ours
+    std::error_code ec;
+    if (!regularFile(path) || fs::file_size(path, ec) > kLargestRecord || ec) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::string> lines;
@@ -105,9 +144,10 @@ std::optional<Record> readRecord(const fs::path& path) {
 
 } // namespace
 
-std::string commitFiles(const fs::path& folder, const std::vector<FileWrite>& files, CommitHooks* hooks) {
+std::string commitFiles(const fs::path& folder, const std::vector<FileWrite>& files, CommitHooks* hooks) try {
+    const Counted counted{hooks};
     // A record left by a failed rename belongs to an earlier commit: finish it before writing new files.
-    if (fs::exists(folder / kCommitRecord)) recoverCommit(folder);
+    if (present(folder / kCommitRecord)) recoverCommit(folder);
     for (const auto& f : files)
         if (!plainName(f.name)) return "file name refused: \"" + f.name + "\"";
     const std::string tag = newTag();
@@ -117,34 +157,32 @@ std::string commitFiles(const fs::path& folder, const std::vector<FileWrite>& fi
         return why;
     };
     for (const auto& f : files)
-        if (auto why = writeDurable(pendingOf(folder, f.name, tag), f.content); !why.empty())
+        if (auto why = writeDurable(pendingOf(folder, f.name, tag), f.content, counted); !why.empty())
             return abandon(f.name + ": " + why);
 
     std::string record = std::string(kRecordHeader) + "\n" + tag + "\n";
     for (const auto& f : files) record += f.name + "\n";
     record += std::string(kRecordEnd) + "\n";
-    if (auto why = writeDurable(folder / kRecordTemp, record); !why.empty()) return abandon("commit record: " + why);
-    auto beforeRename = [&] {
-        if (!hooks) return;
-        ++hooks->renames;
-        if (hooks->beforeRename) hooks->beforeRename(hooks->renames);
-    };
-    beforeRename();
+    if (auto why = writeDurable(folder / kRecordTemp, record, counted); !why.empty())
+        return abandon("commit record: " + why);
+    counted.beforeRename();
     if (::rename((folder / kRecordTemp).c_str(), (folder / kCommitRecord).c_str()) != 0)
         return abandon("commit record: " + errnoText());
     // The commit point: from here the new set is the one a restart finds.
-    if (auto why = syncFolder(folder); !why.empty()) return "folder: " + why;
+    if (auto why = syncFolder(folder, counted); !why.empty()) return "folder: " + why;
 
     for (const auto& f : files) {
-        beforeRename();
+        counted.beforeRename();
         if (::rename(pendingOf(folder, f.name, tag).c_str(), (folder / f.name).c_str()) != 0)
             return f.name + ": " + errnoText(); // the record stays; the next commit or start finishes it
     }
     // The renames must be durable before the record goes. Its removal need not be: a record that comes
     // back names only pending files that are gone.
-    if (auto why = syncFolder(folder); !why.empty()) return "folder: " + why;
+    if (auto why = syncFolder(folder, counted); !why.empty()) return "folder: " + why;
     if (::unlink((folder / kCommitRecord).c_str()) != 0) return "commit record: " + errnoText();
     return "";
+} catch (const std::exception& e) {
+    return e.what(); // a folder that cannot be searched, or memory: reported like any failed write
 }
 
 std::vector<std::string> recoverCommit(const fs::path& folder) {
@@ -152,11 +190,11 @@ std::vector<std::string> recoverCommit(const fs::path& folder) {
     std::error_code ec;
     removeQuietly(folder / kRecordTemp); // a record never made whole: its commit did not happen
     const fs::path record = folder / kCommitRecord;
-    if (fs::exists(record, ec)) {
+    if (present(record)) {
         if (auto r = readRecord(record)) {
             for (const auto& name : r->names) {
                 const fs::path pending = pendingOf(folder, name, r->tag);
-                if (fs::exists(pending, ec) && ::rename(pending.c_str(), (folder / name).c_str()) != 0)
+                if (regularFile(pending) && ::rename(pending.c_str(), (folder / name).c_str()) != 0)
                     said.push_back("cannot finish the saved commit of " + name + ": " + errnoText());
             }
             syncFolder(folder);
@@ -168,7 +206,7 @@ std::vector<std::string> recoverCommit(const fs::path& folder) {
     // Pending files no whole record names were written by a commit killed before its point.
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (endsWith(name, kPendingSuffix) && it->is_regular_file(ec) && !fs::exists(record, ec))
+        if (endsWith(name, kPendingSuffix) && regularFile(it->path()) && !present(record))
             removeQuietly(it->path());
     }
     syncFolder(folder);

@@ -42,10 +42,21 @@ void applySettings(GameContext& ctx) {
     });
 }
 
+// The second case's sheet when its flag is saved, and also when the record names that sheet: the router
+// sets it on the case's first morning, before the warehouse brings the flag, and the evidence review reads
+// the sheet the record names.
+std::string evidenceSheetModule(GameContext& ctx, const std::optional<nlohmann::json>& record) {
+    constexpr const char* kMoore = "evidenceUI.CaseBurningMacK";
+    const bool recordNamesMoore = record && record->contains("evidenceSpriteData") && ctx.passedData.evidenceSpriteData &&
+                                  *ctx.passedData.evidenceSpriteData == ctx.sheets->get(kMoore).imageFile();
+    return recordNamesMoore || ctx.fileSave->checkVariable(std::string(flags::kMooreActive)) ? kMoore : "evidenceUI.CaseKyler";
+}
+
 void restoreSavedGame(GameContext& ctx) {
     auto& save = *ctx.fileSave;
     auto& d = ctx.passedData;
-    if (auto record = save.readPassedData()) {
+    const auto record = save.restorePassedData();
+    if (record) {
         d.assignFrom(*record, &ctx.engine.console());
         save.savePassedData(d.toJson());
     } else {
@@ -56,9 +67,7 @@ void restoreSavedGame(GameContext& ctx) {
     save.loadData();
     save.loadPermData();
     save.loadSearchData();
-    const bool mooreCase = save.checkVariable(std::string(flags::kMooreActive));
-    ctx.myGlobalVariables.evidencesheetData =
-        &ctx.sheets->get(mooreCase ? "evidenceUI.CaseBurningMacK" : "evidenceUI.CaseKyler");
+    ctx.myGlobalVariables.evidencesheetData = &ctx.sheets->get(evidenceSheetModule(ctx, record));
 }
 
 } // namespace

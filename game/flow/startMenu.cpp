@@ -109,7 +109,8 @@ void StartMenu::buildSettingsButton() {
 }
 
 void StartMenu::create() {
-    noSavedGame_ = !ctx_.fileSave->checkVariable(std::string(flags::kGameStarted));
+    // A saved record too damaged to read leaves nothing Resume could go on from.
+    noSavedGame_ = !ctx_.fileSave->checkVariable(std::string(flags::kGameStarted)) || ctx_.fileSave->recordLost();
     buildItems();
     screen_.ease(cover_, {.alpha = 0, .time = 500, .delay = 500});
     if (noSavedGame_) {

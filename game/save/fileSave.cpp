@@ -57,9 +57,25 @@ FileSave::FileSave(GameContext& context) : ctx_(context) {}
 
 // --- loading ---
 
-void FileSave::loadData() { flags_ = flagListOf(ctx_.engine.documents().readLines(kSaveFile)); }
-void FileSave::loadPermData() { perm_ = flagListOf(ctx_.engine.documents().readLines(kPermFile)); }
-void FileSave::loadSearchData() { search_ = flagListOf(ctx_.engine.documents().readLines(kSearchFile)); }
+void FileSave::loadData() { flags_ = loadList(kSaveFile); }
+void FileSave::loadPermData() { perm_ = loadList(kPermFile); }
+void FileSave::loadSearchData() { search_ = loadList(kSearchFile); }
+
+// A list file that is there but is no file to read (a FIFO, a link, something huge) is kept aside.
+std::vector<std::string> FileSave::loadList(const char* file) {
+    std::string refusal;
+    auto lines = ctx_.engine.documents().readLines(file, &refusal);
+    if (!refusal.empty()) keepAside(file, "the list starts empty");
+    return flagListOf(lines);
+}
+
+void FileSave::keepAside(const std::string& file, const std::string& what) {
+    const bool kept = ctx_.engine.documents().setAside(file);
+    ctx_.engine.alerts().show("Saved game damaged",
+                              file + " could not be read; " + what +
+                                  (kept ? ", and the damaged file is kept as " + file + ".bad" : ""),
+                              {"OK"});
+}
 
 // --- queries ---
 
@@ -98,6 +114,7 @@ void FileSave::saveData(const std::optional<std::string>& flag) {
 void FileSave::commitSaveData() { commit({{kSaveFile, flagListText(flags_)}}); }
 
 bool FileSave::checkpoint(const nlohmann::json& record) {
+    recordLost_ = false;
     return commit({{kPassedDataFile, passedDataText(record)}, {kSaveFile, flagListText(flags_)}});
 }
 
@@ -108,11 +125,13 @@ void FileSave::removeData(const std::string& flag) {
     commit({{kSaveFile, flagListText(flags_)}});
 }
 
+// The old location goes and the new one comes in one write: a quit between the two would leave none.
 void FileSave::saveLocation(const std::string& place) {
     auto it = std::find_if(flags_.begin(), flags_.end(),
                            [](const std::string& f) { return startsWith(f, kLocationPrefix); });
-    if (it != flags_.end()) removeData(std::string(*it));
+    if (it != flags_.end()) flags_.erase(it);
     saveData(kLocationPrefix + place);
+    commitSaveData();
 }
 
 void FileSave::clearInterviewSelectionsComplete() {
@@ -150,7 +169,21 @@ std::optional<nlohmann::json> FileSave::readPassedData() const {
     return passedDataOf(ctx_.engine.documents().readText(kPassedDataFile), kPassedDataFile, ctx_.engine.console());
 }
 
-bool FileSave::savePassedData(const nlohmann::json& record) { return commit({{kPassedDataFile, passedDataText(record)}}); }
+std::optional<nlohmann::json> FileSave::restorePassedData() {
+    std::string refusal;
+    auto text = ctx_.engine.documents().readText(kPassedDataFile, &refusal);
+    auto read = readPassedDataText(text, kPassedDataFile, ctx_.engine.console());
+    if (read.damaged || !refusal.empty()) {
+        recordLost_ = !read.record;
+        keepAside(kPassedDataFile, read.record ? "what could be read is resumed" : "there is no game to resume");
+    }
+    return read.record;
+}
+
+bool FileSave::savePassedData(const nlohmann::json& record) {
+    recordLost_ = false;
+    return commit({{kPassedDataFile, passedDataText(record)}});
+}
 
 // A refused write leaves the lists in memory as they are (the documents folder says what failed).
 bool FileSave::commit(std::vector<engine::FileWrite> files) { return ctx_.engine.documents().commit(std::move(files)); }

@@ -43,7 +43,12 @@ public:
     void clearInterviewSelectionsComplete();
     void eraseData();
     std::optional<nlohmann::json> readPassedData() const;
+    // Start-up's read: a damaged file is kept aside (".bad") and the player told, so the next save
+    // cannot overwrite the only copy.
+    std::optional<nlohmann::json> restorePassedData();
     bool savePassedData(const nlohmann::json& record);
+    // The saved record was damaged past reading: the flags alone cannot be resumed (until the next checkpoint).
+    bool recordLost() const { return recordLost_; }
 
     const std::vector<std::string>& flags() const { return flags_; }
     const std::vector<std::string>& searchFlags() const { return search_; }
@@ -51,7 +56,10 @@ public:
 
 private:
     bool commit(std::vector<engine::FileWrite> files);
+    std::vector<std::string> loadList(const char* file);
+    void keepAside(const std::string& file, const std::string& what);
     GameContext& ctx_;
+    bool recordLost_ = false;
     std::vector<std::string> flags_, search_, perm_;
 };
 

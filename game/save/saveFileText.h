@@ -24,6 +24,18 @@ std::string flagListText(const std::vector<std::string>& list);
 std::optional<nlohmann::json> passedDataOf(const std::optional<std::string>& text, const std::string& file,
                                            engine::Console& console);
 
+// The same, saying whether the file was damaged. A record whose only fault is bytes that are not UTF-8 is
+// read with them replaced (one bad byte must not lose the game), and still counts as damaged.
+struct PassedDataRead {
+    std::optional<nlohmann::json> record;
+    bool damaged = false;
+};
+PassedDataRead readPassedDataText(const std::optional<std::string>& text, const std::string& file,
+                                  engine::Console& console);
+
+// The text with every byte that is not part of valid UTF-8 replaced by U+FFFD.
+std::string validUtf8(const std::string& text);
+
 // Text that is not valid UTF-8 is written replaced rather than failing the save.
 std::string passedDataText(const nlohmann::json& record);
 

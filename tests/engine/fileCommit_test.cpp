@@ -1,12 +1,19 @@
 // Several documents replaced as one set: interrupted at every rename, and from every state a kill can leave
 // on disk, the folder comes back as the old set or the new one, never a mix; the writer thread keeps order
 // and reads see what it has queued.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "EngineFixture.h"
+#include "engine/core/Console.h"
 #include "engine/io/FileCommit.h"
+#include "engine/io/Files.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -70,6 +77,46 @@ TEST_F(FileCommitTest, AKillAtEveryRenameLeavesOneWholeSet) {
         recoverCommit(dir);
         EXPECT_EQ(folderFiles(dir), at == 1 ? kOld : kNew) << "killed at rename " << at;
     }
+}
+
+// The same on entry to each fsync: the files' and the record's come before the commit point, the folder's
+// after it.
+TEST_F(FileCommitTest, AKillAtEveryFsyncLeavesOneWholeSet) {
+    CommitHooks counted;
+    ASSERT_EQ(commitFiles(dir, writes(kNew), &counted), "");
+    ASSERT_EQ(counted.syncs, 6); // three files, the record, the folder twice
+    for (int64_t at = 1; at <= counted.syncs; ++at) {
+        for (const auto& [name, content] : kOld) enginetest::writeFile(dir / name, content);
+        CommitHooks hooks;
+        hooks.beforeSync = [at](int64_t n) {
+            if (n == at) throw Interrupted{};
+        };
+        EXPECT_THROW(commitFiles(dir, writes(kNew), &hooks), Interrupted);
+        recoverCommit(dir);
+        EXPECT_EQ(folderFiles(dir), at <= 4 ? kOld : kNew) << "killed at fsync " << at;
+    }
+}
+
+// A folder the game may not search (as a player's permissions can leave it) fails the commit; it must not
+// throw out of the writer thread, which would end the game. Run as another user when the tests run as root.
+TEST_F(FileCommitTest, AFolderWithoutSearchPermissionFailsTheCommitWithoutThrowing) {
+    ASSERT_EQ(::chmod(dir.c_str(), 0600), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        try {
+            const std::string why = commitFiles(dir, writes(kNew));
+            _exit(why.empty() ? 1 : 0);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ::chmod(dir.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status)) << "the commit ended the process";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: threw, 3: could not change user";
+    EXPECT_EQ(folderFiles(dir), kOld);
 }
 
 // What a kill can leave on disk, as the files it finds.
@@ -184,6 +231,82 @@ TEST_F(DocumentsCommitTest, AnEngineStartFinishesTheCommitAKillLeft) {
     eng = makeEngine(o);
     EXPECT_EQ(eng->documents().readText("a.txt"), "new");
     EXPECT_EQ(folderFiles(documents), (Set{{"a.txt", "new"}}));
+}
+
+// A full disk at each write in turn, over commits shaped like the game's: the checkpoint (record and flag
+// list), then one-file commits. After every commit the folder holds a state the commits passed through in
+// order, never a newer flag list beside an older record; the player hears of it once; the next commit lands
+// what failed, and after the last one everything is on disk.
+class FullDisk : public ::testing::Test {
+protected:
+    const std::vector<Set> commits_ = {
+        {{"record", "r1"}, {"flags", "a\n"}}, {{"flags", "a\nb\n"}}, {{"perm", "P\n"}},
+        {{"record", "r2"}, {"flags", "a\nb\nc\n"}}, {{"flags", "a\nc\n"}}, {{"search", "s\n"}},
+        {{"record", "r3"}, {"flags", "a\nc\nd\n"}}, {{"flags", "c\nd\n"}},
+    };
+    // The folder after each commit of a run that nothing disturbs.
+    std::vector<Set> reference() const {
+        std::vector<Set> states{{}};
+        for (const auto& c : commits_) {
+            Set next = states.back();
+            for (const auto& [name, content] : c) next[name] = content;
+            states.push_back(next);
+        }
+        return states;
+    }
+    enginetest::TempFolder temp{"full-disk"};
+};
+
+TEST_F(FullDisk, AtEachWriteInTurnNoSetIsTornAndTheNextCommitLandsWhatFailed) {
+    const auto states = reference();
+    int64_t totalWrites = 0;
+    for (const auto& c : commits_) totalWrites += static_cast<int64_t>(c.size()) + 1; // its files and its record
+    int torn = 0;
+    for (int64_t at = 1; at <= totalWrites; ++at) {
+        const fs::path dir = temp.path() / std::to_string(at);
+        Console console;
+        console.setEcho(false);
+        {
+            DocumentsOptions o;
+            o.failWriteAt = at;
+            DocumentsFolder docs(dir, &console, o);
+            for (size_t i = 0; i < commits_.size(); ++i) {
+                ASSERT_TRUE(docs.commit(writes(commits_[i])));
+                docs.waitForWrites();
+                const Set found = folderFiles(dir);
+                bool passed = false;
+                for (size_t j = 0; j <= i + 1; ++j) passed = passed || found == states[j];
+                if (!passed) ++torn, ADD_FAILURE() << "write " << at << " failed: after commit " << i + 1 << " the folder is torn";
+            }
+        } // quitting tries once more when the last commit failed
+        EXPECT_EQ(folderFiles(dir), states.back()) << "write " << at << " failed";
+        int told = 0;
+        for (const auto& line : console.lines()) told += line.find("cannot save: ") == 0;
+        EXPECT_EQ(told, 1) << "write " << at << " failed";
+    }
+    std::cout << "full disk at each of " << totalWrites << " writes: " << torn << " torn" << std::endl;
+}
+
+// A disk that stays full for a while: every commit fails, the player is told once, and the game's files
+// keep the last whole set until space comes back.
+TEST_F(FullDisk, AFullDiskForSeveralCommitsIsToldOnceAndKeepsTheLastWholeSet) {
+    const auto states = reference();
+    Console console;
+    console.setEcho(false);
+    DocumentsOptions o;
+    o.failWriteAt = 4; // the second commit's first write: it and the next two commits fail at once
+    o.failWrites = 3;
+    DocumentsFolder docs(temp.path(), &console, o);
+    for (size_t i = 0; i < commits_.size(); ++i) {
+        ASSERT_TRUE(docs.commit(writes(commits_[i])));
+        docs.waitForWrites();
+        if (i >= 1 && i <= 3) EXPECT_EQ(folderFiles(temp.path()), states[1]) << "commit " << i + 1;
+    }
+    EXPECT_EQ(folderFiles(temp.path()), states.back());
+    ASSERT_EQ(console.lines().size(), 2u);
+    EXPECT_NE(console.lines()[0].find("cannot save: "), std::string::npos);
+    EXPECT_NE(console.lines()[0].find("No space left on device"), std::string::npos);
+    EXPECT_EQ(console.lines()[1].rfind("saved again", 0), 0u);
 }
 
 } // namespace

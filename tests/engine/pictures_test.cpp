@@ -105,7 +105,34 @@ TEST_F(HeadlessPictures, APictureWhoseBodyIsBrokenDrawsNothingAndSaysSo) {
     auto img = eng->graphics().newImage("broken.jpg", 0, 0);
     eng->stage().sceneLayer().insert(img);
     EXPECT_EQ(img->width, 64);
+    eng->console().clear();
     EXPECT_TRUE(eng->screenshot((root / "shot.png").string())); // no crash; the rest still draws
+    EXPECT_TRUE(eng->screenshot((root / "shot2.png").string()));
+    int said = 0;
+    for (const auto& line : eng->console().lines()) said += line.rfind("image unreadable: broken.jpg", 0) == 0;
+    EXPECT_EQ(said, 1) << "one line, however often it is drawn";
+}
+
+// A header can claim any size; the decoder would try to hold it (32768 x 32768 crashed it). Refused
+// before decoding, with one line; a large picture that fits the limit is still taken.
+TEST_F(HeadlessPictures, APictureTooLargeToDecodeIsRefusedFromItsHeader) {
+    auto header = [](uint32_t w, uint32_t h) {
+        std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) png.push_back(char((v >> shift) & 0xFF));
+        return png + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0'); // 8-bit RGBA, no data
+    };
+    enginetest::writeFile(resources / "huge.png", header(32768, 32768));
+    enginetest::writeFile(resources / "wide.png", header(32768, 16384));
+    enginetest::writeFile(resources / "large.png", header(4096, 4096));
+    for (const char* name : {"huge.png", "wide.png"}) {
+        eng->console().clear();
+        auto img = eng->graphics().newImage(name, 0, 0);
+        EXPECT_TRUE(img->missing) << name;
+        ASSERT_EQ(eng->console().lines().size(), 1u) << name;
+        EXPECT_EQ(eng->console().lines()[0].rfind(std::string("image refused: ") + name, 0), 0u) << eng->console().lines()[0];
+    }
+    EXPECT_FALSE(eng->graphics().newImage("large.png", 0, 0)->missing);
 }
 
 // The window backend on SDL's dummy drivers, over a folder of pictures.

@@ -43,6 +43,7 @@ using Files = std::map<std::string, std::string>; // the four save files that ex
 
 constexpr uint64_t kSeed = 20261224;
 constexpr int64_t kPlayMs = 25 * 60 * 1000; // virtual time of the playthrough
+constexpr int64_t kLongPlayMs = 150 * 60 * 1000; // of the long session (over a thousand renames)
 constexpr int kRandomKills = 12;
 const std::vector<std::string> kSaveFiles = {"mySaveData.txt", "mySearchSaveData.txt", "myPermData.txt",
                                              "passedDataSave"};
@@ -93,7 +94,7 @@ const json* anyTouchable(const json& d, std::mt19937& pick) {
     return all.empty() ? nullptr : all[pick() % all.size()];
 }
 
-std::string recordPlaythrough() {
+std::string recordPlaythrough(int64_t playMs) {
     testing::TestGameOptions o;
     o.seed = kSeed;
     testing::TestGame game(o);
@@ -106,7 +107,7 @@ std::string recordPlaythrough() {
     };
     bool started = false;
     std::map<std::string, size_t> visits, first; // per chapter step: choices made, the first answer drawn
-    while (game.engine().nowMs() < kPlayMs) {
+    while (game.engine().nowMs() < playMs) {
         const json d = game.dump();
         if (d["scene"] == "startMenu") {
             if (started && d["storyRule"] == "21") break; // the story is over
@@ -181,7 +182,7 @@ fs::path scratchRoot() {
 // Runs jobs 0..count-1 on a few threads.
 void parallel(int count, const std::function<void(int)>& job) {
     std::atomic<int> next{0};
-    const unsigned workers = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+    const unsigned workers = std::max(2u, std::min(6u, std::thread::hardware_concurrency())); // a shared machine
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w)
         threads.emplace_back([&] {
@@ -195,7 +196,7 @@ protected:
     static void SetUpTestSuite() {
         root_ = scratchRoot();
         ASSERT_FALSE(root_.empty());
-        std::ofstream(root_ / "play.script") << recordPlaythrough() << "wait 1000\ndump\n";
+        std::ofstream(root_ / "play.script") << recordPlaythrough(kPlayMs) << "wait 1000\ndump\n";
         // The uninterrupted run, tracing the files after every commit.
         const std::vector<std::string> args = {"--headless", "--seed", std::to_string(kSeed), "--script",
                                                (root_ / "play.script").string(), "--documents",
@@ -203,9 +204,9 @@ protected:
                                                (root_ / "trace").string()};
         ASSERT_EQ(runProgram(args, root_ / "reference.out"), 0);
         std::ifstream list(root_ / "trace" / "commits.txt");
-        commits_.push_back({0, {}}); // before the first commit: an empty folder
-        for (int64_t number, renames; list >> number >> renames;)
-            commits_.push_back({renames, saveFiles(root_ / "trace" / std::to_string(number))});
+        commits_.push_back({0, 0, {}}); // before the first commit: an empty folder
+        for (int64_t number, renames, syncs; list >> number >> renames >> syncs;)
+            commits_.push_back({renames, syncs, saveFiles(root_ / "trace" / std::to_string(number))});
     }
     static void TearDownTestSuite() {
         std::error_code ec;
@@ -214,6 +215,7 @@ protected:
 
     struct Commit {
         int64_t renames; // renames made up to the end of this commit
+        int64_t syncs;   // and fsyncs
         Files files;
     };
 
@@ -292,6 +294,30 @@ protected:
             if (n <= commits_[c].renames) return c;
         return commits_.size();
     }
+    static size_t commitOfSync(int64_t n) {
+        for (size_t c = 1; c < commits_.size(); ++c)
+            if (n <= commits_[c].syncs) return c;
+        return commits_.size();
+    }
+
+    // Kills the replay at each point of a kind and checks the restart; failures as lines.
+    static std::vector<std::string> killAtEach(const char* option, int64_t points,
+                                               const std::function<const Files&(int64_t)>& expected) {
+        std::mutex m;
+        std::vector<std::string> failures;
+        parallel(static_cast<int>(points), [&](int i) {
+            const int64_t n = i + 1;
+            const fs::path docs = root_ / (std::string(option + 2) + "-" + std::to_string(n));
+            auto args = playArgs(docs);
+            args.insert(args.end(), {option, std::to_string(n)});
+            const std::string wrong = killed(runProgram(args, docs.string() + ".out"))
+                                          ? restartFinds(docs, expected(n), docs.string() + ".restart.out")
+                                          : "not killed";
+            std::lock_guard lock(m);
+            if (!wrong.empty()) failures.push_back(std::string(option) + " " + std::to_string(n) + ": " + wrong);
+        });
+        return failures;
+    }
 
     static fs::path root_;
     static std::vector<Commit> commits_;
@@ -308,26 +334,26 @@ TEST_F(KilledSaves, AtEveryRenameARestartFindsOneWholeCommitAndResumesFromIt) {
     ASSERT_GT(commits_.size(), 20u) << "the playthrough saved too little to be a test";
     const int64_t renames = commits_.back().renames;
     parallel(static_cast<int>(commits_.size()), [&](int c) { landingFrom(commits_[c].files); });
-    std::mutex m;
-    std::vector<std::string> failures;
-    parallel(static_cast<int>(renames), [&](int i) {
-        const int64_t n = i + 1;
-        const fs::path docs = root_ / ("kill-" + std::to_string(n));
-        auto args = playArgs(docs);
-        args.insert(args.end(), {"--kill-at-rename", std::to_string(n)});
-        std::string wrong;
-        if (!killed(runProgram(args, docs.string() + ".out"))) {
-            wrong = "not killed";
-        } else {
-            // The first rename of a commit is its record's: killed there, the commit never happened.
-            const size_t c = commitOfRename(n);
-            const bool atRecord = n == commits_[c - 1].renames + 1;
-            wrong = restartFinds(docs, commits_[atRecord ? c - 1 : c].files, docs.string() + ".restart.out");
-        }
-        std::lock_guard lock(m);
-        if (!wrong.empty()) failures.push_back("killed at rename " + std::to_string(n) + ": " + wrong);
+    // The first rename of a commit is its record's: killed there, the commit never happened.
+    const auto failures = killAtEach("--kill-at-rename", renames, [](int64_t n) -> const Files& {
+        const size_t c = commitOfRename(n);
+        return commits_[n == commits_[c - 1].renames + 1 ? c - 1 : c].files;
     });
     std::cout << "kill points: " << renames << " renames in " << commits_.size() - 1 << " commits; failures: "
+              << failures.size() << std::endl;
+    for (const auto& f : failures) ADD_FAILURE() << f;
+}
+
+// Each commit fsyncs its files and its record before the record's rename (the commit point), and the
+// folder twice after it.
+TEST_F(KilledSaves, AtEveryFsyncARestartFindsOneWholeCommitAndResumesFromIt) {
+    const int64_t syncs = commits_.back().syncs;
+    const auto failures = killAtEach("--kill-at-sync", syncs, [](int64_t n) -> const Files& {
+        const size_t c = commitOfSync(n);
+        const int64_t beforePoint = commits_[c].renames - commits_[c - 1].renames; // its files and its record
+        return commits_[n - commits_[c - 1].syncs <= beforePoint ? c - 1 : c].files;
+    });
+    std::cout << "kill points: " << syncs << " fsyncs in " << commits_.size() - 1 << " commits; failures: "
               << failures.size() << std::endl;
     for (const auto& f : failures) ADD_FAILURE() << f;
 }
@@ -359,6 +385,95 @@ TEST_F(KilledSaves, AtRandomMomentsARestartFindsSomeWholeCommit) {
         std::lock_guard lock(m);
         if (!wrong.empty()) failures.push_back("random kill " + std::to_string(i) + ": " + wrong);
     });
+    for (const auto& f : failures) ADD_FAILURE() << f;
+}
+
+// A full disk at each write of the playthrough in turn (every write is a pending file or a commit record,
+// so there are as many as renames): the run plays on, every set it lands is one the uninterrupted run
+// landed too (never a flag list beside an older record), the next commit lands what failed, and the
+// player is told once.
+TEST_F(KilledSaves, AFullDiskAtEachWriteInTurnTearsNoSetAndIsToldOnce) {
+    const int64_t writes = commits_.back().renames;
+    std::set<std::string> whole;
+    for (const auto& c : commits_) whole.insert(json(c.files).dump());
+    std::mutex m;
+    std::vector<std::string> failures;
+    parallel(static_cast<int>(writes), [&](int i) {
+        const int64_t n = i + 1;
+        const fs::path docs = root_ / ("full-" + std::to_string(n));
+        auto args = playArgs(docs);
+        args.insert(args.end(), {"--fail-write-at", std::to_string(n), "--save-trace", docs.string() + ".trace"});
+        std::string wrong;
+        if (runProgram(args, docs.string() + ".out") != 0) wrong = "the run did not end normally";
+        std::ifstream list(docs.string() + ".trace/commits.txt");
+        for (int64_t number, renames, syncs; wrong.empty() && list >> number >> renames >> syncs;) {
+            const Files landed = saveFiles(docs.string() + ".trace/" + std::to_string(number));
+            if (!whole.count(json(landed).dump())) wrong = "commit " + std::to_string(number) + " landed a torn set: " + json(landed).dump();
+        }
+        if (wrong.empty() && saveFiles(docs) != commits_.back().files) wrong = "the last set did not land";
+        const std::string out = slurp(docs.string() + ".out");
+        size_t told = 0;
+        for (size_t at = 0; (at = out.find("cannot save: ", at)) != std::string::npos; ++at) ++told;
+        if (wrong.empty() && told != 1) wrong = "told " + std::to_string(told) + " times";
+        std::lock_guard lock(m);
+        if (!wrong.empty()) failures.push_back("write " + std::to_string(n) + " failed: " + wrong);
+    });
+    std::cout << "full disk at each of " << writes << " writes; torn or wrong: " << failures.size() << std::endl;
+    for (const auto& f : failures) ADD_FAILURE() << f;
+}
+
+// A long session (hours of play, over a thousand renames): a process run per kill point would take hours,
+// so the one run copies the folder at each rename and fsync, as a kill there leaves it (the real kills above
+// show that is what a kill leaves). Every copy must recover to the commit before the point or the one it
+// belongs to; a restart of the program, with Resume, is run on one copy on each side of every commit point.
+TEST_F(KilledSaves, AtEveryRenameAndFsyncOfALongSessionARestartFindsOneWholeCommit) {
+    const fs::path dir = root_ / "long";
+    fs::create_directories(dir);
+    std::ofstream(dir / "play.script") << recordPlaythrough(kLongPlayMs) << "wait 1000\ndump\n";
+    const std::vector<std::string> args = {"--headless", "--seed", std::to_string(kSeed), "--script",
+                                           (dir / "play.script").string(), "--documents", (dir / "docs").string(),
+                                           "--save-trace", (dir / "trace").string(), "--save-snapshots",
+                                           (dir / "points").string()};
+    ASSERT_EQ(runProgram(args, dir / "reference.out"), 0);
+    std::vector<Files> states = {{}};
+    std::ifstream traced(dir / "trace" / "commits.txt");
+    int64_t renames = 0, syncs = 0;
+    for (int64_t number; traced >> number >> renames >> syncs;) states.push_back(saveFiles(dir / "trace" / std::to_string(number)));
+    ASSERT_GE(renames, 1000) << "the session is not long enough";
+
+    struct Point {
+        int64_t number;
+        size_t commit;
+        bool newSet;
+    };
+    std::vector<Point> points;
+    std::ifstream list(dir / "points" / "points.txt");
+    for (Point p; list >> p.number >> p.commit >> p.newSet;) points.push_back(p);
+    ASSERT_EQ(static_cast<int64_t>(points.size()), renames + syncs);
+    std::mutex m;
+    std::vector<std::string> failures;
+    std::set<std::pair<size_t, bool>> restarted;
+    std::vector<size_t> restartAt;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (restarted.insert({points[i].commit, points[i].newSet}).second) restartAt.push_back(i);
+    auto expectedOf = [&](const Point& p) -> const Files& { return states.at(p.newSet ? p.commit : p.commit - 1); };
+    parallel(static_cast<int>(points.size()), [&](int i) {
+        const fs::path copy = dir / "points" / std::to_string(points[i].number);
+        const auto said = engine::recoverCommit(copy);
+        std::string wrong = said.empty() ? "" : "recovery said: " + said.front();
+        if (wrong.empty() && saveFiles(copy) != expectedOf(points[i])) wrong = "the files are " + json(saveFiles(copy)).dump();
+        std::lock_guard lock(m);
+        if (!wrong.empty()) failures.push_back("point " + std::to_string(points[i].number) + ": " + wrong);
+    });
+    parallel(static_cast<int>(restartAt.size()), [&](int k) {
+        const Point& p = points[restartAt[k]];
+        const fs::path copy = dir / "points" / std::to_string(p.number);
+        const std::string wrong = restartFinds(copy, expectedOf(p), copy.string() + ".restart.out");
+        std::lock_guard lock(m);
+        if (!wrong.empty()) failures.push_back("restart at point " + std::to_string(p.number) + ": " + wrong);
+    });
+    std::cout << "long session: " << renames << " renames and " << syncs << " fsyncs in " << states.size() - 1
+              << " commits, " << restartAt.size() << " restarts; torn: " << failures.size() << std::endl;
     for (const auto& f : failures) ADD_FAILURE() << f;
 }
 

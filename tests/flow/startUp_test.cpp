@@ -64,6 +64,20 @@ TEST(StartUp, ALaunchDuringTheMooreCaseRestoresItAndWritesTheRecordBack) {
     EXPECT_EQ(g.data().toJson()["extra"], 1);
 }
 
+// The second case's first morning sets its sheet before the warehouse saves "MooreActive": a game resumed
+// then reads the sheet the record names, and the evidence review finds the two agreeing.
+TEST(StartUp, AResumeInTheSecondCaseBeforeTheWarehouseKeepsTheRecordsEvidenceSheet) {
+    TestGameOptions o;
+    o.documents = {{"mySaveData.txt", "gameStarted\n"},
+                   {"passedDataSave", R"({"currentScene":"NewCaseCoffeeShop","day":1,"time24Hour":9,"minutes":5,)"
+                                      R"("currentInvestigate":"mooreWarehouse","evidenceSpriteData":"evidenceUI/CaseBurningMacK.png"})"}};
+    TestGame g(o);
+    EXPECT_EQ(g.globals().evidencesheetData->module(), "evidenceUI.CaseBurningMacK");
+    std::string out;
+    ASSERT_EQ(g.runScript("scene evidenceCaseReview\nwait 1500\n", &out), 0) << out;
+    EXPECT_FALSE(g.console().contains("read with its own descriptor"));
+}
+
 TEST(StartUp, ASavedRecordWithoutAClockGetsTheClockDefaultWhenTheClockIsBuilt) {
     TestGameOptions o;
     o.documents = {{"passedDataSave", R"({"currentScene":"WrapUp","day":5})"}};

@@ -1,6 +1,9 @@
 // The save store on what can really go wrong: side effects and their order, the moments each file is
 // written, and files that are damaged or cannot be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "tests/support/TestGame.h"
 
@@ -106,13 +109,15 @@ TEST(FileSave, PermanentAndSearchListsAreWrittenAtOnce) {
     EXPECT_EQ(s.flags(), (Flags{"EvidenceNew"}));
 }
 
-TEST(FileSave, SaveLocationReplacesTheLocationAndWritesTheFileWithoutIt) {
+// The old location and the new one change in one write: a file without any location, as a quit during a
+// trip left it, put the agent "at the corner" on the next start.
+TEST(FileSave, SaveLocationReplacesTheLocationInOneWrite) {
     TestGame g(withFiles({{"mySaveData.txt", "LOC:TamselHome\nHollyActive\n"}}));
     auto& s = g.save();
     EXPECT_EQ(s.getLocation(), "TamselHome");
     s.saveLocation("FBIOffice");
     EXPECT_EQ(s.flags(), (Flags{"HollyActive", "LOC:FBIOffice"}));
-    EXPECT_EQ(onDisk(g, "mySaveData.txt"), "HollyActive\n");
+    EXPECT_EQ(onDisk(g, "mySaveData.txt"), "HollyActive\nLOC:FBIOffice\n");
     EXPECT_EQ(s.getLocation(), "FBIOffice");
 
     s.removeData("LOC:FBIOffice");
@@ -200,22 +205,30 @@ TEST(FileSave, ARefusedWriteKeepsTheListsInMemory) {
     auto& s = g.save();
     g.engine().documents().setWritesFail(true);
 
+    g.console().clear();
     s.savePermData(std::string("GameFinished"));
     s.saveData(std::string("B"));
     s.removeData("A");
-    g.console().clear();
     EXPECT_FALSE(s.savePassedData(g.data().toJson()));
-    ASSERT_EQ(g.console().lines().size(), 1u); // one plain line says which file failed
-    EXPECT_NE(g.console().lines()[0].find("passedDataSave"), std::string::npos);
+    int told = 0; // the first failure is told, in one line naming the file
+    for (const auto& line : g.console().lines())
+        if (line.rfind("cannot save: ", 0) == 0) {
+            ++told;
+            EXPECT_NE(line.find("myPermData.txt"), std::string::npos) << line;
+        }
+    EXPECT_EQ(told, 1);
 
     EXPECT_EQ(s.permFlags(), (Flags{"GameStarted", "GameFinished"}));
     EXPECT_EQ(s.flags(), (Flags{"B"}));
     EXPECT_EQ(onDisk(g, "myPermData.txt"), "GameStarted\n");
     EXPECT_EQ(onDisk(g, "mySaveData.txt"), "A\n");
 
+    // The next write lands everything that failed with it.
     g.engine().documents().setWritesFail(false);
     s.commitSaveData();
     EXPECT_EQ(onDisk(g, "mySaveData.txt"), "B\n");
+    EXPECT_EQ(onDisk(g, "myPermData.txt"), "GameStarted\nGameFinished\n");
+    EXPECT_NE(onDisk(g, "passedDataSave"), "<missing>");
     EXPECT_TRUE(s.savePassedData(g.data().toJson()));
 }
 
@@ -242,6 +255,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileSaveBadPassedData,
 TEST(FileSave, AMissingPassedDataFileReadsAsAbsent) {
     TestGame g;
     EXPECT_FALSE(g.save().readPassedData());
+}
+
+// A quit between a trip's start and the next checkpoint: the next start finds the trip's place.
+TEST(FileSave, AQuitDuringATripKeepsTheLocation) {
+    TestGame bare(TestGameOptions{.registerScenes = false, .startUp = false}); // only for its folder
+    TestGameOptions o;
+    o.documentsDir = bare.documentsDir();
+    o.documents = {{"mySaveData.txt", "gameStarted\nLOC:TamselHome\n"}};
+    {
+        TestGame first(o);
+        first.save().saveLocation("HollyHouse");
+    } // quit, before any checkpoint
+    o.documents.clear();
+    TestGame second(o);
+    EXPECT_EQ(second.save().getLocation(), "HollyHouse");
+}
+
+int alertsNaming(TestGame& g, const std::string& file) {
+    int n = 0;
+    for (const auto& l : g.console().lines()) n += l.rfind("alert: Saved game damaged: " + file, 0) == 0;
+    return n;
+}
+
+// A damaged record is kept aside before start-up writes the record back, and the player is told. One
+// byte that is not UTF-8 loses nothing else: the record is read with it replaced and Resume goes on.
+TEST(FileSave, ADamagedRecordIsKeptAsideAndWhatCanBeReadIsResumed) {
+    const std::string bad = "{\"currentScene\":\"AtHomeDay\",\"day\":3,\"time24Hour\":9,\"minutes\":5,\"note\":\"caf\xe9\"}";
+    TestGame g(withFiles({{"passedDataSave", bad}, {"mySaveData.txt", "gameStarted\n"}}));
+    EXPECT_EQ(onDisk(g, "passedDataSave.bad"), bad);
+    EXPECT_EQ(alertsNaming(g, "passedDataSave"), 1);
+    EXPECT_EQ(g.data().day, 3);
+    EXPECT_EQ(g.data().currentScene, "AtHomeDay");
+    EXPECT_FALSE(g.save().recordLost());
+    g.advance(2500);
+    EXPECT_NE(g.find("Resume"), nullptr);
+}
+
+// A record that cannot be read at all leaves nothing to resume: the copy is kept, and the menu offers
+// New Game in Resume's place rather than a Resume that lands back on the menu.
+TEST(FileSave, AnUnreadableRecordIsKeptAsideAndResumeIsNotOffered) {
+    TestGame g(withFiles({{"passedDataSave", "{\"currentScene\":"}, {"mySaveData.txt", "gameStarted\n"}}));
+    EXPECT_EQ(onDisk(g, "passedDataSave.bad"), "{\"currentScene\":");
+    EXPECT_EQ(alertsNaming(g, "passedDataSave"), 1);
+    EXPECT_TRUE(g.save().recordLost());
+    g.advance(2500);
+    EXPECT_EQ(g.find("Resume"), nullptr);
+    EXPECT_NE(g.find("New"), nullptr);
+}
+
+// A FIFO named like a flag file hung the start for ever; now it is set aside and the list starts empty.
+TEST(FileSave, AFlagFileThatIsNoFileIsSetAsideAndTheGameStarts) {
+    TestGame bare(TestGameOptions{.registerScenes = false, .startUp = false});
+    ASSERT_EQ(::mkfifo((bare.documentsDir() / "mySearchSaveData.txt").c_str(), 0644), 0);
+    TestGameOptions o;
+    o.documentsDir = bare.documentsDir();
+    o.documents = {{"mySaveData.txt", "gameStarted\nMooreActive\n"}};
+    TestGame g(o);
+    EXPECT_EQ(g.sceneName(), "startMenu");
+    EXPECT_TRUE(g.save().searchFlags().empty());
+    EXPECT_EQ(g.save().flags(), (Flags{"gameStarted", "MooreActive"}));
+    EXPECT_EQ(alertsNaming(g, "mySearchSaveData.txt"), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(g.documentsDir() / "mySearchSaveData.txt.bad"));
+    g.save().saveSearchData("Kylerq6");
+    EXPECT_EQ(onDisk(g, "mySearchSaveData.txt"), "Kylerq6\n");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <regex>
@@ -60,6 +61,22 @@ public:
         return result_;
     }
 
+    // Without stops and new starts, one game runs the whole time (what a soak measures).
+    void allowRestarts(bool allow) { restarts_ = allow; }
+
+    // Plays until the virtual time has passed, calling `atHour` with the hour each time one ends.
+    RandomPlayResult playFor(int64_t virtualMs, const std::function<void(int)>& atHour) {
+        constexpr int64_t kHourMs = 60 * 60 * 1000;
+        int hoursDone = 0;
+        while (result_.virtualMs < virtualMs && result_.failure.empty()) {
+            ++result_.steps;
+            step();
+            check();
+            for (; (hoursDone + 1) * kHourMs <= result_.virtualMs; ++hoursDone) atHour(hoursDone + 1);
+        }
+        return result_;
+    }
+
     // Console lines normal play prints; anything else is a fault or bad data. The tween library's own
     // warning is normal: a tween outlives its object when a screen leaves in the middle of it.
     static bool knownLine(const std::string& line) {
@@ -99,7 +116,7 @@ private:
             game_->engine().sendSystemEvent(engine::SystemEventType::ApplicationSuspend);
             game_->advance(500);
             game_->engine().sendSystemEvent(engine::SystemEventType::ApplicationResume);
-        } else if (game_->ctx().routerRuns > 0 || result_.restarts > 0) {
+        } else if (restarts_ && (game_->ctx().routerRuns > 0 || result_.restarts > 0)) {
             restart(); // not before the first checkpoint, which would lose where the player began
         }
         result_.virtualMs += now() - before;
@@ -189,9 +206,10 @@ private:
 
     void check() {
         if (!result_.failure.empty()) return;
-        const auto& lines = game_->console().lines();
-        for (; consoleSeen_ < lines.size(); ++consoleSeen_)
-            if (!knownLine(lines[consoleSeen_])) return fail("unexpected console line: " + lines[consoleSeen_]);
+        const auto& console = game_->console(); // consoleSeen_ counts every line printed, kept or not
+        for (consoleSeen_ = std::max(consoleSeen_, console.dropped()); consoleSeen_ < console.printed(); ++consoleSeen_)
+            if (const auto& line = console.lines()[consoleSeen_ - console.dropped()]; !knownLine(line))
+                return fail("unexpected console line: " + line);
 
         const int64_t clock = clockMinutes();
         const bool routed = game_->ctx().routerRuns != routerRuns_;
@@ -225,6 +243,7 @@ private:
     }
 
     uint64_t seed_;
+    bool restarts_ = true;
     std::mt19937_64 rng_;
     std::filesystem::path documents_;
     std::unique_ptr<TestGame> game_;

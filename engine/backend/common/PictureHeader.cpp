@@ -11,8 +11,10 @@ namespace {
 uint32_t be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 uint16_t be16(const unsigned char* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 
+// Sizes are passed on as they are, however large, so the caller can refuse a picture too large to decode
+// rather than hand it to a decoder; only sizes no picture has are nothing.
 std::optional<PictureSize> checked(uint32_t w, uint32_t h) {
-    if (w == 0 || h == 0 || w > 32768 || h > 32768) return std::nullopt;
+    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return std::nullopt;
     return PictureSize{int(w), int(h)};
 }
 

@@ -22,15 +22,39 @@ SdlGraphics::SdlGraphics(ResourceFolder& resources, Console& console, Pictures m
 
 SdlGraphics::~SdlGraphics() = default;
 
+namespace {
+
+// A decode holds the picture twice for a moment (as read, then as ARGB): a picture past this is refused
+// before its decoder runs, which a size its header claims could otherwise crash or exhaust memory.
+constexpr uint64_t kLargestPictureBytes = uint64_t(8192) * 8192 * 4;
+
+bool tooLargeToDecode(const PictureSize& size) {
+    return uint64_t(size.width) * uint64_t(size.height) * 4 > kLargestPictureBytes;
+}
+
+} // namespace
+
 TexturePtr SdlGraphics::loadTexture(const std::string& resourcePath) {
     if (auto it = cache_.find(resourcePath); it != cache_.end())
         if (auto t = it->second.lock()) return t;
     auto path = resources_.resolve(resourcePath);
     if (!path) return nullptr; // resolve said why
-    if (auto size = pictureSize(*path)) {
+    const auto size = pictureSize(*path);
+    if (size && tooLargeToDecode(*size)) {
+        console_.print("image refused: " + resourcePath + " (" + std::to_string(size->width) + "x" +
+                       std::to_string(size->height) + " would take more than " +
+                       std::to_string(kLargestPictureBytes >> 20) + " MB to decode)");
+        return nullptr;
+    }
+    if (size) {
         auto t = std::make_shared<Texture>(resourcePath, *path, size->width, size->height);
-        if (mode_ == Pictures::OnDemand) t->setReady();
-        else loader_->request(t);
+        if (mode_ == Pictures::OnDemand) {
+            t->setReady();
+            // Decoded on the main thread, when a screenshot or a hit test needs the pixels.
+            t->onFailure([this](Texture& failed) { reportFailure(failed); });
+        } else {
+            loader_->request(t);
+        }
         cache_[resourcePath] = t;
         return t;
     }
@@ -89,13 +113,18 @@ std::vector<TexturePtr> SdlGraphics::takeDecoded() {
 
 void SdlGraphics::settle(const TexturePtr& texture) {
     if (!texture || texture->ready()) return;
-    if (texture->failed()) console_.print("image unreadable: " + texture->path() + " (" + texture->error() + ")");
+    reportFailure(*texture);
     texture->setReady();
     auto it = waiters_.find(texture->serial());
     if (it == waiters_.end()) return;
     auto calls = std::move(it->second.calls);
     waiters_.erase(it);
     for (auto& fn : calls) fn();
+}
+
+void SdlGraphics::reportFailure(Texture& texture) {
+    if (texture.claimFailureReport())
+        console_.print("image unreadable: " + texture.path() + " (" + texture.error() + ")");
 }
 
 bool SdlGraphics::isWaitedFor(const Texture& texture) const { return waiters_.count(texture.serial()) != 0; }

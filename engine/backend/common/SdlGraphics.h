@@ -53,6 +53,7 @@ public:
     size_t picturesInFlight() const;
 
 private:
+    void reportFailure(Texture& texture); // one console line, the first time it failed
     ResourceFolder& resources_;
     Console& console_;
     Pictures mode_;

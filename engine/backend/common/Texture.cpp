@@ -100,8 +100,11 @@ bool Texture::decode() {
     if (keepAlpha_) takeAlphaLocked();
     lock.unlock();
     decoded_.notify_all();
+    if (!s && onFailure_) onFailure_(*this);
     return s != nullptr;
 }
+
+bool Texture::claimFailureReport() { return failed() && !failureReported_.exchange(true); }
 
 SDL_Surface* Texture::pixels() {
     if (!decode()) return nullptr;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     SDL_Surface* pixels();
     bool hasPixels() const;
     bool failed() const;
+    // True once, for the first caller after decoding failed: each failure is reported one time.
+    bool claimFailureReport();
+    // Called on the decoding thread when decoding fails (the headless backend, which decodes on the main
+    // thread, reports there).
+    void onFailure(std::function<void(Texture&)> fn) { onFailure_ = std::move(fn); }
     std::string error() const;
     // Frees the pixels (they can be decoded again from the file).
     void dropPixels();
@@ -67,6 +73,8 @@ private:
     uint64_t serial_;
     bool opaque_ = false;
     std::atomic<bool> ready_{false};
+    std::atomic<bool> failureReported_{false};
+    std::function<void(Texture&)> onFailure_;
     bool keepAlpha_ = false;
     std::vector<uint8_t> alpha_; // kept opacities, row by row; empty until taken
 
