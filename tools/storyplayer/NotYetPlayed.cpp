@@ -18,9 +18,6 @@ const std::map<std::string, std::string>& notYetPlayed() {
         // Holly's answer when Evans is already named: her night of the fire is offered in the same visit right
         // after the Evans answer (the finale follows that night), and the checklist steps leave before it.
         {"scene HollyConversation 111", "the checklist steps leave a visit before a question held back for it"},
-        // Kyler's plain greeting is for a morning with nothing yet on the board: every route meets Moore and
-        // Holly on the first day.
-        {"scene KylerMorningHelp 2", "every route meets Moore and Holly on the first day of the case"},
     };
     return table;
 }
