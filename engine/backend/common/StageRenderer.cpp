@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/backend/common/Coverage.h"
 #include "engine/backend/common/Texture.h"
 #include "engine/backend/common/TtfFonts.h"
 
@@ -20,6 +21,15 @@ struct StageRenderer::Clip {
 namespace {
 
 constexpr int kCornerSteps = 8;
+constexpr int kTurnedRunCells = 1;
+
+// No rotation, no mirroring: a box stays a box on the stage.
+bool isBox(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+// Turned by a quarter turn or mirrored at most: the renderer draws such a quad as one copy, whole.
+bool keepsAxes(const Affine& m) {
+    constexpr double kEpsilon = 1e-9;
+    return (std::abs(m.b) < kEpsilon && std::abs(m.c) < kEpsilon) || (std::abs(m.a) < kEpsilon && std::abs(m.d) < kEpsilon);
+}
 
 SDL_Vertex vertex(const Affine& m, double x, double y, double u, double v, Color c, double alpha) {
     Point p = m.apply(x, y);
@@ -113,7 +123,8 @@ bool StageRenderer::upload(const TexturePtr& texture) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[texture->serial()] = {texture, t, texture->opaque()};
+    // A picture with transparent pixels gets its map of them (JPEGs have none).
+    textures_[texture->serial()] = {texture, t, texture->opaque(), texture->opaque() ? Coverage() : Coverage(*pixels)};
     return true;
 }
 
@@ -219,19 +230,33 @@ void StageRenderer::drawImage(const DisplayObject& o, const TexturePtr& texture,
     const double sx = o.width / lw, sy = o.height / lh;
     const double ox = fr.trimmed ? fr.sourceX : 0, oy = fr.trimmed ? fr.sourceY : 0;
     const double tw = texture->width(), th = texture->height();
-    const bool opaque = textures_[texture->serial()].opaque;
-    if (copyBox(tex, m, ox * sx, oy * sy, (ox + fr.width) * sx, (oy + fr.height) * sy, fr.x, fr.y, fr.width,
-                fr.height, o.tint, alpha, opaque))
-        return;
-    quad(tex, m, ox * sx, oy * sy, (ox + fr.width) * sx, (oy + fr.height) * sy, fr.x / tw, fr.y / th,
-         (fr.x + fr.width) / tw, (fr.y + fr.height) / th, o.tint, alpha);
+    const Cached& cached = textures_[texture->serial()];
+    const bool box = isBox(m);
+    // A copy at the picture's own size is cut at whole pixels, so its pieces land where the whole would; a
+    // scaled copy stays whole (its pieces would round apart). Turned pieces are kept short: each costs the
+    // software renderer its bounding box.
+    const bool unscaled = box && std::abs(m.a * sx - 1) < 1e-9 && std::abs(m.d * sy - 1) < 1e-9;
+    const bool whole = box ? !unscaled : keepsAxes(m);
+    const std::vector<Coverage::Piece> pieces =
+        whole ? std::vector<Coverage::Piece>{{fr.x, fr.y, fr.x + fr.width, fr.y + fr.height, false}}
+              : cached.coverage.pieces(fr.x, fr.y, fr.width, fr.height, box ? 1 << 20 : kTurnedRunCells);
+    for (const auto& p : pieces) {
+        const double x0 = (ox + p.x0 - fr.x) * sx, y0 = (oy + p.y0 - fr.y) * sy;
+        const double x1 = (ox + p.x1 - fr.x) * sx, y1 = (oy + p.y1 - fr.y) * sy;
+        if (box) {
+            copyBox(tex, m, x0, y0, x1, y1, p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0, o.tint, alpha,
+                    cached.opaque || p.solid);
+        } else {
+            quad(tex, m, x0, y0, x1, y1, p.x0 / tw, p.y0 / th, p.x1 / tw, p.y1 / th, o.tint, alpha);
+        }
+    }
 }
 
 // A box that stays a box on the stage (no rotation, no mirroring) is one copy or fill: far cheaper than two
 // triangles on a software renderer. False when the transform needs triangles.
 bool StageRenderer::copyBox(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1, int srcX,
                             int srcY, int srcW, int srcH, Color c, double alpha, bool opaque) {
-    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    if (!isBox(m)) return false;
     const Point p0 = m.apply(x0, y0), p1 = m.apply(x1, y1);
     const SDL_FRect dst{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(p1.x - p0.x),
                         static_cast<float>(p1.y - p0.y)};

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/common/Coverage.h"
 #include "engine/display/Affine.h"
 #include "engine/display/Graphics.h"
 
@@ -77,6 +78,7 @@ private:
         std::weak_ptr<Texture> source;
         SDL_Texture* texture;
         bool opaque;
+        Coverage coverage;
     };
     std::map<uint64_t, Cached> textures_;
     std::map<std::tuple<std::string, int, bool>, TextLine> lines_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -249,6 +251,7 @@ void WindowBackend::present(Group& root) {
     const uint64_t signature = drawSignature(root);
     if (!dirty_ && signature == lastSignature_) {
         stage_->purge(); // a finished chapter's pictures still leave the renderer
+        holdForPresent(); // the same moment with nothing new: the frames keep their step
         return;
     }
     SDL_Texture* target = stageTarget();
@@ -260,6 +263,7 @@ void WindowBackend::present(Group& root) {
         SDL_RenderClear(renderer_); // the bars beside the stage
         SDL_RenderCopy(renderer_, target, nullptr, nullptr);
     }
+    holdForPresent();
     SDL_RenderPresent(renderer_);
     drew_ = true;
     dirty_ = false;
@@ -297,17 +301,38 @@ bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {
     return false;
 }
 
-int WindowBackend::run() {
-    const Uint64 start = SDL_GetTicks64();
-    while (!engine_->quitRequested()) {
-        engine_->step(static_cast<int64_t>(SDL_GetTicks64() - start));
-        if (engine_->quitRequested()) break;
+int WindowBackend::run() { return runFor(-1); }
+
+int64_t WindowBackend::loopClock() const {
+    return loopBase_ + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loopStart_).count();
+}
+
+int WindowBackend::runFor(int64_t ms) {
+    loopBase_ = engine_->nowMs();
+    loopStart_ = std::chrono::steady_clock::now();
+    const int64_t end = ms < 0 ? INT64_MAX : loopBase_ + ms;
+    looping_ = true;
+    for (;;) {
+        const int64_t now = loopClock();
+        engine_->step(now);
+        if (engine_->quitRequested() || now >= end) break;
         // Sleep until the next frame or timer, waking early for input.
-        const int64_t now = static_cast<int64_t>(SDL_GetTicks64() - start);
-        const int64_t wait = engine_->nextWakeMs() - now;
+        const int64_t wait = std::min(engine_->nextWakeMs(), end) - loopClock();
         if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(wait, 1000)));
     }
+    looping_ = false;
     return 0;
+}
+
+// The picture goes on screen a fixed time after its frame's deadline, not when its work happens to end:
+// frames that cost 2 ms and 15 ms still reach the screen 66.7 ms apart. The wait is not work.
+void WindowBackend::holdForPresent() {
+    if (!looping_) return;
+    const auto at = loopStart_ + std::chrono::milliseconds(engine_->frameDueMs() + kPresentAfterMs - loopBase_);
+    if (std::chrono::steady_clock::now() >= at) return;
+    engine_->frameStats().endWork();
+    std::this_thread::sleep_until(at);
+    engine_->frameStats().beginWork();
 }
 
 } // namespace engine
