@@ -155,21 +155,23 @@ void BM_VideoStart(benchmark::State& state) {
 }
 
 // The scan screen with the bank and the criminal database at full depth (all six rings), its start pressed
-// and the intro over: the run at its busiest.
-bool startRun(TestGame& g) {
+// and the intro over: the run at its busiest. On the virtual clock once the pictures are in, every run
+// draws the same frames.
+bool startRun(TestGame& g, bool virtualClock) {
     g.gotoScene(tamsel::names::kStartMenu);
     settle(g);
     openScan(g);
     g.engine().scenes().processPending();
     settle(g);
+    auto wait = [&](int64_t ms) { virtualClock ? g.advance(ms) : runRealTime(g.engine(), ms); };
     const std::pair<int, int> taps[] = {{368, 580}, {448, 580}, {308, 380}, {388, 380}};
     for (auto [x, y] : taps) {
         g.tap(x, y);
-        runRealTime(g.engine(), 1500);
+        wait(1500);
     }
-    runRealTime(g.engine(), 3200); // the meter's rings come one after another
+    wait(3200); // the meter's rings come one after another
     g.tap(tamsel::B3scanATest::kStart.x, tamsel::B3scanATest::kStart.y);
-    runRealTime(g.engine(), 2200);
+    wait(2200);
     auto* scan = dynamic_cast<tamsel::B3scanATest*>(g.engine().scenes().currentScene());
     return scan && scan->running();
 }
@@ -181,7 +183,7 @@ void BM_SearchRun(benchmark::State& state) {
     engine::FrameSummary worst;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!startRun(*game)) return state.SkipWithError("the run did not start");
+        if (!startRun(*game, false)) return state.SkipWithError("the run did not start");
         game->engine().frameStats().takeSummary();
         state.ResumeTiming();
         for (int i = 0; i < 6; ++i) {
@@ -194,16 +196,20 @@ void BM_SearchRun(benchmark::State& state) {
     report(state, worst);
 }
 
+// One frame of the run, speeding up every 4 s. Apart, so a profiler can count it alone:
+//   valgrind --tool=callgrind --toggle-collect='*runFrame*' build/bench/frame_budget --benchmark_filter=RunFrame
+[[gnu::noinline]] void runFrame(TestGame& game, int64_t frame) {
+    game.advance(kFrameMs);
+    if (frame % 60 == 0) game.tap(tamsel::B3scanATest::kStart.x, tamsel::B3scanATest::kStart.y);
+}
+
 // One frame of the run per iteration on the virtual clock (no sleeping): for perf and callgrind.
 void BM_SearchRunFrame(benchmark::State& state) {
     TestGame* game = sharedGame();
     if (!game) return state.SkipWithError("no window backend");
-    if (!startRun(*game)) return state.SkipWithError("the run did not start");
+    if (!startRun(*game, true)) return state.SkipWithError("the run did not start");
     int64_t frames = 0;
-    for (auto _ : state) {
-        game->advance(kFrameMs);
-        if (++frames % 60 == 0) game->tap(tamsel::B3scanATest::kStart.x, tamsel::B3scanATest::kStart.y);
-    }
+    for (auto _ : state) runFrame(*game, ++frames);
 }
 
 BENCHMARK(BM_SearchRunFrame)->Unit(benchmark::kMillisecond)->Iterations(120);

@@ -41,9 +41,9 @@ Coverage::Cell Coverage::at(int column, int row) const {
 std::vector<Coverage::Piece> Coverage::pieces(int x, int y, int width, int height, int maxCells) const {
     if (!known() || width <= 0 || height <= 0) return {{x, y, x + width, y + height, false}};
     std::vector<Piece> out;
-    const int right = x + width, bottom = y + height;
-    for (int row = y / kCell; row * kCell < bottom; ++row) {
-        const int y0 = std::max(y, row * kCell), y1 = std::min(bottom, (row + 1) * kCell);
+    const int size = kCell, right = x + width, bottom = y + height;
+    for (int row = y / size; row * size < bottom; ++row) {
+        const int y0 = std::max(y, row * size), y1 = std::min(bottom, (row + 1) * size);
         int runStart = -1, runCells = 0;
         Cell runKind = Cell::Empty;
         auto close = [&](int endX) {
@@ -51,8 +51,8 @@ std::vector<Coverage::Piece> Coverage::pieces(int x, int y, int width, int heigh
             runStart = -1;
             runCells = 0;
         };
-        for (int column = x / kCell; column * kCell < right; ++column) {
-            const int x0 = std::max(x, column * kCell);
+        for (int column = x / size; column * size < right; ++column) {
+            const int x0 = std::max(x, column * size);
             const Cell kind = at(column, row);
             if (runStart < 0 || kind != runKind || runCells >= maxCells) {
                 close(x0);

@@ -29,8 +29,8 @@ public:
         int x0, y0, x1, y1;
         bool solid;
     };
-    // The source rectangle cut along cell rows into runs of cells of one kind, empty runs left out;
-    // a run is at most `maxCells` long (a rotated piece costs its bounding box). Without a map: the rectangle.
+    // The source rectangle cut along cell rows into runs of cells of one kind, empty runs left out; a run
+    // is at most `maxCells` long. Without a map: the rectangle.
     std::vector<Piece> pieces(int x, int y, int width, int height, int maxCells) const;
 
 private:

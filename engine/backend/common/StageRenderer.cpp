@@ -21,7 +21,6 @@ struct StageRenderer::Clip {
 namespace {
 
 constexpr int kCornerSteps = 8;
-constexpr int kTurnedRunCells = 1;
 
 // No rotation, no mirroring: a box stays a box on the stage.
 bool isBox(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
@@ -233,13 +232,14 @@ void StageRenderer::drawImage(const DisplayObject& o, const TexturePtr& texture,
     const Cached& cached = textures_[texture->serial()];
     const bool box = isBox(m);
     // A copy at the picture's own size is cut at whole pixels, so its pieces land where the whole would; a
-    // scaled copy stays whole (its pieces would round apart). Turned pieces are kept short: each costs the
-    // software renderer its bounding box.
+    // scaled copy stays whole (its pieces would round apart). A turned picture goes cell by cell: each
+    // triangle costs the software renderer its bounding box, and cells on one grid share their corners, so
+    // no seam opens between them (longer runs would meet in T-junctions).
     const bool unscaled = box && std::abs(m.a * sx - 1) < 1e-9 && std::abs(m.d * sy - 1) < 1e-9;
     const bool whole = box ? !unscaled : keepsAxes(m);
     const std::vector<Coverage::Piece> pieces =
         whole ? std::vector<Coverage::Piece>{{fr.x, fr.y, fr.x + fr.width, fr.y + fr.height, false}}
-              : cached.coverage.pieces(fr.x, fr.y, fr.width, fr.height, box ? 1 << 20 : kTurnedRunCells);
+              : cached.coverage.pieces(fr.x, fr.y, fr.width, fr.height, box ? 1 << 20 : 1);
     for (const auto& p : pieces) {
         const double x0 = (ox + p.x0 - fr.x) * sx, y0 = (oy + p.y0 - fr.y) * sy;
         const double x1 = (ox + p.x1 - fr.x) * sx, y1 = (oy + p.y1 - fr.y) * sy;

@@ -230,12 +230,14 @@ void WindowBackend::beginFrame() {
     // Pictures somebody waits for go first and always go; the rest as the frame's budget allows.
     std::stable_partition(toUpload_.begin(), toUpload_.end(),
                           [this](const std::shared_ptr<Texture>& t) { return graphics_->isWaitedFor(*t); });
+    // In the loop on the real clock the pictures waited for keep to the budget too: a screen's pictures
+    // then come over a few frames, and its first picture waits for them (see present).
     const auto start = std::chrono::steady_clock::now();
     size_t done = 0;
     for (; done < toUpload_.size(); ++done) {
         const auto& t = toUpload_[done];
         const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (done > 0 && spent > kUploadBudgetMs && !graphics_->isWaitedFor(*t)) break;
+        if (done > 0 && spent > kUploadBudgetMs && (looping_ || !graphics_->isWaitedFor(*t))) break;
         if (stage_ && !t->failed() && !stage_->upload(t))
             engine_->console().print("image cannot be shown: " + t->path() + " (" + SDL_GetError() + ")");
         t->dropPixels(); // the renderer holds its own copy now
@@ -243,6 +245,13 @@ void WindowBackend::beginFrame() {
         dirty_ = true;
     }
     toUpload_.erase(toUpload_.begin(), toUpload_.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+bool WindowBackend::deferDraw() {
+    if (!looping_ || deferredInRow_ >= kMaxDeferredDraws) return false;
+    const bool waitedQueued = std::any_of(toUpload_.begin(), toUpload_.end(),
+                                          [this](const std::shared_ptr<Texture>& t) { return graphics_->isWaitedFor(*t); });
+    return waitedQueued || engine_->frameStats().workSinceFrameMs() > kDrawAfterWorkMs;
 }
 
 void WindowBackend::present(Group& root) {
@@ -254,6 +263,14 @@ void WindowBackend::present(Group& root) {
         holdForPresent(); // the same moment with nothing new: the frames keep their step
         return;
     }
+    // A frame that already spent its budget (a screen built, pictures put on the renderer) leaves the
+    // drawing to the next: the screen shows the last picture one frame longer instead of a frame running late.
+    if (deferDraw()) {
+        ++deferredInRow_;
+        holdForPresent();
+        return;
+    }
+    deferredInRow_ = 0;
     SDL_Texture* target = stageTarget();
     if (target) SDL_SetRenderTarget(renderer_, target);
     stage_->draw(root);

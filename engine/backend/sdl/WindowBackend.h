@@ -33,6 +33,10 @@ public:
     static constexpr double kUploadBudgetMs = 8;
     // Frames are shown this long after their deadline: the main thread's budget for a frame's work.
     static constexpr int64_t kPresentAfterMs = 16;
+    // Work in a frame before its drawing after which the drawing waits for the next frame, and how many
+    // frames in a row it may wait.
+    static constexpr double kDrawAfterWorkMs = 5;
+    static constexpr int kMaxDeferredDraws = 3;
 
     WindowBackend();
     ~WindowBackend() override;
@@ -71,6 +75,7 @@ private:
     void reportWindow(); // tells the engine when the window's mode changed since it last heard
     SDL_Texture* stageTarget();
     void holdForPresent();
+    bool deferDraw();
     int64_t loopClock() const; // the engine's clock while the loop runs
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -99,6 +104,7 @@ private:
     SDL_Texture* stageTarget_ = nullptr;
     bool noStageTarget_ = false; // the renderer cannot make one: draw straight to the window
     bool looping_ = false;        // inside runFor(): frames keep their moment on screen
+    int deferredInRow_ = 0;       // frames in a row that left their drawing to the next
     int64_t loopBase_ = 0;        // the engine's clock when the loop started
     std::chrono::steady_clock::time_point loopStart_;
 };
