@@ -6,13 +6,17 @@
 
 namespace engine {
 
-Coverage::Coverage(const SDL_Surface& s) {
+Coverage::Coverage(const SDL_Surface& s) { addRows(s, 0, (s.h + kCell - 1) / kCell); }
+
+void Coverage::addRows(const SDL_Surface& s, int from, int to) {
     if (s.format->BytesPerPixel != 4 || s.format->Amask != 0xff000000u || s.w <= 0 || s.h <= 0) return;
-    columns_ = (s.w + kCell - 1) / kCell;
-    rows_ = (s.h + kCell - 1) / kCell;
-    cells_.resize(size_t(columns_) * size_t(rows_));
+    if (!known()) {
+        columns_ = (s.w + kCell - 1) / kCell;
+        rows_ = (s.h + kCell - 1) / kCell;
+        cells_.assign(size_t(columns_) * size_t(rows_), Cell::Mixed);
+    }
     std::vector<uint32_t> any(static_cast<size_t>(columns_)), all(static_cast<size_t>(columns_));
-    for (int row = 0; row < rows_; ++row) {
+    for (int row = std::max(0, from); row < std::min(rows_, to); ++row) {
         std::fill(any.begin(), any.end(), 0u);
         std::fill(all.begin(), all.end(), 0xffffffffu);
         for (int y = row * kCell; y < std::min(s.h, (row + 1) * kCell); ++y) {

@@ -19,6 +19,8 @@ public:
     Coverage() = default; // nothing known: every cell mixed
     // From 32-bit pixels with alpha in the top byte (ARGB8888).
     explicit Coverage(const SDL_Surface& argb);
+    // Cell rows [from, to) of the picture, for a map made a band at a time (a new map starts all mixed).
+    void addRows(const SDL_Surface& argb, int from, int to);
     bool known() const { return !cells_.empty(); }
     Cell at(int column, int row) const;
     int columns() const { return columns_; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -75,6 +76,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, TtfFonts& fonts, bool waitF
 
 StageRenderer::~StageRenderer() {
     for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);
+    for (auto& [k, p] : partial_) SDL_DestroyTexture(p.texture);
     for (auto& [k, l] : lines_)
         if (l.texture) SDL_DestroyTexture(l.texture);
 }
@@ -127,10 +129,58 @@ bool StageRenderer::upload(const TexturePtr& texture) {
     return true;
 }
 
+bool StageRenderer::failedUpload(const Texture& texture) const { return failed_.count(texture.serial()) != 0; }
+
+bool StageRenderer::uploadSome(const TexturePtr& texture, double budgetMs) {
+    failed_.erase(texture->serial());
+    if (holds(*texture)) return true;
+    SDL_Surface* pixels = texture->hasPixels() ? texture->pixels() : nullptr;
+    if (!pixels) {
+        failed_[texture->serial()] = true;
+        return false;
+    }
+    constexpr int kBandRows = Coverage::kCell * 8;
+    if (pixels->h <= kBandRows * 2) {
+        if (!upload(texture)) failed_[texture->serial()] = true;
+        return !failedUpload(*texture);
+    }
+    auto it = partial_.find(texture->serial());
+    if (it == partial_.end()) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+        if (!t) {
+            failed_[texture->serial()] = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        partial_.emplace(texture->serial(), Partial{t, 0, Coverage()});
+        return false; // making room for it is this frame's share
+    }
+    Partial& part = it->second;
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        const int rows = std::min(kBandRows, pixels->h - part.rowsDone);
+        const SDL_Rect band{0, part.rowsDone, pixels->w, rows};
+        SDL_UpdateTexture(part.texture, &band, static_cast<uint8_t*>(pixels->pixels) + size_t(part.rowsDone) * size_t(pixels->pitch),
+                          pixels->pitch);
+        if (!texture->opaque())
+            part.coverage.addRows(*pixels, part.rowsDone / Coverage::kCell, (part.rowsDone + rows + Coverage::kCell - 1) / Coverage::kCell);
+        part.rowsDone += rows;
+    } while (part.rowsDone < pixels->h &&
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() < budgetMs);
+    if (part.rowsDone < pixels->h) return false;
+    textures_[texture->serial()] = {texture, part.texture, texture->opaque(), std::move(part.coverage)};
+    partial_.erase(it);
+    return true;
+}
+
 SDL_Texture* StageRenderer::textureFor(const TexturePtr& texture) {
     if (!texture) return nullptr;
     auto it = textures_.find(texture->serial());
     if (it != textures_.end()) return it->second.texture;
+    if (partial_.count(texture->serial())) { // on its way a band at a time: not drawn yet
+        waiting_.push_back(texture);
+        return nullptr;
+    }
     if (upload(texture)) return textures_[texture->serial()].texture;
     if (!texture->failed()) waiting_.push_back(texture);
     return nullptr;

@@ -238,8 +238,13 @@ void WindowBackend::beginFrame() {
         const auto& t = toUpload_[done];
         const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (done > 0 && spent > kUploadBudgetMs && (looping_ || !graphics_->isWaitedFor(*t))) break;
-        if (stage_ && !t->failed() && !stage_->upload(t))
-            engine_->console().print("image cannot be shown: " + t->path() + " (" + SDL_GetError() + ")");
+        if (looping_ && done > 0 && spent > kUploadBudgetMs / 2 && stage_ && !stage_->holds(*t)) break; // a frame of its own
+        // There a large picture also goes a band of rows at a time, over as many frames as it takes.
+        if (stage_ && !t->failed() && looping_ && !stage_->uploadSome(t, kUploadBudgetMs - spent) &&
+            !stage_->failedUpload(*t))
+            break;
+        const bool shown = !stage_ || t->failed() || (looping_ ? !stage_->failedUpload(*t) : stage_->upload(t));
+        if (!shown) engine_->console().print("image cannot be shown: " + t->path() + " (" + SDL_GetError() + ")");
         t->dropPixels(); // the renderer holds its own copy now
         graphics_->settle(t);
         dirty_ = true;
