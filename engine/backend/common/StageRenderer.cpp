@@ -181,7 +181,7 @@ SDL_Texture* StageRenderer::textureFor(const TexturePtr& texture) {
         waiting_.push_back(texture);
         return nullptr;
     }
-    if (upload(texture)) return textures_[texture->serial()].texture;
+    if (uploadWhileDrawing_ && upload(texture)) return textures_[texture->serial()].texture;
     if (!texture->failed()) waiting_.push_back(texture);
     return nullptr;
 }

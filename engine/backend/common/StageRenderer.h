@@ -43,6 +43,8 @@ public:
     // (false too when it has no pixels: see failedUpload). Until then it is not drawn.
     bool uploadSome(const TexturePtr& texture, double budgetMs);
     bool failedUpload(const Texture& texture) const;
+    // Off: a decoded picture not uploaded yet is left out of the drawing (its upload keeps to its budget).
+    void setUploadWhileDrawing(bool on) { uploadWhileDrawing_ = on; }
     bool holds(const Texture& texture) const;
     // After draw(): whether every visible picture had its pixels, and the pictures that had not.
     bool complete() const { return waiting_.empty(); }
@@ -77,6 +79,7 @@ private:
     SDL_Renderer* renderer_;
     TtfFonts& fonts_;
     bool waitForPixels_;
+    bool uploadWhileDrawing_ = true;
     std::vector<TexturePtr> waiting_;
     uint64_t frame_ = 0;
     struct Cached {

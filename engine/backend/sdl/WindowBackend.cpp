@@ -330,10 +330,16 @@ int64_t WindowBackend::loopClock() const {
 }
 
 int WindowBackend::runFor(int64_t ms) {
-    loopBase_ = engine_->nowMs();
-    loopStart_ = std::chrono::steady_clock::now();
-    const int64_t end = ms < 0 ? INT64_MAX : loopBase_ + ms;
+    // The clock runs on from the last loop when nothing moved it since: the time between counts as it
+    // would in one long loop.
+    if (!anchored_ || engine_->nowMs() != loopEndedAt_) {
+        loopBase_ = engine_->nowMs();
+        loopStart_ = std::chrono::steady_clock::now();
+        anchored_ = true;
+    }
+    const int64_t end = ms < 0 ? INT64_MAX : std::max(engine_->nowMs(), loopClock()) + ms;
     looping_ = true;
+    if (stage_) stage_->setUploadWhileDrawing(false);
     for (;;) {
         const int64_t now = loopClock();
         engine_->step(now);
@@ -343,6 +349,8 @@ int WindowBackend::runFor(int64_t ms) {
         if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(wait, 1000)));
     }
     looping_ = false;
+    loopEndedAt_ = engine_->nowMs();
+    if (stage_) stage_->setUploadWhileDrawing(true);
     return 0;
 }
 

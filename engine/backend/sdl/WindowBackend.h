@@ -36,7 +36,7 @@ public:
     // Work in a frame before its drawing after which the drawing waits for the next frame, and how many
     // frames in a row it may wait.
     static constexpr double kDrawAfterWorkMs = 5;
-    static constexpr int kMaxDeferredDraws = 3;
+    static constexpr int kMaxDeferredDraws = 4;
 
     WindowBackend();
     ~WindowBackend() override;
@@ -107,6 +107,8 @@ private:
     int deferredInRow_ = 0;       // frames in a row that left their drawing to the next
     int64_t loopBase_ = 0;        // the engine's clock when the loop started
     std::chrono::steady_clock::time_point loopStart_;
+    bool anchored_ = false;
+    int64_t loopEndedAt_ = 0;     // the engine's clock when the last loop ended
 };
 
 } // namespace engine
