@@ -290,16 +290,27 @@ void StageRenderer::drawImage(const DisplayObject& o, const TexturePtr& texture,
     const std::vector<Coverage::Piece> pieces =
         whole ? std::vector<Coverage::Piece>{{fr.x, fr.y, fr.x + fr.width, fr.y + fr.height, false}}
               : cached.coverage.pieces(fr.x, fr.y, fr.width, fr.height, box ? 1 << 20 : 1);
+    // Turned pieces go to the renderer in one batch of triangles.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
     for (const auto& p : pieces) {
         const double x0 = (ox + p.x0 - fr.x) * sx, y0 = (oy + p.y0 - fr.y) * sy;
         const double x1 = (ox + p.x1 - fr.x) * sx, y1 = (oy + p.y1 - fr.y) * sy;
         if (box) {
             copyBox(tex, m, x0, y0, x1, y1, p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0, o.tint, alpha,
                     cached.opaque || p.solid);
-        } else {
-            quad(tex, m, x0, y0, x1, y1, p.x0 / tw, p.y0 / th, p.x1 / tw, p.y1 / th, o.tint, alpha);
+            continue;
         }
+        const double u0 = p.x0 / tw, v0 = p.y0 / th, u1 = p.x1 / tw, v1 = p.y1 / th;
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), {vertex(m, x0, y0, u0, v0, o.tint, alpha), vertex(m, x1, y0, u1, v0, o.tint, alpha),
+                                         vertex(m, x1, y1, u1, v1, o.tint, alpha), vertex(m, x0, y1, u0, v1, o.tint, alpha)});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
+    if (vertices.empty()) return;
+    blendedGeometry(renderer_, tex);
+    SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 // A box that stays a box on the stage (no rotation, no mirroring) is one copy or fill: far cheaper than two
