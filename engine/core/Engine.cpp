@@ -218,10 +218,14 @@ void Engine::deliverFrame() {
     audio().update(now_);
     video().update(now_);
     scenes_->processPending();
+    // Counted as work, so a window holding the picture back for its moment (not work) leaves that out.
+    const double workBeforeDraw = frameStats_.workSinceFrameMs();
     backend_->present(stage_.root());
+    const double drawMs = frameStats_.workSinceFrameMs() - workBeforeDraw;
     ++frames_;
-    frameStats_.frameDone(now_, scenes_->currentSceneName(), backend_->drewLastFrame(), backend_->lastFrameComplete());
-    nextFrameAt_ = frames_ * 1000 / kFramesPerSecond;
+    frameStats_.frameDone(now_, scenes_->currentSceneName(), drawMs, backend_->drewLastFrame(),
+                          backend_->lastFrameComplete());
+    pacer_.frameRan(now_);
 }
 
 void Engine::advanceSprites(Group& group) {
@@ -246,13 +250,13 @@ void Engine::step(int64_t nowMs) {
     backend_->pollInput();
     documents_->deliverReports();
     while (timers_.fireNext(now_)) scenes_->processPending();
-    if (now_ >= nextFrameAt_) deliverFrame();
+    if (pacer_.isDue(now_)) deliverFrame();
 }
 
 void Engine::advanceBy(int64_t ms) {
     const int64_t target = now_ + std::max<int64_t>(0, ms);
     for (;;) {
-        int64_t next = nextFrameAt_;
+        int64_t next = pacer_.dueMs();
         const int64_t due = timers_.nextDue();
         if (due >= 0 && due < next) next = std::max(due, now_);
         if (next > target) break;
@@ -266,7 +270,7 @@ void Engine::advanceBy(int64_t ms) {
 
 int64_t Engine::nextWakeMs() const {
     const int64_t due = timers_.nextDue();
-    return due >= 0 ? std::min(due, nextFrameAt_) : nextFrameAt_;
+    return due >= 0 ? std::min(due, pacer_.dueMs()) : pacer_.dueMs();
 }
 
 int Engine::run() { return backend_->run(); }

@@ -14,6 +14,7 @@
 #include "engine/anim/Transitions.h"
 #include "engine/core/Console.h"
 #include "engine/core/EventBus.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Timers.h"
 #include "engine/device/Device.h"
@@ -158,6 +159,8 @@ public:
     int64_t frameCount() const { return frames_; }
     // Clock value of the next frame or timer, whichever is first (the window loop sleeps until then).
     int64_t nextWakeMs() const;
+    // Clock value at which the next frame is due (during a frame: that frame's own deadline).
+    int64_t frameDueMs() const { return pacer_.dueMs(); }
 
 private:
     void deliverFrame();
@@ -167,7 +170,7 @@ private:
     std::unique_ptr<Backend> backend_;
     int64_t now_ = 0;
     int64_t frames_ = 0;
-    int64_t nextFrameAt_ = 0;
+    FramePacer pacer_{kFramesPerSecond};
     bool quit_ = false;
     Console console_; // made first: the folders report through it
     Timers timers_;

@@ -299,9 +299,10 @@ std::string frameStats(ScriptRun& run, const Args& a) {
     auto e = need(a, 0, "no arguments");
     if (!e.empty()) return e;
     const FrameSummary s = run.engine.frameStats().takeSummary();
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "frame-stats frames %zu work max %.2f p99 %.2f gap max %.2f p99 %.2f",
-                  s.frames, s.workMaxMs, s.workP99Ms, s.gapMaxMs, s.gapP99Ms);
+    char buf[240];
+    std::snprintf(buf, sizeof buf,
+                  "frame-stats frames %zu work max %.2f p99 %.2f gap max %.2f p99 %.2f draw max %.2f p99 %.2f",
+                  s.frames, s.workMaxMs, s.workP99Ms, s.gapMaxMs, s.gapP99Ms, s.drawMaxMs, s.drawP99Ms);
     run.out << buf << std::endl;
     return e;
 }

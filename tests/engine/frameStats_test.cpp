@@ -60,12 +60,13 @@ TEST_F(FrameStatsTest, FileHasAFrameALineAndTheDriverSaysWhatCameSinceItLastAske
     EXPECT_EQ(first.rfind("frame-stats frames 16 work max ", 0), 0u) << first; // frames 0, 66, ... 1000
     EXPECT_EQ(second.rfind("frame-stats frames 7 work max ", 0), 0u) << second; // 1066 ... 1466
     EXPECT_NE(first.find(" gap max "), std::string::npos);
+    EXPECT_NE(first.find(" draw max "), std::string::npos);
     EXPECT_NE(first.find(" p99 "), std::string::npos);
     eng.reset(); // closes the file
     std::ifstream in(root / "frames.tsv");
     std::string line;
     std::getline(in, line);
-    EXPECT_EQ(line, "frame\tclockMs\tsinceStartMs\tworkMs\tgapMs\tdrawn\tcomplete\tscene");
+    EXPECT_EQ(line, "frame\tclockMs\tsinceStartMs\tworkMs\tdrawMs\tgapMs\tdrawn\tcomplete\tscene");
     int frames = 0;
     while (std::getline(in, line)) {
         ++frames;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
+#include "engine/backend/common/Coverage.h"
 #include "engine/backend/common/Texture.h"
 #include "engine/backend/common/TtfFonts.h"
 
@@ -20,6 +22,14 @@ struct StageRenderer::Clip {
 namespace {
 
 constexpr int kCornerSteps = 8;
+
+// No rotation, no mirroring: a box stays a box on the stage.
+bool isBox(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+// Turned by a quarter turn or mirrored at most: the renderer draws such a quad as one copy, whole.
+bool keepsAxes(const Affine& m) {
+    constexpr double kEpsilon = 1e-9;
+    return (std::abs(m.b) < kEpsilon && std::abs(m.c) < kEpsilon) || (std::abs(m.a) < kEpsilon && std::abs(m.d) < kEpsilon);
+}
 
 SDL_Vertex vertex(const Affine& m, double x, double y, double u, double v, Color c, double alpha) {
     Point p = m.apply(x, y);
@@ -66,6 +76,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, TtfFonts& fonts, bool waitF
 
 StageRenderer::~StageRenderer() {
     for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);
+    for (auto& [k, p] : partial_) SDL_DestroyTexture(p.texture);
     for (auto& [k, l] : lines_)
         if (l.texture) SDL_DestroyTexture(l.texture);
 }
@@ -113,7 +124,52 @@ bool StageRenderer::upload(const TexturePtr& texture) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[texture->serial()] = {texture, t, texture->opaque()};
+    // A picture with transparent pixels gets its map of them (JPEGs have none).
+    textures_[texture->serial()] = {texture, t, texture->opaque(), texture->opaque() ? Coverage() : Coverage(*pixels)};
+    return true;
+}
+
+bool StageRenderer::failedUpload(const Texture& texture) const { return failed_.count(texture.serial()) != 0; }
+
+bool StageRenderer::uploadSome(const TexturePtr& texture, double budgetMs) {
+    failed_.erase(texture->serial());
+    if (holds(*texture)) return true;
+    SDL_Surface* pixels = texture->hasPixels() ? texture->pixels() : nullptr;
+    if (!pixels) {
+        failed_[texture->serial()] = true;
+        return false;
+    }
+    constexpr int kBandRows = Coverage::kCell * 8;
+    if (pixels->h <= kBandRows * 2) {
+        if (!upload(texture)) failed_[texture->serial()] = true;
+        return !failedUpload(*texture);
+    }
+    auto it = partial_.find(texture->serial());
+    if (it == partial_.end()) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+        if (!t) {
+            failed_[texture->serial()] = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        partial_.emplace(texture->serial(), Partial{t, 0, Coverage()});
+        return false; // making room for it is this frame's share
+    }
+    Partial& part = it->second;
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        const int rows = std::min(kBandRows, pixels->h - part.rowsDone);
+        const SDL_Rect band{0, part.rowsDone, pixels->w, rows};
+        SDL_UpdateTexture(part.texture, &band, static_cast<uint8_t*>(pixels->pixels) + size_t(part.rowsDone) * size_t(pixels->pitch),
+                          pixels->pitch);
+        if (!texture->opaque())
+            part.coverage.addRows(*pixels, part.rowsDone / Coverage::kCell, (part.rowsDone + rows + Coverage::kCell - 1) / Coverage::kCell);
+        part.rowsDone += rows;
+    } while (part.rowsDone < pixels->h &&
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() < budgetMs);
+    if (part.rowsDone < pixels->h) return false;
+    textures_[texture->serial()] = {texture, part.texture, texture->opaque(), std::move(part.coverage)};
+    partial_.erase(it);
     return true;
 }
 
@@ -121,7 +177,11 @@ SDL_Texture* StageRenderer::textureFor(const TexturePtr& texture) {
     if (!texture) return nullptr;
     auto it = textures_.find(texture->serial());
     if (it != textures_.end()) return it->second.texture;
-    if (upload(texture)) return textures_[texture->serial()].texture;
+    if (partial_.count(texture->serial())) { // on its way a band at a time: not drawn yet
+        waiting_.push_back(texture);
+        return nullptr;
+    }
+    if (uploadWhileDrawing_ && upload(texture)) return textures_[texture->serial()].texture;
     if (!texture->failed()) waiting_.push_back(texture);
     return nullptr;
 }
@@ -219,19 +279,45 @@ void StageRenderer::drawImage(const DisplayObject& o, const TexturePtr& texture,
     const double sx = o.width / lw, sy = o.height / lh;
     const double ox = fr.trimmed ? fr.sourceX : 0, oy = fr.trimmed ? fr.sourceY : 0;
     const double tw = texture->width(), th = texture->height();
-    const bool opaque = textures_[texture->serial()].opaque;
-    if (copyBox(tex, m, ox * sx, oy * sy, (ox + fr.width) * sx, (oy + fr.height) * sy, fr.x, fr.y, fr.width,
-                fr.height, o.tint, alpha, opaque))
-        return;
-    quad(tex, m, ox * sx, oy * sy, (ox + fr.width) * sx, (oy + fr.height) * sy, fr.x / tw, fr.y / th,
-         (fr.x + fr.width) / tw, (fr.y + fr.height) / th, o.tint, alpha);
+    const Cached& cached = textures_[texture->serial()];
+    const bool box = isBox(m);
+    // A copy at the picture's own size is cut at whole pixels, so its pieces land where the whole would; a
+    // scaled copy stays whole (its pieces would round apart). A turned picture goes cell by cell: each
+    // triangle costs the software renderer its bounding box, and cells on one grid share their corners, so
+    // no seam opens between them (longer runs would meet in T-junctions).
+    const bool unscaled = box && std::abs(m.a * sx - 1) < 1e-9 && std::abs(m.d * sy - 1) < 1e-9;
+    const bool whole = box ? !unscaled : keepsAxes(m);
+    const std::vector<Coverage::Piece> pieces =
+        whole ? std::vector<Coverage::Piece>{{fr.x, fr.y, fr.x + fr.width, fr.y + fr.height, false}}
+              : cached.coverage.pieces(fr.x, fr.y, fr.width, fr.height, box ? 1 << 20 : 1);
+    // Turned pieces go to the renderer in one batch of triangles.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const auto& p : pieces) {
+        const double x0 = (ox + p.x0 - fr.x) * sx, y0 = (oy + p.y0 - fr.y) * sy;
+        const double x1 = (ox + p.x1 - fr.x) * sx, y1 = (oy + p.y1 - fr.y) * sy;
+        if (box) {
+            copyBox(tex, m, x0, y0, x1, y1, p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0, o.tint, alpha,
+                    cached.opaque || p.solid);
+            continue;
+        }
+        const double u0 = p.x0 / tw, v0 = p.y0 / th, u1 = p.x1 / tw, v1 = p.y1 / th;
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), {vertex(m, x0, y0, u0, v0, o.tint, alpha), vertex(m, x1, y0, u1, v0, o.tint, alpha),
+                                         vertex(m, x1, y1, u1, v1, o.tint, alpha), vertex(m, x0, y1, u0, v1, o.tint, alpha)});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    if (vertices.empty()) return;
+    blendedGeometry(renderer_, tex);
+    SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 // A box that stays a box on the stage (no rotation, no mirroring) is one copy or fill: far cheaper than two
 // triangles on a software renderer. False when the transform needs triangles.
 bool StageRenderer::copyBox(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1, int srcX,
                             int srcY, int srcW, int srcH, Color c, double alpha, bool opaque) {
-    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    if (!isBox(m)) return false;
     const Point p0 = m.apply(x0, y0), p1 = m.apply(x1, y1);
     const SDL_FRect dst{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(p1.x - p0.x),
                         static_cast<float>(p1.y - p0.y)};

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/common/Coverage.h"
 #include "engine/display/Affine.h"
 #include "engine/display/Graphics.h"
 
@@ -37,6 +38,13 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // Makes the renderer's own copy of a decoded picture; false when it has no pixels.
     bool upload(const TexturePtr& texture);
+    // The same a band of rows at a time, so that a large picture goes over several frames: puts rows on the
+    // renderer until `budgetMs` is spent (one band at least) and says whether the picture is all there now
+    // (false too when it has no pixels: see failedUpload). Until then it is not drawn.
+    bool uploadSome(const TexturePtr& texture, double budgetMs);
+    bool failedUpload(const Texture& texture) const;
+    // Off: a decoded picture not uploaded yet is left out of the drawing (its upload keeps to its budget).
+    void setUploadWhileDrawing(bool on) { uploadWhileDrawing_ = on; }
     bool holds(const Texture& texture) const;
     // After draw(): whether every visible picture had its pixels, and the pictures that had not.
     bool complete() const { return waiting_.empty(); }
@@ -71,14 +79,23 @@ private:
     SDL_Renderer* renderer_;
     TtfFonts& fonts_;
     bool waitForPixels_;
+    bool uploadWhileDrawing_ = true;
     std::vector<TexturePtr> waiting_;
     uint64_t frame_ = 0;
     struct Cached {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture;
         bool opaque;
+        Coverage coverage;
     };
     std::map<uint64_t, Cached> textures_;
+    struct Partial {
+        SDL_Texture* texture;
+        int rowsDone;
+        Coverage coverage;
+    };
+    std::map<uint64_t, Partial> partial_; // pictures a band at a time on their way
+    std::map<uint64_t, bool> failed_;     // uploads that could not be made
     std::map<std::tuple<std::string, int, bool>, TextLine> lines_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -228,19 +230,33 @@ void WindowBackend::beginFrame() {
     // Pictures somebody waits for go first and always go; the rest as the frame's budget allows.
     std::stable_partition(toUpload_.begin(), toUpload_.end(),
                           [this](const std::shared_ptr<Texture>& t) { return graphics_->isWaitedFor(*t); });
+    // In the loop on the real clock the pictures waited for keep to the budget too: a screen's pictures
+    // then come over a few frames, and its first picture waits for them (see present).
     const auto start = std::chrono::steady_clock::now();
     size_t done = 0;
     for (; done < toUpload_.size(); ++done) {
         const auto& t = toUpload_[done];
         const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (done > 0 && spent > kUploadBudgetMs && !graphics_->isWaitedFor(*t)) break;
-        if (stage_ && !t->failed() && !stage_->upload(t))
-            engine_->console().print("image cannot be shown: " + t->path() + " (" + SDL_GetError() + ")");
+        if (done > 0 && spent > kUploadBudgetMs && (looping_ || !graphics_->isWaitedFor(*t))) break;
+        if (looping_ && done > 0 && spent > kUploadBudgetMs / 2 && stage_ && !stage_->holds(*t)) break; // a frame of its own
+        // There a large picture also goes a band of rows at a time, over as many frames as it takes.
+        if (stage_ && !t->failed() && looping_ && !stage_->uploadSome(t, kUploadBudgetMs - spent) &&
+            !stage_->failedUpload(*t))
+            break;
+        const bool shown = !stage_ || t->failed() || (looping_ ? !stage_->failedUpload(*t) : stage_->upload(t));
+        if (!shown) engine_->console().print("image cannot be shown: " + t->path() + " (" + SDL_GetError() + ")");
         t->dropPixels(); // the renderer holds its own copy now
         graphics_->settle(t);
         dirty_ = true;
     }
     toUpload_.erase(toUpload_.begin(), toUpload_.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+bool WindowBackend::deferDraw() {
+    if (!looping_ || deferredInRow_ >= kMaxDeferredDraws) return false;
+    const bool waitedQueued = std::any_of(toUpload_.begin(), toUpload_.end(),
+                                          [this](const std::shared_ptr<Texture>& t) { return graphics_->isWaitedFor(*t); });
+    return waitedQueued || engine_->frameStats().workSinceFrameMs() > kDrawAfterWorkMs;
 }
 
 void WindowBackend::present(Group& root) {
@@ -249,8 +265,17 @@ void WindowBackend::present(Group& root) {
     const uint64_t signature = drawSignature(root);
     if (!dirty_ && signature == lastSignature_) {
         stage_->purge(); // a finished chapter's pictures still leave the renderer
+        holdForPresent(); // the same moment with nothing new: the frames keep their step
         return;
     }
+    // A frame that already spent its budget (a screen built, pictures put on the renderer) leaves the
+    // drawing to the next: the screen shows the last picture one frame longer instead of a frame running late.
+    if (deferDraw()) {
+        ++deferredInRow_;
+        holdForPresent();
+        return;
+    }
+    deferredInRow_ = 0;
     SDL_Texture* target = stageTarget();
     if (target) SDL_SetRenderTarget(renderer_, target);
     stage_->draw(root);
@@ -260,6 +285,7 @@ void WindowBackend::present(Group& root) {
         SDL_RenderClear(renderer_); // the bars beside the stage
         SDL_RenderCopy(renderer_, target, nullptr, nullptr);
     }
+    holdForPresent();
     SDL_RenderPresent(renderer_);
     drew_ = true;
     dirty_ = false;
@@ -297,17 +323,46 @@ bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {
     return false;
 }
 
-int WindowBackend::run() {
-    const Uint64 start = SDL_GetTicks64();
-    while (!engine_->quitRequested()) {
-        engine_->step(static_cast<int64_t>(SDL_GetTicks64() - start));
-        if (engine_->quitRequested()) break;
+int WindowBackend::run() { return runFor(-1); }
+
+int64_t WindowBackend::loopClock() const {
+    return loopBase_ + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loopStart_).count();
+}
+
+int WindowBackend::runFor(int64_t ms) {
+    // The clock runs on from the last loop when nothing moved it since: the time between counts as it
+    // would in one long loop.
+    if (!anchored_ || engine_->nowMs() != loopEndedAt_) {
+        loopBase_ = engine_->nowMs();
+        loopStart_ = std::chrono::steady_clock::now();
+        anchored_ = true;
+    }
+    const int64_t end = ms < 0 ? INT64_MAX : std::max(engine_->nowMs(), loopClock()) + ms;
+    looping_ = true;
+    if (stage_) stage_->setUploadWhileDrawing(false);
+    for (;;) {
+        const int64_t now = loopClock();
+        engine_->step(now);
+        if (engine_->quitRequested() || now >= end) break;
         // Sleep until the next frame or timer, waking early for input.
-        const int64_t now = static_cast<int64_t>(SDL_GetTicks64() - start);
-        const int64_t wait = engine_->nextWakeMs() - now;
+        const int64_t wait = std::min(engine_->nextWakeMs(), end) - loopClock();
         if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(wait, 1000)));
     }
+    looping_ = false;
+    loopEndedAt_ = engine_->nowMs();
+    if (stage_) stage_->setUploadWhileDrawing(true);
     return 0;
+}
+
+// The picture goes on screen a fixed time after its frame's deadline, not when its work happens to end:
+// frames that cost 2 ms and 15 ms still reach the screen 66.7 ms apart. The wait is not work.
+void WindowBackend::holdForPresent() {
+    if (!looping_) return;
+    const auto at = loopStart_ + std::chrono::milliseconds(engine_->frameDueMs() + kPresentAfterMs - loopBase_);
+    if (std::chrono::steady_clock::now() >= at) return;
+    engine_->frameStats().endWork();
+    std::this_thread::sleep_until(at);
+    engine_->frameStats().beginWork();
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // few at a time at the start of each frame; a frame in which nothing changed is neither drawn nor presented.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,12 @@ public:
     // Time each frame may spend putting decoded pictures on the renderer (one always goes, and every
     // picture somebody waits for).
     static constexpr double kUploadBudgetMs = 8;
+    // Frames are shown this long after their deadline: the main thread's budget for a frame's work.
+    static constexpr int64_t kPresentAfterMs = 16;
+    // Work in a frame before its drawing after which the drawing waits for the next frame, and how many
+    // frames in a row it may wait.
+    static constexpr double kDrawAfterWorkMs = 5;
+    static constexpr int kMaxDeferredDraws = 4;
 
     WindowBackend();
     ~WindowBackend() override;
@@ -49,6 +56,8 @@ public:
     bool lastFrameComplete() const override { return complete_; }
     bool screenshot(Group& root, const std::string& pngPath) override;
     int run() override;
+    // The window's loop for `ms` of the real clock (until quit when negative), continuing the engine's clock.
+    int runFor(int64_t ms);
     void setWindowMode(const WindowMode& mode) override;
     WindowMode windowMode() const override;
 
@@ -65,6 +74,9 @@ private:
     void applyMode(const WindowMode& mode);
     void reportWindow(); // tells the engine when the window's mode changed since it last heard
     SDL_Texture* stageTarget();
+    void holdForPresent();
+    bool deferDraw();
+    int64_t loopClock() const; // the engine's clock while the loop runs
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -91,6 +103,12 @@ private:
     // 1280 x 720 into this texture and scaled in one copy (null while the window is the stage's size).
     SDL_Texture* stageTarget_ = nullptr;
     bool noStageTarget_ = false; // the renderer cannot make one: draw straight to the window
+    bool looping_ = false;        // inside runFor(): frames keep their moment on screen
+    int deferredInRow_ = 0;       // frames in a row that left their drawing to the next
+    int64_t loopBase_ = 0;        // the engine's clock when the loop started
+    std::chrono::steady_clock::time_point loopStart_;
+    bool anchored_ = false;
+    int64_t loopEndedAt_ = 0;     // the engine's clock when the last loop ended
 };
 
 } // namespace engine
