@@ -4,6 +4,7 @@
 #include "game/investigate/findWords.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
+#include "game/state/storyFlags.h"
 #include "game/toolkit/SheetDescriptor.h"
 
 namespace tamsel {
@@ -340,7 +341,7 @@ void InvestigateManager::playViewVoice(ViewEntry& view) {
     view.voice.clear(); // a view speaks only the first time it shows in an investigation
     if (clip == kTrainingClip) {
         int found = 0;
-        for (const char* f : {"TrainInvest1", "TrainInvest2", "TrainInvest3"})
+        for (const char* f : {flags::kTrainInvest1, flags::kTrainInvest2, flags::kTrainInvest3})
             if (ctx_.fileSave->checkVariable(std::string(f))) ++found;
         clip = found == 0 ? kTrainingClip : found == 1 ? "ConversationAudio/PT5.ogg" : "ConversationAudio/PT6.ogg";
     }

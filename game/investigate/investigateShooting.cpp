@@ -9,6 +9,7 @@
 #include "game/investigate/investigateManager.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
+#include "game/state/storyFlags.h"
 #include "game/toolkit/SheetDescriptor.h"
 
 namespace tamsel {
@@ -163,10 +164,10 @@ void InvestigateManager::setUpShooting() {
         targetA_ = shootingTarget(760, 361);
         targetB_ = shootingTarget(610, 357);
         viewsToCome_ = {1, 11};
-        for (const char* f : {"TrainHitAll", "TrainMissed", "TrainNoHeads", "TrainHeads", "TrainWildShot",
-                              "TrainCleanShot", "TrainPerfectHits", "TrainSparse",
+        for (const char* f : {flags::kTrainHitAll, flags::kTrainMissed, flags::kTrainNoHeads, flags::kTrainHeads, flags::kTrainWildShot,
+                              flags::kTrainCleanShot, flags::kTrainPerfectHits, flags::kTrainSparse,
                               // The scoring of an earlier run of the range (after a trap) must not fail this one.
-                              "HeadShotFail", "AllTargetFail"})
+                              flags::kHeadShotFail, flags::kAllTargetFail})
             if (ctx_.fileSave->checkVariable(std::string(f))) ctx_.fileSave->removeData(f);
     } else if (key_ == "shootingHotel") {
         for (const char* w : {"WireShot1", "WireShot2", "WireShot3"}) wires_.push_back(shootingFrame(w, 638, 361));
@@ -471,7 +472,7 @@ void InvestigateManager::onTimeLimit() {
     }
     if (key_ == "shootingWally" || key_ == "shootingGoon") {
         sequenceOver_ = true;
-        ctx_.fileSave->saveData(std::string(key_ == "shootingWally" ? "HollyLives" : "NoGoonShot"));
+        ctx_.fileSave->saveData(std::string(key_ == "shootingWally" ? flags::kHollyLives : flags::kNoGoonShot));
         gun_->alpha = 0;
         reticle_->alpha = 0;
         if (key_ == "shootingWally") {
@@ -509,9 +510,9 @@ void InvestigateManager::windDown() {
         if (t.bodyHits == 0) ++neverHit_;
     if (key_ == "shootingTraining" && kind_ == 2) {
         auto& save = *ctx_.fileSave;
-        if (neverHit_ != 0) save.saveData(std::string("AllTargetFail"));
-        if (totalHead_ > 2) save.saveData(std::string("HeadShotFail"));
-        save.saveData(std::string(totalBody_ > 6 ? "TrainPerfectHits" : "TrainSparse"));
+        if (neverHit_ != 0) save.saveData(std::string(flags::kAllTargetFail));
+        if (totalHead_ > 2) save.saveData(std::string(flags::kHeadShotFail));
+        save.saveData(std::string(totalBody_ > 6 ? flags::kTrainPerfectHits : flags::kTrainSparse));
     }
 }
 

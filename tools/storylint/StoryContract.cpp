@@ -20,11 +20,11 @@ const std::vector<std::string>& chapterOnlyFlags() {
 
 const std::vector<ElsewhereFlag>& achievementFlagsSetElsewhere() {
     static const std::vector<ElsewhereFlag> flags = {
-        {"TrainInvest4", "the training investigation"}, {"TrainInvest5", "the training investigation"},
-        {"TrainInvest6", "the training investigation"}, {"TrainPerfectHits", "the training range"},
-        {"TrainPassed", "the router after the training"}, {"MWInvest1", "the warehouse investigation"},
-        {"MWInvest2", "the warehouse investigation"},   {"MWInvest3", "the warehouse investigation"},
-        {"HollyLives", "the warehouse standoff"},
+        {tamsel::flags::kTrainInvest4, "the training investigation"}, {tamsel::flags::kTrainInvest5, "the training investigation"},
+        {tamsel::flags::kTrainInvest6, "the training investigation"}, {tamsel::flags::kTrainPerfectHits, "the training range"},
+        {"TrainPassed", "the router after the training"}, {tamsel::flags::kMWInvest1, "the warehouse investigation"},
+        {tamsel::flags::kMWInvest2, "the warehouse investigation"},   {tamsel::flags::kMWInvest3, "the warehouse investigation"},
+        {tamsel::flags::kHollyLives, "the warehouse standoff"},
     };
     return flags;
 }
