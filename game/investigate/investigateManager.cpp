@@ -475,12 +475,13 @@ void InvestigateManager::showExitSignFor(int view) {
 
 void InvestigateManager::changeView(int next) {
     setup_.curtain->isVisible = true;
-    tween(setup_.curtain, {.alpha = 1, .time = kViewFadeMs, .onComplete = [this, next](const engine::DisplayObjectPtr&) {
-                         loadNewImage(next);
-                         visit_.currentView = next;
-                         tween(setup_.curtain, {.alpha = 0, .time = kViewFadeMs, .delay = kViewFadeBackDelayMs,
-                                          .onComplete = [this](const engine::DisplayObjectPtr&) { screen_->input.release(); }});
-                     }});
+    auto lifted = [this](const engine::DisplayObjectPtr&) { screen_->input.release(); };
+    auto covered = [this, next, lifted](const engine::DisplayObjectPtr&) {
+        loadNewImage(next);
+        visit_.currentView = next;
+        tween(setup_.curtain, {.alpha = 0, .time = kViewFadeMs, .delay = kViewFadeBackDelayMs, .onComplete = lifted});
+    };
+    tween(setup_.curtain, {.alpha = 1, .time = kViewFadeMs, .onComplete = covered});
 }
 
 engine::TextPtr InvestigateManager::makeFoundLabel() {

@@ -42,10 +42,21 @@ const char* const kSoundFiles[] = {
 
 using Target = InvestigateManager::Target;
 
-struct Sequence {
+// A range target that pops up as its lane starts: which of the two, where, and when.
+struct PopUpAt {
+    int target; // 1 or 2
+    double x, y;
+    int delayMs;
+};
+
+// One lane: where the gun comes to, the time limit, the targets, how fast the reticle first comes in, and
+// the range targets that pop up.
+struct Lane {
     double gunX;
     int limitMs;
     std::vector<Target> targets;
+    int firstMoveMs = 500;
+    std::vector<PopUpAt> popUps{};
 };
 
 Target body(double l, double t, double r, double b, double hx = 1, double hy = 1, double r2 = 1) {
@@ -53,10 +64,12 @@ Target body(double l, double t, double r, double b, double hx = 1, double hy = 1
 }
 
 // The lanes: the range's first and second, the hotel, Wally's standoff and the goon's barrels.
-Sequence laneSequence(int lane) {
+Lane laneOf(int lane) {
     switch (lane) {
-    case 1: return {640, 11000, {body(603, 315, 715, 393, 656, 290, 1156)}};
-    case 2: return {500, 24000, {body(412, 349, 524, 427, 465, 320, 1156), body(772, 349, 884, 427, 825, 320, 1156)}};
+    case 1: return {640, 11000, {body(603, 315, 715, 393, 656, 290, 1156)}, 500, {{1, 636, 361, 1000}}};
+    case 2:
+        return {500, 24000, {body(412, 349, 524, 427, 465, 320, 1156), body(772, 349, 884, 427, 825, 320, 1156)},
+                1000, {{1, 446, 395, 1000}, {2, 806, 395, 2000}}};
     case 3: return {340, 24000, {body(289, 262, 318, 322), body(603, 235, 637, 301), body(980, 245, 1014, 315)}};
     case 5: return {340, 6000, {body(188, 456, 208, 500), body(157, 166, 164, 173)}};
     default: return {340, 6000, {body(557, 146, 564, 153)}};
@@ -130,15 +143,17 @@ void InvestigateManager::setUpShooting() {
     });
     visit_.flash = shootingFrame("MuzzleFlare", 480, seq.flashY, 2);
     if (seq.sparkAndHoles) {
-        visit_.spark = ctx_.engine.graphics().newSprite(
-            visit_.shootSheet, {{.name = "SparkGunShoot", .frames = {4, 5, 6, 7, 8, 9, 10}, .timeMs = 500, .loopCount = 1}}, 0, 0);
+        const engine::SpriteSequence spark = {
+            .name = "SparkGunShoot", .frames = {4, 5, 6, 7, 8, 9, 10}, .timeMs = 500, .loopCount = 1};
+        visit_.spark = ctx_.engine.graphics().newSprite(visit_.shootSheet, {spark}, 0, 0);
         visit_.spark->name = "SparkGunShoot";
         visit_.spark->alpha = 0;
         for (int i = 0; i < kHoles; ++i) visit_.holes.push_back(shootingFrame("BulletHole", 0, 0));
     }
     if (seq.popUpTargets) makePopUpTargets();
     if (seq.wires)
-        for (const char* w : {"WireShot1", "WireShot2", "WireShot3"}) visit_.wires.push_back(shootingFrame(w, 638, 361));
+        for (const char* w : {"WireShot1", "WireShot2", "WireShot3"})
+            visit_.wires.push_back(shootingFrame(w, 638, 361));
 }
 
 void InvestigateManager::loadShootingSounds() {
@@ -200,27 +215,24 @@ void InvestigateManager::startSequenceFor(int view, bool first) {
 void InvestigateManager::startShootingSequence(int lane) {
     if (!visit_.gun || !visit_.reticle) return;
     visit_.lane = lane;
-    Sequence seq = laneSequence(lane);
-    visit_.targets = seq.targets;
+    const Lane l = laneOf(lane);
+    visit_.targets = l.targets;
     visit_.sequenceOver = false;
     // A sequence of two lanes clears the marks of the first.
     if (visit_.sequence->secondLaneView) prepareTrainingItems();
     visit_.shooting = true;
     visit_.gun->alpha = 1;
     visit_.gun->x = 200;
-    tween(visit_.gun, {.x = seq.gunX, .time = 500, .delay = 500});
+    tween(visit_.gun, {.x = l.gunX, .time = 500, .delay = 500});
     if (visit_.timeLimit) ctx_.engine.timers().cancel(visit_.timeLimit);
-    visit_.timeLimit = after(seq.limitMs, [this] { onTimeLimit(); });
-    after(1000, [this, lane] { moveReticle(900, 350, lane == 2 ? 1000 : 500, kInOutBack); });
-    if (lane == 1) {
-        visit_.targetA->x = 636, visit_.targetA->y = 361;
-        after(1000, [this] { popUp(visit_.targetA); });
-    } else if (lane == 2) {
-        visit_.targetA->x = 446, visit_.targetA->y = 395;
-        visit_.targetB->x = 806, visit_.targetB->y = 395;
-        after(1000, [this] { popUp(visit_.targetA); });
-        after(2000, [this] { popUp(visit_.targetB); });
+    visit_.timeLimit = after(l.limitMs, [this] { onTimeLimit(); });
+    after(1000, [this, ms = l.firstMoveMs] { moveReticle(900, 350, ms, kInOutBack); });
+    for (const PopUpAt& p : l.popUps) {
+        const engine::SpritePtr& target = p.target == 1 ? visit_.targetA : visit_.targetB;
+        target->x = p.x, target->y = p.y;
     }
+    for (const PopUpAt& p : l.popUps)
+        after(p.delayMs, [this, n = p.target] { popUp(n == 1 ? visit_.targetA : visit_.targetB); });
 }
 
 // --- targets of the training ---
