@@ -22,9 +22,9 @@ CrimeSceneLimits crimeSceneLimits(const Investigation& investigation) {
 }
 
 const std::vector<std::string>& flagsOnlyFindsSet() {
-    static const std::vector<std::string> flags = {flags::kTrainInvest1, flags::kTrainInvest2, flags::kTrainInvest3,
+    static const std::vector<std::string> finds = {flags::kTrainInvest1, flags::kTrainInvest2, flags::kTrainInvest3,
                                                    flags::kMWInvest1,    flags::kMWInvest2,    flags::kMWInvest3};
-    return flags;
+    return finds;
 }
 
 std::vector<CrimeSceneFinding> checkCrimeSceneFiles(

@@ -11,11 +11,16 @@ struct FindWord {
     const char* text;
 };
 const FindWord kFinds[] = {
-    {flags::kTrainInvest1, "Found: sunglasses"},        {flags::kTrainInvest2, "Found: a used needle"},
-    {flags::kTrainInvest3, "Found: a nightclub lighter"}, {flags::kTrainInvest4, "Found: an ashtray"},
-    {flags::kTrainInvest5, "Found: a ticket"},          {flags::kTrainInvest6, "Found: a receipt"},
-    {flags::kMWInvest1, "Found: a ladder under the window"}, {flags::kMWInvest2, "Found: pour marks on the wall"},
-    {flags::kMWInvest3, "Found: a forced window"},      {"HollyHouseWindow", "Found: broken glass"},
+    {flags::kTrainInvest1, "Found: sunglasses"},
+    {flags::kTrainInvest2, "Found: a used needle"},
+    {flags::kTrainInvest3, "Found: a nightclub lighter"},
+    {flags::kTrainInvest4, "Found: an ashtray"},
+    {flags::kTrainInvest5, "Found: a ticket"},
+    {flags::kTrainInvest6, "Found: a receipt"},
+    {flags::kMWInvest1, "Found: a ladder under the window"},
+    {flags::kMWInvest2, "Found: pour marks on the wall"},
+    {flags::kMWInvest3, "Found: a forced window"},
+    {"HollyHouseWindow", "Found: broken glass"},
     {"HollyHouseBlood", "Found: blood on the rug"}, {"HollyHouseBackDoor", "Back door opened for Kyler"},
     {"PierShippingLogs", "Found: shipping logs"}, {"PierPaymentWally", "Found: a payment to Wally"},
     {"PierBuyerList", "Found: a list of buyers"}, {"HotelKeycard", "Taken: the keycard"},

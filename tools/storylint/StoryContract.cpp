@@ -19,12 +19,17 @@ const std::vector<std::string>& chapterOnlyFlags() {
 }
 
 const std::vector<ElsewhereFlag>& achievementFlagsSetElsewhere() {
+    namespace f = tamsel::flags;
     static const std::vector<ElsewhereFlag> flags = {
-        {tamsel::flags::kTrainInvest4, "the training investigation"}, {tamsel::flags::kTrainInvest5, "the training investigation"},
-        {tamsel::flags::kTrainInvest6, "the training investigation"}, {tamsel::flags::kTrainPerfectHits, "the training range"},
-        {"TrainPassed", "the router after the training"}, {tamsel::flags::kMWInvest1, "the warehouse investigation"},
-        {tamsel::flags::kMWInvest2, "the warehouse investigation"},   {tamsel::flags::kMWInvest3, "the warehouse investigation"},
-        {tamsel::flags::kHollyLives, "the warehouse standoff"},
+        {f::kTrainInvest4, "the training investigation"},
+        {f::kTrainInvest5, "the training investigation"},
+        {f::kTrainInvest6, "the training investigation"},
+        {f::kTrainPerfectHits, "the training range"},
+        {"TrainPassed", "the router after the training"},
+        {f::kMWInvest1, "the warehouse investigation"},
+        {f::kMWInvest2, "the warehouse investigation"},
+        {f::kMWInvest3, "the warehouse investigation"},
+        {f::kHollyLives, "the warehouse standoff"},
     };
     return flags;
 }
