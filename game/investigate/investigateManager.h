@@ -212,7 +212,7 @@ private:
     void setUpShooting();
     void loadShootingSounds();
     void makePopUpTargets();
-    void prepareTrainingItems();
+    void resetShotMarks();
     engine::ImagePtr shootingFrame(const char* name, double x, double y, double scale = 1);
     engine::SpritePtr shootingTarget(double x, double y);
     void popUp(const engine::SpritePtr& target);

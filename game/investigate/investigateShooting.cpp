@@ -179,7 +179,7 @@ bool InvestigateManager::checkTarget(int view) {
     return visit_.viewsToCome.erase(view) > 0;
 }
 
-void InvestigateManager::prepareTrainingItems() {
+void InvestigateManager::resetShotMarks() {
     // A wind-down's fade still under way must not take the new sequence's holes with it.
     for (auto& t : visit_.holeFades) ctx_.easeLibrary->cancel(t);
     visit_.holeFades.clear();
@@ -218,8 +218,8 @@ void InvestigateManager::startShootingSequence(int lane) {
     const Lane l = laneOf(lane);
     visit_.targets = l.targets;
     visit_.sequenceOver = false;
-    // A sequence of two lanes clears the marks of the first.
-    if (visit_.sequence->secondLaneView) prepareTrainingItems();
+    // A sequence of two lanes takes the spark and the holes back from the first.
+    if (visit_.sequence->secondLaneView) resetShotMarks();
     visit_.shooting = true;
     visit_.gun->alpha = 1;
     visit_.gun->x = 200;
