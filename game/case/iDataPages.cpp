@@ -30,8 +30,8 @@ std::vector<EvidenceRecord> IData::getMooreWarehouseEvidenceData() const {
     auto flag = [&](const char* f) { return save.checkVariable(std::string(f)); };
     std::vector<EvidenceRecord> pages;
     pages.push_back(plainPage("MooreWarehouse"));
-    if (flag("MWInvest2")) pages.push_back(plainPage("FireStart"));
-    if (flag("MWInvest1") && flag("MWInvest3")) pages.push_back(plainPage("LadderWindow"));
+    if (flag(flags::kMWInvest2)) pages.push_back(plainPage("FireStart"));
+    if (flag(flags::kMWInvest1) && flag(flags::kMWInvest3)) pages.push_back(plainPage("LadderWindow"));
     pages.push_back(plainPage("Williams"));
     if (!flag("MooreQuestionInsurance")) return pages;
 

@@ -84,8 +84,8 @@ const std::vector<StoryRule> kRules = {
          r.music(P1);
      }},
     {"2", {names::kInvestigateScene}, "shootingTraining", [](RuleSteps& r) {
-         const bool failed = !r.flag("TrainPerfectHits") || r.flag("HeadShotFail");
-         if (r.flag("TrainInvest1") && r.flag("TrainInvest2") && r.flag("TrainInvest3")) {
+         const bool failed = !r.flag(flags::kTrainPerfectHits) || r.flag(flags::kHeadShotFail);
+         if (r.flag(flags::kTrainInvest1) && r.flag(flags::kTrainInvest2) && r.flag(flags::kTrainInvest3)) {
              if (!failed) r.save("TrainPassed");
          } else {
              r.save("FindItemFail");
@@ -190,7 +190,7 @@ const std::vector<StoryRule> kRules = {
          r.next(names::next::kEndGame);
      }},
     {"22", {names::kInvestigateScene}, "mooreWarehouse", [](RuleSteps& r) {
-         if (r.flag("MWInvest1")) r.save("MooreQuestionLadder");
+         if (r.flag(flags::kMWInvest1)) r.save("MooreQuestionLadder");
          if (r.flag(flags::kMooreActive)) {
              r.next(names::next::kShowMap);
              return;
@@ -207,18 +207,18 @@ const std::vector<StoryRule> kRules = {
      }},
     {"24", {}, "shootingWally", [](RuleSteps& r) {
          r.data().currentInvestigate = "";
-         const bool lives = r.flag("HollyLives");
+         const bool lives = r.flag(flags::kHollyLives);
          if (!lives) r.perm("HollyDead");
          r.conversation(lives ? "WarehouseHollyLives" : "WarehouseHollyKilled", 1);
          r.music(P2);
      }},
     {"25", {}, "shootingGoon", [](RuleSteps& r) {
          r.data().currentInvestigate = "";
-         r.conversation(r.flag("NoGoonShot") ? "ForkLiftRunIn" : "TamselShootsBarrel", 1);
+         r.conversation(r.flag(flags::kNoGoonShot) ? "ForkLiftRunIn" : "TamselShootsBarrel", 1);
          r.music(P1);
      }},
     {"26", {"ForkLiftRunIn"}, nullptr, [](RuleSteps& r) {
-         r.conversation("WrapUp", r.flag("HollyLives") ? 1 : 46);
+         r.conversation("WrapUp", r.flag(flags::kHollyLives) ? 1 : 46);
          r.music(P2);
      }},
     {"27", {"TamselShootsBarrel"}, nullptr, [](RuleSteps& r) {

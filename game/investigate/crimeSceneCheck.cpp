@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/case/iDataTables.h"
+#include "game/state/storyFlags.h"
 
 namespace tamsel {
 
@@ -21,9 +22,9 @@ CrimeSceneLimits crimeSceneLimits(const Investigation& investigation) {
 }
 
 const std::vector<std::string>& flagsOnlyFindsSet() {
-    static const std::vector<std::string> flags = {"TrainInvest1", "TrainInvest2", "TrainInvest3",
-                                                   "MWInvest1",    "MWInvest2",    "MWInvest3"};
-    return flags;
+    static const std::vector<std::string> finds = {flags::kTrainInvest1, flags::kTrainInvest2, flags::kTrainInvest3,
+                                                   flags::kMWInvest1,    flags::kMWInvest2,    flags::kMWInvest3};
+    return finds;
 }
 
 std::vector<CrimeSceneFinding> checkCrimeSceneFiles(

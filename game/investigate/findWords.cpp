@@ -1,5 +1,7 @@
 #include "game/investigate/findWords.h"
 
+#include "game/state/storyFlags.h"
+
 namespace tamsel {
 
 namespace {
@@ -9,11 +11,16 @@ struct FindWord {
     const char* text;
 };
 const FindWord kFinds[] = {
-    {"TrainInvest1", "Found: sunglasses"},        {"TrainInvest2", "Found: a used needle"},
-    {"TrainInvest3", "Found: a nightclub lighter"}, {"TrainInvest4", "Found: an ashtray"},
-    {"TrainInvest5", "Found: a ticket"},          {"TrainInvest6", "Found: a receipt"},
-    {"MWInvest1", "Found: a ladder under the window"}, {"MWInvest2", "Found: pour marks on the wall"},
-    {"MWInvest3", "Found: a forced window"},      {"HollyHouseWindow", "Found: broken glass"},
+    {flags::kTrainInvest1, "Found: sunglasses"},
+    {flags::kTrainInvest2, "Found: a used needle"},
+    {flags::kTrainInvest3, "Found: a nightclub lighter"},
+    {flags::kTrainInvest4, "Found: an ashtray"},
+    {flags::kTrainInvest5, "Found: a ticket"},
+    {flags::kTrainInvest6, "Found: a receipt"},
+    {flags::kMWInvest1, "Found: a ladder under the window"},
+    {flags::kMWInvest2, "Found: pour marks on the wall"},
+    {flags::kMWInvest3, "Found: a forced window"},
+    {"HollyHouseWindow", "Found: broken glass"},
     {"HollyHouseBlood", "Found: blood on the rug"}, {"HollyHouseBackDoor", "Back door opened for Kyler"},
     {"PierShippingLogs", "Found: shipping logs"}, {"PierPaymentWally", "Found: a payment to Wally"},
     {"PierBuyerList", "Found: a list of buyers"}, {"HotelKeycard", "Taken: the keycard"},

@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/investigate/findWords.h"
+#include "game/investigate/shootingSequences.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
+#include "game/state/storyFlags.h"
 #include "game/toolkit/SheetDescriptor.h"
 
 namespace tamsel {
@@ -39,26 +41,15 @@ const Particle kDust[3] = {
 
 } // namespace
 
-InvestigateManager::InvestigateManager(GameContext& context) : ctx_(context), subtitles_(context) {}
+InvestigateManager::InvestigateManager(GameContext& context) : ctx_(context), subtitles_(context) {
+    // Nothing stands until the first investigation is set up.
+    screen_.emplace(ctx_);
+    screen_->alive.end();
+}
 
 InvestigateManager::~InvestigateManager() {
-    *live_ = false;
+    screen_->alive.end();
     *exists_ = false;
-}
-
-toolkit::TweenPtr InvestigateManager::tween(const engine::DisplayObjectPtr& obj, toolkit::TweenParams p) {
-    if (p.onComplete) p.onComplete = live(std::move(p.onComplete));
-    auto t = ctx_.easeLibrary->to(obj, p);
-    // Kept so that leaving stops them: the scene's pictures go, and a movement of a removed image complains.
-    std::erase_if(tweens_, [](const toolkit::TweenPtr& old) { return !old->running; });
-    if (t) tweens_.push_back(t);
-    return t;
-}
-
-engine::TimerId InvestigateManager::after(int ms, std::function<void()> fn) {
-    auto id = ctx_.engine.timers().performWithDelay(ms, std::function<void()>(live(std::move(fn))));
-    timers_.push_back(id);
-    return id;
 }
 
 engine::ImagePtr InvestigateManager::uiFrame(const char* name, double x, double y) {
@@ -79,153 +70,158 @@ engine::ImagePtr InvestigateManager::uiFrame(const char* name, double x, double 
 
 // --- setting up ---
 
-void InvestigateManager::initialize(int startView, const std::string& crimeSceneFile, engine::GroupPtr pictureGroup,
-                                    engine::GroupPtr overlayGroup, engine::RectPtr curtain, engine::GroupPtr uiGroup,
-                                    int slots, Hook exitSignHandler, bool shootingItems, Hook directExit,
-                                    VideoHook playVideo) {
+void InvestigateManager::initialize(InvestigationSetup setup) {
     shutDown();
-    // The last visit's own pieces leave its groups while they still stand.
+    leaveLastVisit();
+    setup_ = std::move(setup);
+    visit_ = Visit{};
+    visit_.currentView = setup_.startView;
+    screen_.emplace(ctx_);
+    readViews();
+    readCrimeScene();
+    showStartView();
+    loadUISheet();
+    if (setup_.shootingItems && visit_.sequence) setUpShooting();
+    placeMissRing();
+    makeSlots(std::min(setup_.slots, 6));
+    placeExitSign();
+    stackShootingItems();
+    placeTapMarks();
+    lightEarlierFinds();
+    begin();
+}
+
+// The last visit's own pieces leave its groups while they still stand.
+void InvestigateManager::leaveLastVisit() {
     subtitles_.release();
-    for (auto& m : foundMarks_)
+    for (auto& m : visit_.foundMarks)
         if (!m->isRemoved()) m->removeSelf();
-    foundMarks_.clear();
-    live_ = std::make_shared<bool>(true);
-    // 1.
-    shooting_ = false;
-    busy_ = false;
-    playVideo_ = std::move(playVideo);
-    curtain_ = std::move(curtain);
-    overlayGroup_ = std::move(overlayGroup);
-    currentView_ = startView;
-    nextView_.reset();
-    picture_.reset();
-    particles_.clear();
-    particleTweens_.clear();
-    // 2.
-    key_ = ctx_.passedData.currentInvestigate.value_or("");
-    auto data = ctx_.iData->getImageSFXData(key_);
-    views_ = std::move(data.views);
-    sounds_.clear();
-    for (auto& s : data.sounds) sounds_[s.number] = std::move(s.sound);
-    // 3.
-    const Investigation* row = findInvestigation(key_);
+}
+
+void InvestigateManager::readViews() {
+    visit_.key = ctx_.passedData.currentInvestigate.value_or("");
+    visit_.sequence = findShootingSequence(visit_.key);
+    auto data = ctx_.iData->getImageSFXData(visit_.key);
+    visit_.views = std::move(data.views);
+    for (auto& s : data.sounds) visit_.sounds[s.number] = std::move(s.sound);
+}
+
+// The hot spots, checked against the views, sounds and slots there are.
+void InvestigateManager::readCrimeScene() {
+    const std::string& fileName = setup_.crimeSceneFile;
+    const Investigation* row = findInvestigation(visit_.key);
     CrimeSceneLimits limits;
-    for (const auto& v : views_) limits.views.insert(v.number);
-    for (const auto& [n, _] : sounds_) limits.sounds.insert(n);
-    limits.slots = slots;
-    items_.clear();
-    auto text = ctx_.engine.resources().readText(crimeSceneFile);
+    for (const auto& v : visit_.views) limits.views.insert(v.number);
+    for (const auto& [n, _] : visit_.sounds) limits.sounds.insert(n);
+    limits.slots = setup_.slots;
+    auto text = ctx_.engine.resources().readText(fileName);
     // Why there is nothing to find, when the file as a whole is unusable (said once, as the investigation ends).
-    std::string unusable = crimeSceneFile + " cannot be read";
-    if (text) {
-        auto file = parseCrimeScene(*text, row ? row->dx : 0, row ? row->dy : 0, limits);
-        if (file.readable) {
-            for (const auto& p : file.problems) ctx_.engine.console().print("investigateManager: " + p.line(crimeSceneFile));
-            unusable = crimeSceneFile + " has no usable hot spot";
-        } else if (!file.problems.empty()) {
-            unusable = file.problems.front().line(crimeSceneFile);
-        }
-        items_ = std::move(file.items);
+    visit_.unusable = fileName + " cannot be read";
+    visit_.fileMissing = !text;
+    if (!text) return;
+    auto file = parseCrimeScene(*text, row ? row->dx : 0, row ? row->dy : 0, limits);
+    if (file.readable) {
+        for (const auto& p : file.problems) ctx_.engine.console().print("investigateManager: " + p.line(fileName));
+        visit_.unusable = fileName + " has no usable hot spot";
+    } else if (!file.problems.empty()) {
+        visit_.unusable = file.problems.front().line(fileName);
     }
-    // 4.
-    pictureGroup_ = std::move(pictureGroup);
-    uiGroup_ = std::move(uiGroup);
-    subtitles_.attach(uiGroup_, kSubtitleBottom); // the start view's clip speaks at once
-    loadNewImage(currentView_);
-    // 5.
-    directExit_ = std::move(directExit);
-    exitSignHandler_ = std::move(exitSignHandler);
+    visit_.items = std::move(file.items);
+}
+
+void InvestigateManager::showStartView() {
+    subtitles_.attach(setup_.uiGroup, kSubtitleBottom); // the start view's clip speaks at once
+    loadNewImage(visit_.currentView);
+}
+
+void InvestigateManager::loadUISheet() {
     uiSheet_ = ctx_.myLoadedDisplayData.UISprite;
-    if (!uiSheet_) {
-        const auto& d = ctx_.sheets->get(kUISheet);
-        uiSheet_ = ctx_.engine.graphics().newImageSheet(d.imageFile(), d.getSheet());
-    }
-    // 6. (the items go into the UI group at step 10)
-    const bool shootingKey =
-        key_ == "shootingTraining" || key_ == "shootingHotel" || key_ == "shootingWally" || key_ == "shootingGoon";
-    kind_ = 0;
-    gun_.reset(), reticle_.reset(), flash_.reset(), spark_.reset(), targetA_.reset(), targetB_.reset();
-    holes_.clear(), wires_.clear(), targets_.clear(), wiresHit_.clear();
-    viewsToCome_.clear();
-    totalBody_ = totalHead_ = neverHit_ = 0;
-    hotelWon_ = false;
-    timeLimit_ = 0;
-    reticleTween_.reset();
-    sequenceWaiting_ = false;
-    steerTarget_ = -1;
-    keptTapAt_.reset();
-    exitViews_.clear();
-    if (shootingItems && shootingKey) setUpShooting();
-    // 7.
-    missRing_ = uiFrame("CircleNoSelect", 0, 0);
-    missRing_->alpha = 0;
-    missRing_->xScale = missRing_->yScale = 0.1;
-    uiGroup_->insert(missRing_);
-    // 8.
-    makeSlots(std::min(slots, 6));
-    // 9.
-    exitSign_ = uiFrame("ExitLocation", 640, kSignRestY);
-    exitSign_->alpha = 0;
-    exitSign_->setTouchListener([this, token = std::weak_ptr<bool>(live_)](const engine::TouchEvent& ev) {
-        auto t = token.lock();
-        if (t && *t && ev.phase == engine::TouchPhase::Began && exitSignHandler_) exitSignHandler_();
+    if (uiSheet_) return;
+    const auto& d = ctx_.sheets->get(kUISheet);
+    uiSheet_ = ctx_.engine.graphics().newImageSheet(d.imageFile(), d.getSheet());
+}
+
+void InvestigateManager::placeMissRing() {
+    visit_.missRing = uiFrame("CircleNoSelect", 0, 0);
+    visit_.missRing->alpha = 0;
+    visit_.missRing->xScale = visit_.missRing->yScale = 0.1;
+    setup_.uiGroup->insert(visit_.missRing);
+}
+
+void InvestigateManager::placeExitSign() {
+    visit_.exitSign = uiFrame("ExitLocation", 640, kSignRestY);
+    visit_.exitSign->alpha = 0;
+    auto onTouch = screen_->alive([this](const engine::TouchEvent& ev) {
+        if (ev.phase == engine::TouchPhase::Began && setup_.onExitSign) setup_.onExitSign();
+    });
+    visit_.exitSign->setTouchListener([onTouch](const engine::TouchEvent& ev) mutable {
+        onTouch(ev);
         return true;
     });
-    uiGroup_->insert(exitSign_);
-    // 10.
-    for (const auto& item : {targetA_, targetB_})
-        if (item) uiGroup_->insert(item);
-    for (const auto& w : wires_) uiGroup_->insert(w);
-    for (const auto& h : holes_) uiGroup_->insert(h);
-    if (reticle_) uiGroup_->insert(reticle_);
-    if (spark_) uiGroup_->insert(spark_);
-    if (flash_) uiGroup_->insert(flash_);
-    if (gun_) uiGroup_->insert(gun_);
-    busyMark_ = uiFrame("CircleNoSelect", 0, 0);
-    busyMark_->name = "busy mark";
-    busyMark_->tint = {255, 214, 90, 255};
-    busyMark_->alpha = 0;
-    uiGroup_->insert(busyMark_);
-    foundLabel_ = makeFoundLabel();
-    uiGroup_->insert(foundLabel_);
-    // 11.
-    for (const auto& h : items_)
+    setup_.uiGroup->insert(visit_.exitSign);
+}
+
+// The shooting items over the exit sign, bottom to top: targets, wires, holes, reticle, spark, flash, gun.
+void InvestigateManager::stackShootingItems() {
+    for (const auto& item : {visit_.targetA, visit_.targetB})
+        if (item) setup_.uiGroup->insert(item);
+    for (const auto& w : visit_.wires) setup_.uiGroup->insert(w);
+    for (const auto& h : visit_.holes) setup_.uiGroup->insert(h);
+    auto& ui = *setup_.uiGroup;
+    if (visit_.reticle) ui.insert(visit_.reticle);
+    if (visit_.spark) ui.insert(visit_.spark);
+    if (visit_.flash) ui.insert(visit_.flash);
+    if (visit_.gun) ui.insert(visit_.gun);
+}
+
+// The ring of a tap kept while a clip speaks, and the name of a find.
+void InvestigateManager::placeTapMarks() {
+    visit_.busyMark = uiFrame("CircleNoSelect", 0, 0);
+    visit_.busyMark->name = "busy mark";
+    visit_.busyMark->tint = {255, 214, 90, 255};
+    visit_.busyMark->alpha = 0;
+    setup_.uiGroup->insert(visit_.busyMark);
+    visit_.foundLabel = makeFoundLabel();
+    setup_.uiGroup->insert(visit_.foundLabel);
+}
+
+void InvestigateManager::lightEarlierFinds() {
+    for (const auto& h : visit_.items)
         if (h.SaveId && h.magFind && *h.magFind >= 1 && ctx_.fileSave->checkVariable(h.SaveId) && !slotLit(*h.magFind))
             lightSlot(*h.magFind);
-    // 12.
+}
+
+void InvestigateManager::begin() {
     tellWhatHappened();
-    if (checkTarget(currentView_)) startSequenceFor(currentView_, true);
-    const bool endsBySequence = key_ == "shootingHotel" || key_ == "shootingWally" || key_ == "shootingGoon";
-    if (items_.empty() && !endsBySequence) markDone(unusable);
+    if (checkTarget(visit_.currentView)) startSequenceFor(visit_.currentView, true);
+    const bool endsBySequence = visit_.sequence && visit_.sequence->wholeInvestigation;
+    const std::string& fileName = setup_.crimeSceneFile;
+    if (visit_.items.empty() && !endsBySequence) markDone(visit_.unusable);
     // A sequence needs no hot spot, but a file that is not there or not JSON is still worth a line.
-    else if (items_.empty() && (!text || unusable.rfind(crimeSceneFile + ":", 0) == 0))
-        ctx_.engine.console().print("investigateManager: " + unusable);
+    else if (visit_.items.empty() && (visit_.fileMissing || visit_.unusable.rfind(fileName + ":", 0) == 0))
+        ctx_.engine.console().print("investigateManager: " + visit_.unusable);
 }
 
 // A file that leaves nothing to find ends the investigation the normal way, so the story goes on.
 void InvestigateManager::markDone(const std::string& why) {
     ctx_.engine.console().print("investigateManager: " + why + "; the investigation ends");
-    busy_ = true;
+    screen_->input.set(InputState::kBusy);
     after(600, [this] {
-        if (directExit_) directExit_();
+        if (setup_.directExit) setup_.directExit();
     });
 }
 
 void InvestigateManager::shutDown() {
-    *live_ = false;
-    for (auto id : timers_) ctx_.engine.timers().cancel(id);
-    timers_.clear();
-    for (auto& t : tweens_) ctx_.easeLibrary->cancel(t);
-    tweens_.clear();
+    screen_->end();
     if (voiceChannel_) ctx_.engine.audio().stop(voiceChannel_);
     subtitles_.clear();
-    keptTapAt_.reset();
+    visit_.keptTapAt.reset();
 }
 
 // A trap sprung on the last visit is told as the investigation starts again.
 void InvestigateManager::tellWhatHappened() {
     if (carried_.trapKey.empty()) return;
-    if (carried_.trapKey == key_) subtitles_.notice(trapText(carried_.trapVideo), kTrapNoticeMs);
+    if (carried_.trapKey == visit_.key) subtitles_.notice(trapText(carried_.trapVideo), kTrapNoticeMs);
     carried_.trapKey.clear();
     carried_.trapVideo.clear();
 }
@@ -233,8 +229,8 @@ void InvestigateManager::tellWhatHappened() {
 // --- slots ---
 
 void InvestigateManager::makeSlots(int count) {
-    slots_.clear();
-    const int bonus = key_ == "shootingTraining" ? 3 : 0;
+    visit_.slots.clear();
+    const int bonus = visit_.sequence ? visit_.sequence->bonusSlots : 0;
     for (int i = 1; i <= count; ++i) {
         const double x = 60 + 40 * (i - 1), y = 45;
         Slot s;
@@ -246,10 +242,10 @@ void InvestigateManager::makeSlots(int count) {
             s.lit = uiFrame("MagGlassFound", x, y);
             s.empty->alpha = s.lit->alpha = 0;
         }
-        uiGroup_->insert(s.empty);
-        uiGroup_->insert(s.lit);
+        setup_.uiGroup->insert(s.empty);
+        setup_.uiGroup->insert(s.lit);
         s.emptyFadeIn = tween(s.empty, {.alpha = 1, .time = kSlotFadeMs, .delay = double(kSlotDelays[i - 1])});
-        slots_.push_back(std::move(s));
+        visit_.slots.push_back(std::move(s));
     }
 }
 
@@ -260,14 +256,14 @@ std::pair<engine::ImagePtr, engine::ImagePtr> InvestigateManager::addDualBonus(d
 }
 
 bool InvestigateManager::slotLit(int slot) const {
-    if (slot < 1 || slot > static_cast<int>(slots_.size())) return false;
-    const auto& s = slots_[slot - 1];
+    if (slot < 1 || slot > static_cast<int>(visit_.slots.size())) return false;
+    const auto& s = visit_.slots[slot - 1];
     return s.lighting || s.lit->alpha > 0;
 }
 
 void InvestigateManager::lightSlot(int slot) {
-    if (slot < 1 || slot > static_cast<int>(slots_.size())) return;
-    auto& s = slots_[slot - 1];
+    if (slot < 1 || slot > static_cast<int>(visit_.slots.size())) return;
+    auto& s = visit_.slots[slot - 1];
     s.lighting = true;
     if (s.emptyFadeIn) ctx_.easeLibrary->cancel(s.emptyFadeIn);
     tween(s.empty, {.alpha = 0, .time = kSlotFadeMs, .delay = kSlotLightDelayMs});
@@ -277,21 +273,21 @@ void InvestigateManager::lightSlot(int slot) {
 // --- views ---
 
 ViewEntry* InvestigateManager::viewEntry(int number) {
-    for (auto& v : views_)
+    for (auto& v : visit_.views)
         if (v.number == number) return &v;
     return nullptr;
 }
 
 void InvestigateManager::loadNewImage(int view) {
     ViewEntry* entry = viewEntry(view);
-    if (picture_) picture_->removeSelf();
-    picture_.reset();
+    if (visit_.picture) visit_.picture->removeSelf();
+    visit_.picture.reset();
     if (!entry) {
-        ctx_.engine.console().print("investigateManager: " + key_ + " has no view " + std::to_string(view));
+        ctx_.engine.console().print("investigateManager: " + visit_.key + " has no view " + std::to_string(view));
         return;
     }
-    picture_ = ctx_.engine.graphics().newImage(entry->image, 0, 0);
-    pictureGroup_->insert(picture_);
+    visit_.picture = ctx_.engine.graphics().newImage(entry->image, 0, 0);
+    setup_.pictureGroup->insert(visit_.picture);
     markFinds(view);
     loadFX(entry->overlay);
     playViewVoice(*entry);
@@ -299,25 +295,25 @@ void InvestigateManager::loadNewImage(int view) {
 
 // The view's pictures show every find lit; one already made is dimmed, so what still glows is still to find.
 void InvestigateManager::markFinds(int view) {
-    for (auto& m : foundMarks_)
+    for (auto& m : visit_.foundMarks)
         if (!m->isRemoved()) m->removeSelf();
-    foundMarks_.clear();
-    for (const auto& h : items_) {
+    visit_.foundMarks.clear();
+    for (const auto& h : visit_.items) {
         if (h.id != view || !h.SaveId || !h.magFind || !ctx_.fileSave->checkVariable(h.SaveId)) continue;
         auto mark = ctx_.engine.graphics().newRoundedRect(h.x, h.y, h.x1 - h.x, h.y1 - h.y, 12);
         mark->fill = {0, 0, 0, 255};
         mark->alpha = kFoundDim;
         mark->name = "found mark";
-        pictureGroup_->insert(mark);
-        foundMarks_.push_back(mark);
+        setup_.pictureGroup->insert(mark);
+        visit_.foundMarks.push_back(mark);
     }
 }
 
 void InvestigateManager::loadFX(const std::string& kind) {
-    for (auto& t : particleTweens_) ctx_.easeLibrary->cancel(t);
-    particleTweens_.clear();
-    for (auto& p : particles_) p->removeSelf();
-    particles_.clear();
+    for (auto& t : visit_.particleTweens) ctx_.easeLibrary->cancel(t);
+    visit_.particleTweens.clear();
+    for (auto& p : visit_.particles) p->removeSelf();
+    visit_.particles.clear();
     if (kind != "Dust") return;
     for (const auto& d : kDust) {
         auto img = ctx_.engine.graphics().newImage("FXImages/Particles.png", d.left, d.top);
@@ -327,9 +323,9 @@ void InvestigateManager::loadFX(const std::string& kind) {
         img->x = d.left + img->width * d.scale / 2;
         img->y = d.top + img->height * d.scale / 2;
         img->alpha = d.alpha;
-        overlayGroup_->insert(img);
-        particles_.push_back(img);
-        particleTweens_.push_back(tween(img, {.x = d.toX, .y = d.toY, .alpha = d.toAlpha, .time = double(d.time),
+        setup_.overlayGroup->insert(img);
+        visit_.particles.push_back(img);
+        visit_.particleTweens.push_back(tween(img, {.x = d.toX, .y = d.toY, .alpha = d.toAlpha, .time = double(d.time),
                                               .delay = double(d.delay)}));
     }
 }
@@ -340,7 +336,7 @@ void InvestigateManager::playViewVoice(ViewEntry& view) {
     view.voice.clear(); // a view speaks only the first time it shows in an investigation
     if (clip == kTrainingClip) {
         int found = 0;
-        for (const char* f : {"TrainInvest1", "TrainInvest2", "TrainInvest3"})
+        for (const char* f : {flags::kTrainInvest1, flags::kTrainInvest2, flags::kTrainInvest3})
             if (ctx_.fileSave->checkVariable(std::string(f))) ++found;
         clip = found == 0 ? kTrainingClip : found == 1 ? "ConversationAudio/PT5.ogg" : "ConversationAudio/PT6.ogg";
     }
@@ -371,29 +367,29 @@ void InvestigateManager::onVoiceEnded(const engine::AudioCompletion& c) {
     if (voice_) ctx_.engine.audio().release(voice_);
     voice_.reset();
     // A tap kept while the clip spoke is acted on now, as if it came this moment.
-    if (!keptTapAt_) return;
-    const engine::Point at = *keptTapAt_;
-    keptTapAt_.reset();
-    if (busyPulse_) ctx_.easeLibrary->cancel(busyPulse_);
-    if (busyMark_) busyMark_->alpha = 0;
-    if (*live_ && keptTap_) keptTap_(at.x, at.y);
+    if (!visit_.keptTapAt) return;
+    const engine::Point at = *visit_.keptTapAt;
+    visit_.keptTapAt.reset();
+    if (visit_.busyPulse) ctx_.easeLibrary->cancel(visit_.busyPulse);
+    if (visit_.busyMark) visit_.busyMark->alpha = 0;
+    if (screen_->alive.alive() && keptTap_) keptTap_(at.x, at.y);
 }
 
 // While a view's clip speaks a tap is kept (the last one counts) and a ring stays where it was taken.
 void InvestigateManager::keepTap(double x, double y) {
-    keptTapAt_ = engine::Point{x, y};
-    if (!busyMark_) return;
-    if (busyPulse_) ctx_.easeLibrary->cancel(busyPulse_);
-    busyMark_->x = x, busyMark_->y = y;
-    busyMark_->alpha = 0.9;
-    busyMark_->xScale = busyMark_->yScale = 0.5;
-    busyMark_->toFront();
-    busyPulse_ = tween(busyMark_, {.xScale = 0.8, .yScale = 0.8, .alpha = 0.6, .time = kBusyPulseMs});
+    visit_.keptTapAt = engine::Point{x, y};
+    if (!visit_.busyMark) return;
+    if (visit_.busyPulse) ctx_.easeLibrary->cancel(visit_.busyPulse);
+    visit_.busyMark->x = x, visit_.busyMark->y = y;
+    visit_.busyMark->alpha = 0.9;
+    visit_.busyMark->xScale = visit_.busyMark->yScale = 0.5;
+    visit_.busyMark->toFront();
+    visit_.busyPulse = tween(visit_.busyMark, {.xScale = 0.8, .yScale = 0.8, .alpha = 0.6, .time = kBusyPulseMs});
 }
 
 void InvestigateManager::playSound(int number) {
-    auto it = sounds_.find(number);
-    if (it != sounds_.end() && it->second) ctx_.engine.audio().play(it->second);
+    auto it = visit_.sounds.find(number);
+    if (it != visit_.sounds.end() && it->second) ctx_.engine.audio().play(it->second);
 }
 
 void InvestigateManager::footsteps(const ViewEntry* leaving) {
@@ -406,17 +402,17 @@ void InvestigateManager::footsteps(const ViewEntry* leaving) {
 // --- taps ---
 
 bool InvestigateManager::onSceneTouch(double x, double y) {
-    if (shooting_) {
+    if (visit_.shooting) {
         steerReticle(x, y);
         return false;
     }
-    if (sequenceWaiting_) return false; // the range's "Ready": no door opens under it
+    if (visit_.sequenceWaiting) return false; // the range's "Ready": no door opens under it
     if (voicePlaying_) {
         keepTap(x, y);
         return false;
     }
-    if (busy_) return true;
-    if (const HotSpot* h = findHotSpot(items_, currentView_, x, y)) {
+    if (!screen_->input.isFree()) return true;
+    if (const HotSpot* h = findHotSpot(visit_.items, visit_.currentView, x, y)) {
         if (find(*h, x, y)) return true;
     }
     showMiss(x, y);
@@ -424,22 +420,22 @@ bool InvestigateManager::onSceneTouch(double x, double y) {
 }
 
 void InvestigateManager::showMiss(double x, double y) {
-    if (missTween_) ctx_.easeLibrary->cancel(missTween_);
-    missRing_->x = x, missRing_->y = y;
-    missRing_->xScale = missRing_->yScale = 0.1;
-    missRing_->alpha = 1;
-    missTween_ = tween(missRing_, {.xScale = 3, .yScale = 3, .alpha = 0, .time = 500});
+    if (visit_.missTween) ctx_.easeLibrary->cancel(visit_.missTween);
+    visit_.missRing->x = x, visit_.missRing->y = y;
+    visit_.missRing->xScale = visit_.missRing->yScale = 0.1;
+    visit_.missRing->alpha = 1;
+    visit_.missTween = tween(visit_.missRing, {.xScale = 3, .yScale = 3, .alpha = 0, .time = 500});
 }
 
 // Returns false for a trap that springs (the tap counts as no find).
 bool InvestigateManager::find(const HotSpot& h, double x, double y) {
-    busy_ = true;
+    screen_->input.take();
     if (h.isDirectExit) {
-        if (directExit_) directExit_();
+        if (setup_.directExit) setup_.directExit();
         return true;
     }
-    nextView_ = h.nextId;
-    if (checkTarget(*nextView_)) startSequenceFor(*nextView_, false);
+    visit_.nextView = h.nextId;
+    if (checkTarget(*visit_.nextView)) startSequenceFor(*visit_.nextView, false);
     const bool newFind = h.SaveId && h.magFind && !ctx_.fileSave->checkVariable(h.SaveId);
     if (h.magFind) {
         const int slot = *h.magFind;
@@ -453,32 +449,39 @@ bool InvestigateManager::find(const HotSpot& h, double x, double y) {
     if (h.SaveId) ctx_.fileSave->saveData(h.SaveId);
     if (newFind) showFound(foundText(*h.SaveId));
     if (h.checkTrap && !ctx_.fileSave->checkVariable(h.trapVariable)) {
-        carried_.trapKey = key_;
+        carried_.trapKey = visit_.key;
         carried_.trapVideo = h.trapVideo;
-        if (playVideo_) playVideo_(h.trapVideo);
+        if (setup_.playVideo) setup_.playVideo(h.trapVideo);
         (void)x, (void)y; // the caller shows the miss ring at the tap
         return false;
     }
-    if (h.turnOnExit) exitViews_.insert(*nextView_);
-    if (exitViews_.count(*nextView_)) {
-        if (exitSign_->alpha < 1 || exitSign_->y != kSignShownY) tween(exitSign_, {.y = kSignShownY, .alpha = 1, .time = 500});
-    } else if (exitSign_->alpha > 0) {
-        tween(exitSign_, {.y = kSignHiddenY, .alpha = 0, .time = 500});
-    }
-    const ViewEntry* leaving = viewEntry(currentView_);
-    changeView(*nextView_);
+    if (h.turnOnExit) visit_.exitViews.insert(*visit_.nextView);
+    showExitSignFor(*visit_.nextView);
+    const ViewEntry* leaving = viewEntry(visit_.currentView);
+    changeView(*visit_.nextView);
     footsteps(leaving);
     return true;
 }
 
+// The exit sign stands on the views it was shown on, and goes from the others.
+void InvestigateManager::showExitSignFor(int view) {
+    auto& sign = visit_.exitSign;
+    if (visit_.exitViews.count(view)) {
+        if (sign->alpha < 1 || sign->y != kSignShownY) tween(sign, {.y = kSignShownY, .alpha = 1, .time = 500});
+    } else if (sign->alpha > 0) {
+        tween(sign, {.y = kSignHiddenY, .alpha = 0, .time = 500});
+    }
+}
+
 void InvestigateManager::changeView(int next) {
-    curtain_->isVisible = true;
-    tween(curtain_, {.alpha = 1, .time = kViewFadeMs, .onComplete = [this, next](const engine::DisplayObjectPtr&) {
-                         loadNewImage(next);
-                         currentView_ = next;
-                         tween(curtain_, {.alpha = 0, .time = kViewFadeMs, .delay = kViewFadeBackDelayMs,
-                                          .onComplete = [this](const engine::DisplayObjectPtr&) { busy_ = false; }});
-                     }});
+    setup_.curtain->isVisible = true;
+    auto lifted = [this](const engine::DisplayObjectPtr&) { screen_->input.release(); };
+    auto covered = [this, next, lifted](const engine::DisplayObjectPtr&) {
+        loadNewImage(next);
+        visit_.currentView = next;
+        tween(setup_.curtain, {.alpha = 0, .time = kViewFadeMs, .delay = kViewFadeBackDelayMs, .onComplete = lifted});
+    };
+    tween(setup_.curtain, {.alpha = 1, .time = kViewFadeMs, .onComplete = covered});
 }
 
 engine::TextPtr InvestigateManager::makeFoundLabel() {
@@ -494,18 +497,18 @@ engine::TextPtr InvestigateManager::makeFoundLabel() {
 }
 
 void InvestigateManager::showFound(const std::string& text) {
-    if (text.empty() || !foundLabel_) return;
-    if (foundFade_) ctx_.easeLibrary->cancel(foundFade_);
-    foundLabel_->setText(text);
-    foundLabel_->alpha = 1;
-    foundLabel_->toFront();
-    foundFade_ = tween(foundLabel_, {.alpha = 0, .time = 500, .delay = kFoundMs});
+    if (text.empty() || !visit_.foundLabel) return;
+    if (visit_.foundFade) ctx_.easeLibrary->cancel(visit_.foundFade);
+    visit_.foundLabel->setText(text);
+    visit_.foundLabel->alpha = 1;
+    visit_.foundLabel->toFront();
+    visit_.foundFade = tween(visit_.foundLabel, {.alpha = 0, .time = 500, .delay = kFoundMs});
 }
 
 void InvestigateManager::exitManager() {
-    curtain_->isVisible = true;
-    curtain_->toFront();
-    tween(curtain_, {.alpha = 1, .time = 1000});
+    setup_.curtain->isVisible = true;
+    setup_.curtain->toFront();
+    tween(setup_.curtain, {.alpha = 1, .time = 1000});
 }
 
 } // namespace tamsel

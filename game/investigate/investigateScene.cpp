@@ -33,10 +33,17 @@ void InvestigateScene::create() {
         data.currentInvestigate = std::string(row->key);
     }
     // The manager builds the place.
-    manager_.initialize(
-        1, std::string(row->file), pictureGroup_, overlayGroup_, curtain_, uiGroup_, row->slots,
-        screen_.alive([this] { onExitSign(); }), row->shooting, screen_.alive([this] { directExit(); }),
-        screen_.alive([this](const std::string& path) { playVideo(path); }));
+    manager_.initialize({.startView = 1,
+                         .crimeSceneFile = std::string(row->file),
+                         .pictureGroup = pictureGroup_,
+                         .overlayGroup = overlayGroup_,
+                         .uiGroup = uiGroup_,
+                         .curtain = curtain_,
+                         .slots = row->slots,
+                         .shootingItems = row->shooting,
+                         .onExitSign = screen_.alive([this] { onExitSign(); }),
+                         .directExit = screen_.alive([this] { directExit(); }),
+                         .playVideo = screen_.alive([this](const std::string& path) { playVideo(path); })});
     manager_.setKeptTapHandler(screen_.alive([this](double x, double y) { onTap(x, y); }));
     // Bottom to top, the curtain over all.
     view().insert(pictureGroup_);

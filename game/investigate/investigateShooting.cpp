@@ -7,8 +7,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/investigate/investigateManager.h"
+#include "game/investigate/shootingSequences.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
+#include "game/state/storyFlags.h"
 #include "game/toolkit/SheetDescriptor.h"
 
 namespace tamsel {
@@ -32,23 +34,6 @@ constexpr double kCrossHairReach = 60;
 constexpr int kReadyMs = 1500, kLostNoticeMs = 4000;
 constexpr double kBeatBottom = 200; // the beats' words stand above the targets and wires
 constexpr const char* kReady = "Ready";
-constexpr const char* kHotelLost =
-    "Too late: the third wire was still whole when the barrels went up. Shoot it before the time runs out.";
-
-struct Items {
-    const char* key;
-    const char* module;
-    const char* gunFrame;
-    double gunScale, gunY, reticleY, flashY;
-    bool sparkAndHoles;
-};
-const Items kItems[] = {
-    {"shootingTraining", "shootingRange.shootingRangeTraining", "TamselGun", kGunScale, 360, 825, 315, true},
-    {"shootingHotel", "Hotel.HotelShooting", "TamselGun", kGunScale, 385, 850, 340, true},
-    {"shootingWally", "Warehouse.shootWally", "TamselBack", 1, 385, 850, 340, false},
-    {"shootingGoon", "Warehouse.shootWally", "TamselBack", 1, 385, 850, 340, false},
-};
-
 const char* const kSoundFiles[] = {
     "SFX/RevolverGunshot_ZA02.438.wav", "SFX/RevolverGunshot_ZA02.439.wav", "SFX/bulletWoodImpact.wav",
     "SFX/ricochetB.wav", "SFX/ricochetC.wav", "SFX/TargetPopUp.wav", "ConversationAudio/PT2.ogg",
@@ -57,31 +42,38 @@ const char* const kSoundFiles[] = {
 
 using Target = InvestigateManager::Target;
 
-struct Sequence {
+// A range target that pops up as its lane starts: which of the two, where, and when.
+struct PopUpAt {
+    int target; // 1 or 2
+    double x, y;
+    int delayMs;
+};
+
+// One lane: where the gun comes to, the time limit, the targets, how fast the reticle first comes in, and
+// the range targets that pop up.
+struct Lane {
     double gunX;
     int limitMs;
     std::vector<Target> targets;
+    int firstMoveMs = 500;
+    std::vector<PopUpAt> popUps{};
 };
 
 Target body(double l, double t, double r, double b, double hx = 1, double hy = 1, double r2 = 1) {
     return {l, t, r, b, hx, hy, r2};
 }
 
-Sequence sequenceFor(const std::string& key, int kind) {
-    switch (kind) {
-    case 1: return {640, 11000, {body(603, 315, 715, 393, 656, 290, 1156)}};
-    case 2: return {500, 24000, {body(412, 349, 524, 427, 465, 320, 1156), body(772, 349, 884, 427, 825, 320, 1156)}};
+// The lanes: the range's first and second, the hotel, Wally's standoff and the goon's barrels.
+Lane laneOf(int lane) {
+    switch (lane) {
+    case 1: return {640, 11000, {body(603, 315, 715, 393, 656, 290, 1156)}, 500, {{1, 636, 361, 1000}}};
+    case 2:
+        return {500, 24000, {body(412, 349, 524, 427, 465, 320, 1156), body(772, 349, 884, 427, 825, 320, 1156)},
+                1000, {{1, 446, 395, 1000}, {2, 806, 395, 2000}}};
     case 3: return {340, 24000, {body(289, 262, 318, 322), body(603, 235, 637, 301), body(980, 245, 1014, 315)}};
-    default:
-        if (key == "shootingGoon") return {340, 6000, {body(188, 456, 208, 500), body(157, 166, 164, 173)}};
-        return {340, 6000, {body(557, 146, 564, 153)}};
+    case 5: return {340, 6000, {body(188, 456, 208, 500), body(157, 166, 164, 173)}};
+    default: return {340, 6000, {body(557, 146, 564, 153)}};
     }
-}
-
-const Items* itemsFor(const std::string& key) {
-    for (const auto& i : kItems)
-        if (key == i.key) return &i;
-    return nullptr;
 }
 
 // Recoil of the reticle by the shot's distance from the aim point.
@@ -96,16 +88,16 @@ Recoil recoilFor(double d) {
 
 } // namespace
 
-int InvestigateManager::kindFor(int view) const {
-    if (key_ == "shootingTraining") return view == 11 ? 2 : 1;
-    if (key_ == "shootingHotel") return 3;
-    return 4;
+int InvestigateManager::laneFor(int view) const {
+    const ShootingSequence* seq = visit_.sequence;
+    if (!seq) return 4;
+    return seq->secondLaneView && view == seq->secondLaneView ? seq->firstLane + 1 : seq->firstLane;
 }
 
 engine::ImagePtr InvestigateManager::shootingFrame(const char* name, double x, double y, double scale) {
-    auto index = ctx_.sheets->get(shootModule_).getFrameIndex(name);
+    auto index = ctx_.sheets->get(visit_.shootModule).getFrameIndex(name);
     engine::ImagePtr img;
-    if (shootSheet_ && index) img = ctx_.engine.graphics().newSheetImage(shootSheet_, *index, x, y);
+    if (visit_.shootSheet && index) img = ctx_.engine.graphics().newSheetImage(visit_.shootSheet, *index, x, y);
     if (!img) {
         img = std::make_shared<engine::Image>();
         img->x = x, img->y = y, img->anchorX = img->anchorY = 0.5;
@@ -123,119 +115,124 @@ engine::SpritePtr InvestigateManager::shootingTarget(double x, double y) {
         {.name = "TargetPopDown", .frames = {15, 14, 13, 12}, .timeMs = 500, .loopCount = 1},
         {.name = "TargetUp", .frames = {16}, .timeMs = 0, .loopCount = 1},
     };
-    auto s = ctx_.engine.graphics().newSprite(shootSheet_, std::move(seqs), x, y);
+    auto s = ctx_.engine.graphics().newSprite(visit_.shootSheet, std::move(seqs), x, y);
     s->name = "TargetPopUp";
     s->xScale = s->yScale = 2;
     s->alpha = 0;
     std::weak_ptr<engine::Sprite> weak = s;
-    s->setSpriteListener(live([this, weak](const engine::SpriteEvent& ev) {
+    s->setSpriteListener(screen_->alive([this, weak](const engine::SpriteEvent& ev) {
         if (auto target = weak.lock()) onTargetAnimation(target, ev);
     }));
     return s;
 }
 
 void InvestigateManager::setUpShooting() {
-    const Items* items = itemsFor(key_);
-    if (!items) return;
-    shootModule_ = items->module;
-    const auto& d = ctx_.sheets->get(shootModule_);
-    shootSheet_ = ctx_.engine.graphics().newImageSheet(d.imageFile(), d.getSheet());
-    shootSounds_.clear();
-    const int soundCount = key_ == "shootingTraining" ? MissComment : PopUp - 1;
-    for (int n = 1; n <= soundCount; ++n) shootSounds_[n] = ctx_.engine.audio().loadSound(kSoundFiles[n - 1]);
-
-    gunY_ = items->gunY;
-    gun_ = shootingFrame(items->gunFrame, 640, items->gunY, items->gunScale);
-    reticle_ = shootingFrame("Target", 850, items->reticleY);
-    reticle_->setTouchListener([this, token = std::weak_ptr<bool>(live_)](const engine::TouchEvent& ev) {
-        auto t = token.lock();
-        return t && *t ? onReticleTouch(ev) : true;
+    const ShootingSequence& seq = *visit_.sequence;
+    visit_.shootModule = seq.module;
+    const auto& d = ctx_.sheets->get(visit_.shootModule);
+    visit_.shootSheet = ctx_.engine.graphics().newImageSheet(d.imageFile(), d.getSheet());
+    loadShootingSounds();
+    visit_.gun = shootingFrame(seq.gunFrame, 640, seq.gunY, seq.gunScale);
+    visit_.reticle = shootingFrame("Target", 850, seq.reticleY);
+    // A touch the reticle does not take as a shot falls through (to pick another wire).
+    auto onTouch = screen_->alive([this](const engine::TouchEvent& ev, bool& taken) { taken = onReticleTouch(ev); });
+    visit_.reticle->setTouchListener([onTouch](const engine::TouchEvent& ev) mutable {
+        bool taken = true;
+        onTouch(ev, taken);
+        return taken;
     });
-    flash_ = shootingFrame("MuzzleFlare", 480, items->flashY, 2);
-    if (items->sparkAndHoles) {
-        spark_ = ctx_.engine.graphics().newSprite(
-            shootSheet_, {{.name = "SparkGunShoot", .frames = {4, 5, 6, 7, 8, 9, 10}, .timeMs = 500, .loopCount = 1}}, 0, 0);
-        spark_->name = "SparkGunShoot";
-        spark_->alpha = 0;
-        for (int i = 0; i < kHoles; ++i) holes_.push_back(shootingFrame("BulletHole", 0, 0));
+    visit_.flash = shootingFrame("MuzzleFlare", 480, seq.flashY, 2);
+    if (seq.sparkAndHoles) {
+        const engine::SpriteSequence spark = {
+            .name = "SparkGunShoot", .frames = {4, 5, 6, 7, 8, 9, 10}, .timeMs = 500, .loopCount = 1};
+        visit_.spark = ctx_.engine.graphics().newSprite(visit_.shootSheet, {spark}, 0, 0);
+        visit_.spark->name = "SparkGunShoot";
+        visit_.spark->alpha = 0;
+        for (int i = 0; i < kHoles; ++i) visit_.holes.push_back(shootingFrame("BulletHole", 0, 0));
     }
-    if (key_ == "shootingTraining") {
-        targetA_ = shootingTarget(760, 361);
-        targetB_ = shootingTarget(610, 357);
-        viewsToCome_ = {1, 11};
-        for (const char* f : {"TrainHitAll", "TrainMissed", "TrainNoHeads", "TrainHeads", "TrainWildShot",
-                              "TrainCleanShot", "TrainPerfectHits", "TrainSparse",
-                              // The scoring of an earlier run of the range (after a trap) must not fail this one.
-                              "HeadShotFail", "AllTargetFail"})
-            if (ctx_.fileSave->checkVariable(std::string(f))) ctx_.fileSave->removeData(f);
-    } else if (key_ == "shootingHotel") {
-        for (const char* w : {"WireShot1", "WireShot2", "WireShot3"}) wires_.push_back(shootingFrame(w, 638, 361));
-    }
+    if (seq.popUpTargets) makePopUpTargets();
+    if (seq.wires)
+        for (const char* w : {"WireShot1", "WireShot2", "WireShot3"})
+            visit_.wires.push_back(shootingFrame(w, 638, 361));
+}
+
+void InvestigateManager::loadShootingSounds() {
+    const int count = visit_.sequence->shootingSounds;
+    for (int n = 1; n <= count; ++n) visit_.shootSounds[n] = ctx_.engine.audio().loadSound(kSoundFiles[n - 1]);
+}
+
+// The range's two targets, one lane each, and a fresh scoring.
+void InvestigateManager::makePopUpTargets() {
+    visit_.targetA = shootingTarget(760, 361);
+    visit_.targetB = shootingTarget(610, 357);
+    visit_.viewsToCome = {1, visit_.sequence->secondLaneView};
+    for (const char* f : {flags::kTrainHitAll, flags::kTrainMissed, flags::kTrainNoHeads, flags::kTrainHeads,
+                          flags::kTrainWildShot, flags::kTrainCleanShot, flags::kTrainPerfectHits,
+                          flags::kTrainSparse,
+                          // The scoring of an earlier run of the range (after a trap) must not fail this one.
+                          flags::kHeadShotFail, flags::kAllTargetFail})
+        if (ctx_.fileSave->checkVariable(std::string(f))) ctx_.fileSave->removeData(f);
 }
 
 bool InvestigateManager::checkTarget(int view) {
-    if (key_ == "shootingHotel" || key_ == "shootingWally" || key_ == "shootingGoon") return true;
-    return viewsToCome_.erase(view) > 0;
+    if (visit_.sequence && visit_.sequence->wholeInvestigation) return true;
+    return visit_.viewsToCome.erase(view) > 0;
 }
 
-void InvestigateManager::prepareTrainingItems() {
+void InvestigateManager::resetShotMarks() {
     // A wind-down's fade still under way must not take the new sequence's holes with it.
-    for (auto& t : holeFades_) ctx_.easeLibrary->cancel(t);
-    holeFades_.clear();
-    for (auto& h : holes_) {
+    for (auto& t : visit_.holeFades) ctx_.easeLibrary->cancel(t);
+    visit_.holeFades.clear();
+    for (auto& h : visit_.holes) {
         h->x = h->y = 0;
         h->alpha = 1;
     }
-    if (spark_) spark_->x = spark_->y = 0, spark_->alpha = 1;
-    nextHole_ = 0;
+    if (visit_.spark) visit_.spark->x = visit_.spark->y = 0, visit_.spark->alpha = 1;
+    visit_.nextHole = 0;
 }
 
 // The first training lane and the hotel wait for the player's first look; a lost hotel says why first.
 // The sequence itself, its time limit and its scoring, starts only after the beat.
 void InvestigateManager::startSequenceFor(int view, bool first) {
-    const int kind = kindFor(view);
-    const bool beat = first && (kind == 1 || kind == 3);
-    if (!beat) {
-        startShootingSequence(kind);
+    const int lane = laneFor(view);
+    const ShootingSequence* seq = visit_.sequence;
+    if (!first || !seq || !seq->readyBeat) {
+        startShootingSequence(lane);
         return;
     }
-    const bool lost = kind == 3 && ctx_.passedData.WallyPassed == false;
+    const bool lost = seq->lostNotice && ctx_.passedData.WallyPassed == false;
     const int noticeMs = lost ? kLostNoticeMs : 0;
-    sequenceWaiting_ = true;
-    if (lost) subtitles_.notice(kHotelLost, noticeMs, kBeatBottom);
+    visit_.sequenceWaiting = true;
+    if (lost) subtitles_.notice(seq->lostNotice, noticeMs, kBeatBottom);
     after(noticeMs, [this] { subtitles_.notice(kReady, kReadyMs, kBeatBottom); });
-    after(noticeMs + kReadyMs, [this, kind] {
-        sequenceWaiting_ = false;
+    after(noticeMs + kReadyMs, [this, lane] {
+        visit_.sequenceWaiting = false;
         subtitles_.clear();
-        startShootingSequence(kind);
+        startShootingSequence(lane);
     });
 }
 
-void InvestigateManager::startShootingSequence(int kind) {
-    if (!gun_ || !reticle_) return;
-    kind_ = kind;
-    Sequence seq = sequenceFor(key_, kind);
-    targets_ = seq.targets;
-    sequenceOver_ = false;
-    if (key_ == "shootingTraining") prepareTrainingItems();
-    shooting_ = true;
-    gun_->alpha = 1;
-    gun_->x = 200;
-    tween(gun_, {.x = seq.gunX, .time = 500, .delay = 500});
-    if (timeLimit_) ctx_.engine.timers().cancel(timeLimit_);
-    timeLimit_ = after(seq.limitMs, [this] { onTimeLimit(); });
-    after(1000, [this, kind] {
-        moveReticle(900, 350, kind == 2 ? 1000 : 500, kInOutBack);
-    });
-    if (kind == 1) {
-        targetA_->x = 636, targetA_->y = 361;
-        after(1000, [this] { popUp(targetA_); });
-    } else if (kind == 2) {
-        targetA_->x = 446, targetA_->y = 395;
-        targetB_->x = 806, targetB_->y = 395;
-        after(1000, [this] { popUp(targetA_); });
-        after(2000, [this] { popUp(targetB_); });
+void InvestigateManager::startShootingSequence(int lane) {
+    if (!visit_.gun || !visit_.reticle) return;
+    visit_.lane = lane;
+    const Lane l = laneOf(lane);
+    visit_.targets = l.targets;
+    visit_.sequenceOver = false;
+    // A sequence of two lanes takes the spark and the holes back from the first.
+    if (visit_.sequence->secondLaneView) resetShotMarks();
+    visit_.shooting = true;
+    visit_.gun->alpha = 1;
+    visit_.gun->x = 200;
+    tween(visit_.gun, {.x = l.gunX, .time = 500, .delay = 500});
+    if (visit_.timeLimit) ctx_.engine.timers().cancel(visit_.timeLimit);
+    visit_.timeLimit = after(l.limitMs, [this] { onTimeLimit(); });
+    after(1000, [this, ms = l.firstMoveMs] { moveReticle(900, 350, ms, kInOutBack); });
+    for (const PopUpAt& p : l.popUps) {
+        const engine::SpritePtr& target = p.target == 1 ? visit_.targetA : visit_.targetB;
+        target->x = p.x, target->y = p.y;
     }
+    for (const PopUpAt& p : l.popUps)
+        after(p.delayMs, [this, n = p.target] { popUp(n == 1 ? visit_.targetA : visit_.targetB); });
 }
 
 // --- targets of the training ---
@@ -250,12 +247,12 @@ void InvestigateManager::popUp(const engine::SpritePtr& target) {
 
 void InvestigateManager::onTargetAnimation(const engine::SpritePtr& target, const engine::SpriteEvent& ev) {
     if (ev.phase != engine::SpriteEvent::Phase::Ended) return;
-    if (shooting_) {
+    if (visit_.shooting) {
         if (target->sequence() != "TargetPopUp") return;
         target->setSequence("TargetUp");
         target->xScale = target->yScale = 1;
-        reticle_->alpha = 1;
-        reticle_->x = 834, reticle_->y = 371;
+        visit_.reticle->alpha = 1;
+        visit_.reticle->x = 834, visit_.reticle->y = 371;
         carried_.travelTimeMs = kPatrolledTravelMs;
     } else {
         // It keeps reporting: the same sprite pops up again for the second lane and must go again after it.
@@ -272,58 +269,65 @@ engine::Point InvestigateManager::restPoint(const Target& t) {
 }
 
 engine::Point InvestigateManager::aimPoint() const {
-    if (!reticle_) return {};
-    return {reticle_->x - kAimDx, reticle_->y - kAimDy};
+    if (!visit_.reticle) return {};
+    return {visit_.reticle->x - kAimDx, visit_.reticle->y - kAimDy};
 }
 
 void InvestigateManager::moveReticle(double x, double y, int timeMs, const std::string& curve) {
     stopReticle();
-    reticleTween_ = tween(reticle_, {.x = x, .y = y, .time = double(timeMs), .transition = curve,
+    visit_.reticleTween = tween(visit_.reticle, {.x = x, .y = y, .time = double(timeMs), .transition = curve,
                                      .onComplete = [this](const engine::DisplayObjectPtr&) { patrol(); }});
 }
 
 void InvestigateManager::stopReticle() {
-    if (reticleTween_) ctx_.easeLibrary->cancel(reticleTween_);
-    reticleTween_.reset();
+    if (visit_.reticleTween) ctx_.easeLibrary->cancel(visit_.reticleTween);
+    visit_.reticleTween.reset();
+}
+
+bool InvestigateManager::lastTargetHit() const {
+    return !visit_.targets.empty() && visit_.targets.back().bodyHits > 0;
 }
 
 void InvestigateManager::patrol() {
-    reticleTween_.reset();
-    if (key_ == "shootingHotel" && targets_.size() == 3 && targets_[2].bodyHits > 0) {
-        hotelSucceeds();
+    visit_.reticleTween.reset();
+    auto& targets = visit_.targets;
+    if (visit_.sequence->end == ShootingEnd::LastTargetWins && lastTargetHit()) {
+        sequenceWon();
         return;
     }
-    if (sequenceOver_) return;
-    reticle_->alpha = 1;
-    if (targets_.empty()) return;
-    const Target* aim = &targets_.front();
-    if (targets_.size() > 1) {
+    if (visit_.sequenceOver) return;
+    visit_.reticle->alpha = 1;
+    if (targets.empty()) return;
+    const Target* aim = &targets.front();
+    if (targets.size() > 1) {
         aim = nullptr;
-        for (const auto& t : targets_)
+        for (const auto& t : targets)
             if (t.bodyHits == 0) {
                 aim = &t;
                 break;
             }
-        if (!aim) aim = &targets_[ctx_.engine.random().between(0, static_cast<int>(targets_.size()) - 1)];
+        if (!aim) aim = &targets[ctx_.engine.random().between(0, static_cast<int>(targets.size()) - 1)];
     }
-    if (steerTarget_ >= 0 && steerTarget_ < static_cast<int>(targets_.size()) && targets_[steerTarget_].bodyHits == 0)
-        aim = &targets_[static_cast<size_t>(steerTarget_)];
+    const int steer = visit_.steerTarget;
+    if (steer >= 0 && steer < static_cast<int>(targets.size()) && targets[static_cast<size_t>(steer)].bodyHits == 0)
+        aim = &targets[static_cast<size_t>(steer)];
     const engine::Point rest = restPoint(*aim);
     moveReticle(rest.x + kAimDx, rest.y + kAimDy, carried_.travelTimeMs, kInOutBack);
 }
 
 // In the hotel the player may pick the wire: a touch on one the reticle is not resting on sends it there.
 bool InvestigateManager::steerReticle(double x, double y) {
-    if (key_ != "shootingHotel" || !shooting_ || sequenceOver_ || !reticle_) return false;
-    for (size_t i = 0; i < targets_.size(); ++i) {
-        const Target& t = targets_[i];
+    if (!visit_.sequence || !visit_.sequence->steerable || !visit_.shooting || visit_.sequenceOver || !visit_.reticle)
+        return false;
+    for (size_t i = 0; i < visit_.targets.size(); ++i) {
+        const Target& t = visit_.targets[i];
         if (t.bodyHits > 0) continue;
         if (x < t.left - kSteerMargin || x > t.right + kSteerMargin || y < t.top - kSteerMargin ||
             y > t.bottom + kSteerMargin)
             continue;
-        steerTarget_ = static_cast<int>(i);
+        visit_.steerTarget = static_cast<int>(i);
         // Patrolling now: it turns at once; in its recoil, the next arrival takes the new aim.
-        if (reticle_->alpha > 0 && reticleTween_) patrol();
+        if (visit_.reticle->alpha > 0 && visit_.reticleTween) patrol();
         return true;
     }
     return false;
@@ -331,90 +335,107 @@ bool InvestigateManager::steerReticle(double x, double y) {
 
 // The success of the hotel, shown once: at the reticle's arrival after wire 3, or when the time runs out
 // before that arrival (the hit stands, so the player is never left on a sequence that has stopped).
-void InvestigateManager::hotelSucceeds() {
-    if (hotelWon_) return;
-    hotelWon_ = true;
-    sequenceOver_ = true;
+void InvestigateManager::sequenceWon() {
+    if (visit_.won) return;
+    visit_.won = true;
+    visit_.sequenceOver = true;
     ctx_.passedData.WallyPassed = true;
-    if (playVideo_) playVideo_("Hotel/WallySprinklers.mp4");
+    if (setup_.playVideo) setup_.playVideo(visit_.sequence->wonVideo);
 }
 
 bool InvestigateManager::onReticleTouch(const engine::TouchEvent& ev) {
     // The reticle's frame covers the whole stage; in the hotel only a touch on the drawn cross-hair (92
     // pixels square, and a finger's width round it) is a shot, so a touch on another wire can pick it.
-    if (key_ == "shootingHotel") {
+    if (visit_.sequence->steerable) {
         const engine::Point aim = aimPoint();
         if (std::max(std::abs(ev.x - aim.x), std::abs(ev.y - aim.y)) > kCrossHairReach) return false;
     }
     if (ev.phase != engine::TouchPhase::Began) return true;
-    if (!shooting_ || sequenceOver_) return true;
+    if (!visit_.shooting || visit_.sequenceOver) return true;
     shoot(ev.x, ev.y);
     return true;
 }
 
+// A shot: the standoffs end at it; elsewhere it lands scattered by its distance from the aim point, marks
+// where it landed, scores what it hit and throws the reticle off.
 void InvestigateManager::shoot(double tx, double ty) {
-    // 1. The two standoffs end at the first shot.
-    if (key_ == "shootingWally" || key_ == "shootingGoon") {
-        sequenceOver_ = true;
-        ctx_.passedData.WallyPassed = false;
-        ctx_.engine.timers().cancel(timeLimit_);
-        if (key_ == "shootingWally") {
-            if (playVideo_) playVideo_("Warehouse/HollyShot.mp4");
-        } else {
-            gun_->alpha = 0;
-            reticle_->alpha = 0;
-            if (directExit_) directExit_();
-        }
+    if (visit_.sequence->end == ShootingEnd::HoldFire) {
+        firstShotEndsStandoff();
         return;
     }
-    // 2-3. Scatter beyond 15 pixels from the aim point.
     const engine::Point aim = aimPoint();
     const double d = std::max(std::abs(tx - aim.x), std::abs(ty - aim.y));
-    double sx = tx, sy = ty;
-    if (d > 15) {
-        const int spread = static_cast<int>(std::floor(d)) + 10;
-        sx += ctx_.engine.random().between(-spread, spread);
-        sy += ctx_.engine.random().between(-spread, spread);
-    }
-    // 4. Flash and kick.
-    flash_->x = gun_->x - kFlashDx;
-    flash_->alpha = 1;
-    tween(flash_, {.alpha = 0, .time = 100});
-    tween(gun_, {.xScale = kGunKick, .yScale = kGunKick, .time = 100});
-    tween(gun_, {.xScale = kGunScale, .yScale = kGunScale, .time = 100, .delay = 101});
-    // 5. Spark and bullet hole at the shot point.
-    if (spark_) {
-        spark_->x = sx + kSparkDx, spark_->y = sy + kSparkDy;
-        spark_->alpha = 1;
-        spark_->setSequence("SparkGunShoot");
-        spark_->play();
-    }
-    if (!holes_.empty()) {
-        auto& hole = holes_[static_cast<size_t>(nextHole_) % holes_.size()];
-        hole->x = sx, hole->y = sy + kHoleDy;
-        hole->alpha = 1;
-        nextHole_ = (nextHole_ + 1) % static_cast<int>(holes_.size());
-    }
-    // 6.
+    const engine::Point at = scatter(tx, ty, d);
+    flashAndKick();
+    markShot(at.x, at.y);
     stopReticle();
-    reticle_->alpha = 0;
-    // 7-9. Hits.
+    visit_.reticle->alpha = 0;
+    scoreHits(at.x, at.y);
+    recoil(d);
+    playShootingSound(carried_.nextGunshot);
+    carried_.nextGunshot = carried_.nextGunshot == GunshotA ? GunshotB : GunshotA;
+}
+
+void InvestigateManager::firstShotEndsStandoff() {
+    visit_.sequenceOver = true;
+    ctx_.passedData.WallyPassed = false;
+    ctx_.engine.timers().cancel(visit_.timeLimit);
+    if (visit_.sequence->firstShotVideo) {
+        if (setup_.playVideo) setup_.playVideo(visit_.sequence->firstShotVideo);
+        return;
+    }
+    hideGun();
+    if (setup_.directExit) setup_.directExit();
+}
+
+// A shot lands where it was aimed within 15 pixels of the aim point, scattered beyond.
+engine::Point InvestigateManager::scatter(double tx, double ty, double d) {
+    if (d <= 15) return {tx, ty};
+    const int spread = static_cast<int>(std::floor(d)) + 10;
+    const double sx = tx + ctx_.engine.random().between(-spread, spread);
+    const double sy = ty + ctx_.engine.random().between(-spread, spread);
+    return {sx, sy};
+}
+
+void InvestigateManager::flashAndKick() {
+    visit_.flash->x = visit_.gun->x - kFlashDx;
+    visit_.flash->alpha = 1;
+    tween(visit_.flash, {.alpha = 0, .time = 100});
+    tween(visit_.gun, {.xScale = kGunKick, .yScale = kGunKick, .time = 100});
+    tween(visit_.gun, {.xScale = kGunScale, .yScale = kGunScale, .time = 100, .delay = 101});
+}
+
+// The spark and a bullet hole at the shot point.
+void InvestigateManager::markShot(double sx, double sy) {
+    if (auto& spark = visit_.spark) {
+        spark->x = sx + kSparkDx, spark->y = sy + kSparkDy;
+        spark->alpha = 1;
+        spark->setSequence("SparkGunShoot");
+        spark->play();
+    }
+    auto& holes = visit_.holes;
+    if (holes.empty()) return;
+    auto& hole = holes[static_cast<size_t>(visit_.nextHole) % holes.size()];
+    hole->x = sx, hole->y = sy + kHoleDy;
+    hole->alpha = 1;
+    visit_.nextHole = (visit_.nextHole + 1) % static_cast<int>(holes.size());
+}
+
+void InvestigateManager::scoreHits(double sx, double sy) {
     bool bodyHit = false;
     std::vector<std::string> comments; // spoken together, written together
-    for (size_t i = 0; i < targets_.size(); ++i) {
-        Target& t = targets_[i];
+    for (size_t i = 0; i < visit_.targets.size(); ++i) {
+        Target& t = visit_.targets[i];
         if (t.left < sx && sx < t.right && t.top < sy && sy < t.bottom) {
-            ++t.bodyHits, ++totalBody_;
+            ++t.bodyHits, ++visit_.totalBody;
             bodyHit = true;
             playShootingSound(BodyHit);
-            if (key_ == "shootingHotel" && t.bodyHits == 1 && i < wires_.size()) {
-                wiresHit_.insert(static_cast<int>(i) + 1);
-                wires_[i]->alpha = 1;
-            }
+            // A wire shows cut from its first hit.
+            if (t.bodyHits == 1 && i < visit_.wires.size()) visit_.wires[i]->alpha = 1;
         } else if ((sx - t.headX) * (sx - t.headX) + (sy - t.headY) * (sy - t.headY) < t.headR2) {
-            ++t.headHits, ++totalHead_;
+            ++t.headHits, ++visit_.totalHead;
             playShootingSound(HeadHit);
-            if (!carried_.headCommented && shootSounds_.count(HeadComment)) {
+            if (!carried_.headCommented && visit_.shootSounds.count(HeadComment)) {
                 carried_.headCommented = true;
                 playShootingSound(HeadComment);
                 comments.push_back(kSoundFiles[HeadComment - 1]);
@@ -423,30 +444,26 @@ void InvestigateManager::shoot(double tx, double ty) {
     }
     if (!bodyHit) {
         playShootingSound(Miss);
-        if (!carried_.missCommented && shootSounds_.count(MissComment)) {
+        if (!carried_.missCommented && visit_.shootSounds.count(MissComment)) {
             carried_.missCommented = true;
             playShootingSound(MissComment);
             comments.push_back(kSoundFiles[MissComment - 1]);
         }
     }
     if (!comments.empty()) subtitles_.sayClips(comments);
-    // 10-11.
-    recoil(d);
-    playShootingSound(carried_.nextGunshot);
-    carried_.nextGunshot = carried_.nextGunshot == GunshotA ? GunshotB : GunshotA;
 }
 
 void InvestigateManager::recoil(double d) {
     const Recoil r = recoilFor(d);
     auto& rnd = ctx_.engine.random();
-    const double x = reticle_->x + rnd.between(-r.r, r.r);
-    const double y = reticle_->y - rnd.between(r.uLow, r.uHigh) + r.c;
+    const double x = visit_.reticle->x + rnd.between(-r.r, r.r);
+    const double y = visit_.reticle->y - rnd.between(r.uLow, r.uHigh) + r.c;
     moveReticle(x, y, r.time, "");
 }
 
 void InvestigateManager::playShootingSound(int number) {
-    auto it = shootSounds_.find(number);
-    if (it == shootSounds_.end() || !it->second) return;
+    auto it = visit_.shootSounds.find(number);
+    if (it == visit_.shootSounds.end() || !it->second) return;
     // The instructor's comments are spoken lines: they follow the voices' volume, the shots the effects'.
     const bool spoken = number == HeadComment || number == MissComment;
     engine::PlayOptions options;
@@ -457,62 +474,74 @@ void InvestigateManager::playShootingSound(int number) {
 // --- the end of a sequence ---
 
 void InvestigateManager::onTimeLimit() {
-    timeLimit_ = 0;
+    visit_.timeLimit = 0;
     stopReticle();
-    if (key_ == "shootingHotel" && !hotelWon_) {
-        if (wiresHit_.count(3)) {
-            hotelSucceeds();
+    const ShootingEnd end = visit_.sequence->end;
+    if (end == ShootingEnd::LastTargetWins && !visit_.won) {
+        if (lastTargetHit()) {
+            sequenceWon();
         } else {
-            sequenceOver_ = true;
+            visit_.sequenceOver = true;
             ctx_.passedData.WallyPassed = false;
-            if (playVideo_) playVideo_("Hotel/WallyBarrelExplodes.mp4");
+            if (setup_.playVideo) setup_.playVideo(visit_.sequence->lostVideo);
         }
         return;
     }
-    if (key_ == "shootingWally" || key_ == "shootingGoon") {
-        sequenceOver_ = true;
-        ctx_.fileSave->saveData(std::string(key_ == "shootingWally" ? "HollyLives" : "NoGoonShot"));
-        gun_->alpha = 0;
-        reticle_->alpha = 0;
-        if (key_ == "shootingWally") {
-            if (directExit_) directExit_();
-        } else if (playVideo_) {
-            playVideo_("Ending/TamselShotAt.mp4");
-        }
+    if (end == ShootingEnd::HoldFire) {
+        standoffHeld();
         return;
     }
     windDown();
 }
 
+// Tamsel held fire until the time ran out.
+void InvestigateManager::standoffHeld() {
+    visit_.sequenceOver = true;
+    ctx_.fileSave->saveData(std::string(visit_.sequence->holdFireFlag));
+    hideGun();
+    if (visit_.sequence->holdFireVideo) {
+        if (setup_.playVideo) setup_.playVideo(visit_.sequence->holdFireVideo);
+    } else if (setup_.directExit) {
+        setup_.directExit();
+    }
+}
+
+void InvestigateManager::hideGun() {
+    visit_.gun->alpha = 0;
+    visit_.reticle->alpha = 0;
+}
+
 void InvestigateManager::windDown() {
-    tween(gun_, {.x = 140, .time = 550, .delay = 500});
-    after(kWindDownMs, [this] { gun_->alpha = 0; });
-    reticle_->alpha = 0;
+    tween(visit_.gun, {.x = 140, .time = 550, .delay = 500});
+    after(kWindDownMs, [this] { visit_.gun->alpha = 0; });
+    visit_.reticle->alpha = 0;
     after(kWindDownMs, [this] {
-        shooting_ = false;
-        if (key_ == "shootingTraining") {
-            for (const auto& t : {targetA_, targetB_}) {
+        visit_.shooting = false;
+        if (visit_.sequence->popUpTargets) {
+            for (const auto& t : {visit_.targetA, visit_.targetB}) {
                 t->xScale = t->yScale = 2;
                 t->setSequence("TargetPopDown");
                 t->play();
                 playShootingSound(PopUp);
             }
         }
-        gun_->alpha = 0;
-        reticle_->alpha = 0;
-        if (spark_) spark_->alpha = 0;
-        flash_->alpha = 0;
+        hideGun();
+        if (visit_.spark) visit_.spark->alpha = 0;
+        visit_.flash->alpha = 0;
     });
-    if (spark_) holeFades_.push_back(tween(spark_, {.alpha = 0, .time = 200, .delay = 1400}));
-    for (auto& h : holes_) holeFades_.push_back(tween(h, {.alpha = 0, .time = 200, .delay = 1400}));
-    for (const auto& t : targets_)
-        if (t.bodyHits == 0) ++neverHit_;
-    if (key_ == "shootingTraining" && kind_ == 2) {
-        auto& save = *ctx_.fileSave;
-        if (neverHit_ != 0) save.saveData(std::string("AllTargetFail"));
-        if (totalHead_ > 2) save.saveData(std::string("HeadShotFail"));
-        save.saveData(std::string(totalBody_ > 6 ? "TrainPerfectHits" : "TrainSparse"));
-    }
+    if (visit_.spark) visit_.holeFades.push_back(tween(visit_.spark, {.alpha = 0, .time = 200, .delay = 1400}));
+    for (auto& h : visit_.holes) visit_.holeFades.push_back(tween(h, {.alpha = 0, .time = 200, .delay = 1400}));
+    for (const auto& t : visit_.targets)
+        if (t.bodyHits == 0) ++visit_.neverHit;
+    if (visit_.sequence->scoredLane == visit_.lane) scoreRange();
+}
+
+// The range's score: every target hit, at most two head shots, and more than six body hits.
+void InvestigateManager::scoreRange() {
+    auto& save = *ctx_.fileSave;
+    if (visit_.neverHit != 0) save.saveData(std::string(flags::kAllTargetFail));
+    if (visit_.totalHead > 2) save.saveData(std::string(flags::kHeadShotFail));
+    save.saveData(std::string(visit_.totalBody > 6 ? flags::kTrainPerfectHits : flags::kTrainSparse));
 }
 
 } // namespace tamsel

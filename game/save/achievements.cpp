@@ -3,16 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "game/state/GameContext.h"
+#include "game/state/storyFlags.h"
 #include "engine/io/Json.h"
 
 namespace tamsel {
 
 const std::vector<AchievementStep>& achievementTable() {
     static const std::vector<AchievementStep> table = {
-        {"TrainInvest4", "trainingExtraFinds", 33},
-        {"TrainInvest5", "trainingExtraFinds", 66},
-        {"TrainInvest6", "trainingExtraFinds", 100},
-        {"TrainPerfectHits", "trainingPerfectHits", 100},
+        {flags::kTrainInvest4, "trainingExtraFinds", 33},
+        {flags::kTrainInvest5, "trainingExtraFinds", 66},
+        {flags::kTrainInvest6, "trainingExtraFinds", 100},
+        {flags::kTrainPerfectHits, "trainingPerfectHits", 100},
         {"TrainPassed", "trainingPassed", 100},
         {"YogaA", "yoga", 33},
         {"YogaB", "yoga", 66},
@@ -25,13 +26,13 @@ const std::vector<AchievementStep>& achievementTable() {
         {"KylerGoodFriend", "kylerFriend", 100},
         {"GameFinished", "gameFinished", 100},
         {"MooreGoodFriendsRepeat", "mooreFriendAgain", 100},
-        {"MWInvest1", "warehouseFinds", 33},
-        {"MWInvest2", "warehouseFinds", 66},
-        {"MWInvest3", "warehouseFinds", 100},
+        {flags::kMWInvest1, "warehouseFinds", 33},
+        {flags::kMWInvest2, "warehouseFinds", 66},
+        {flags::kMWInvest3, "warehouseFinds", 100},
         {"EricE1", "ericSteps", 33},
         {"EricE2", "ericSteps", 66},
         {"EricE3", "ericSteps", 100},
-        {"HollyLives", "hollySaved", 100},
+        {flags::kHollyLives, "hollySaved", 100},
     };
     return table;
 }

@@ -17,9 +17,9 @@ constexpr const char* kSelectPrefix = "Select:";
 constexpr const char* kActionTrack = "Music/Vossan2_ActionLoop.ogg";
 
 // Flags whose first saving marks unseen evidence.
-constexpr std::array<const char*, 6> kNewEvidenceFlags = {"MWInvest1",      "MWInvest2",      "MooreInsuranceA",
-                                                          flags::kMooreInsuranceB, flags::kMooreInsuranceC,
-                                                          flags::kMooreInsuranceD};
+constexpr std::array<const char*, 6> kNewEvidenceFlags = {flags::kMWInvest1,        flags::kMWInvest2,
+                                                          flags::kMooreInsuranceA, flags::kMooreInsuranceB,
+                                                          flags::kMooreInsuranceC, flags::kMooreInsuranceD};
 constexpr std::array<const char*, 2> kNewEvidenceSearchIds = {"Kylerq6", "Kylerf6"};
 
 // Facts that bring something with them: the supplier's name leads to Holly; Holly's phone and social

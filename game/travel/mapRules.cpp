@@ -76,7 +76,7 @@ bool isAlwaysReachable(const std::string& place) { return place == kHome || plac
 
 bool isOpen(const std::string& place, const FileSave& save, const std::vector<std::string>& interviewPlaces) {
     if (isAlwaysReachable(place)) return true;
-    if (place == "MooresWarehouse") return !(flag(save, "MWInvest1") && flag(save, "MWInvest2") && flag(save, "MWInvest3"));
+    if (place == "MooresWarehouse") return !(flag(save, flags::kMWInvest1) && flag(save, flags::kMWInvest2) && flag(save, flags::kMWInvest3));
     if (place == "Haight-Ashbury-Clinic") return !flag(save, "HAClinicComplete");
     return std::find(interviewPlaces.begin(), interviewPlaces.end(), place) != interviewPlaces.end();
 }

@@ -20,12 +20,17 @@ const std::vector<std::string>& chapterOnlyFlags() {
 }
 
 const std::vector<ElsewhereFlag>& achievementFlagsSetElsewhere() {
+    namespace f = tamsel::flags;
     static const std::vector<ElsewhereFlag> flags = {
-        {"TrainInvest4", "the training investigation"}, {"TrainInvest5", "the training investigation"},
-        {"TrainInvest6", "the training investigation"}, {"TrainPerfectHits", "the training range"},
-        {"TrainPassed", "the router after the training"}, {"MWInvest1", "the warehouse investigation"},
-        {"MWInvest2", "the warehouse investigation"},   {"MWInvest3", "the warehouse investigation"},
-        {"HollyLives", "the warehouse standoff"},
+        {f::kTrainInvest4, "the training investigation"},
+        {f::kTrainInvest5, "the training investigation"},
+        {f::kTrainInvest6, "the training investigation"},
+        {f::kTrainPerfectHits, "the training range"},
+        {"TrainPassed", "the router after the training"},
+        {f::kMWInvest1, "the warehouse investigation"},
+        {f::kMWInvest2, "the warehouse investigation"},
+        {f::kMWInvest3, "the warehouse investigation"},
+        {f::kHollyLives, "the warehouse standoff"},
     };
     return flags;
 }
