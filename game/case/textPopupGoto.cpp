@@ -74,7 +74,7 @@ void TextPopupGoto::initialize(const std::string& message, const std::string& /*
     group_->y = -300;
     group_->alpha = 0;
     build(message, imageFile);
-    screen_.tween(group_, {.alpha = 1, .y = 0, .time = 500, .onComplete = [this] {
+    screen_.tween(group_, {.y = 0, .alpha = 1, .time = 500, .onComplete = [this] {
                                if (open_ && screen_.input.value() == InputState::kBusy) screen_.input.release();
                            }});
     buildAnimationItems();

@@ -7,6 +7,7 @@
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/state/storyNames.h"
 #include "game/state/storyFlags.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -32,12 +33,7 @@ StartMenu::~StartMenu() {
 }
 
 engine::ImagePtr StartMenu::frame(const char* name, double x, double y) {
-    const auto& descriptor = ctx_.sheets->get("UI.startMenu");
-    auto index = descriptor.getFrameIndex(name);
-    if (!index) ctx_.engine.console().print(std::string("startMenu: UI.startMenu has no frame ") + name);
-    auto image = ctx_.engine.graphics().newSheetImage(sheet_, index.value_or(1), x, y);
-    image->name = name;
-    return image;
+    return toolkit::frameImage(ctx_.engine, sheet_, ctx_.sheets->get("UI.startMenu"), name, x, y);
 }
 
 void StartMenu::buildItems() {

@@ -7,6 +7,7 @@
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -67,10 +68,7 @@ const char* const kHelpTexts[scan::kNodes] = {
 } // namespace
 
 engine::ImagePtr B3scanATest::sheetImage(const std::string& frame, double x, double y) {
-    const auto& desc = ctx_.sheets->get("ScanSearch.WarehouseSearchScan");
-    const int index = desc.getFrameIndex(frame).value_or(0);
-    auto img = ctx_.engine.graphics().newSheetImage(sheet_, index, x, y);
-    img->name = frame;
+    auto img = toolkit::frameImage(ctx_.engine, sheet_, ctx_.sheets->get("ScanSearch.WarehouseSearchScan"), frame, x, y);
     view().insert(img);
     return img;
 }
@@ -289,8 +287,8 @@ void B3scanATest::buildTimer() {
     view().insert(timerGroup_);
     const auto& desc = ctx_.sheets->get("ScanSearch.WarehouseSearchScan");
     auto& gfx = ctx_.engine.graphics();
-    plate_ = gfx.newSheetImage(sheet_, desc.getFrameIndex("TimerTextPlate").value_or(0), 640, 110);
-    bar_ = gfx.newSheetImage(sheet_, desc.getFrameIndex("TimerLine").value_or(0), 640, 110);
+    plate_ = toolkit::frameImage(ctx_.engine, sheet_, desc, "TimerTextPlate", 640, 110);
+    bar_ = toolkit::frameImage(ctx_.engine, sheet_, desc, "TimerLine", 640, 110);
     // The bar grows from its left edge.
     bar_->anchorX = 0;
     bar_->x = 640 - bar_->width / 2;

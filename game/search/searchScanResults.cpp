@@ -7,6 +7,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/storyNames.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -80,7 +81,7 @@ void searchScanResults::build() {
     const auto& desc = ctx_.sheets->get("ScanSearch.WarehouseSearchScan");
     sheet_ = gfx.newImageSheet(desc.imageFile(), desc.getSheet());
     auto frame = [&](const char* name, double x, double y) {
-        auto img = gfx.newSheetImage(sheet_, desc.getFrameIndex(name).value_or(0), x, y);
+        auto img = toolkit::frameImage(ctx_.engine, sheet_, desc, name, x, y);
         view().insert(img);
         return img;
     };
