@@ -153,12 +153,7 @@ void EvidenceCaseReview::showClockAndFrame() {
 
 void EvidenceCaseReview::buildPage(double textFrom, double pictureFrom, int time, int delay) {
     const EvidenceRecord& record = pages_[page_ - 1];
-    engine::TextOptions o;
-    o.text = record.text;
-    o.fontSize = 24;
-    o.wrapWidth = 500;
-    o.x = textFrom;
-    o.y = 430;
+    const engine::TextOptions o{.text = record.text, .x = textFrom, .y = 430, .wrapWidth = 500, .fontSize = 24};
     text_ = ctx_.engine.graphics().newText(o);
     text_->anchorX = 0.5;
     text_->alpha = 0;

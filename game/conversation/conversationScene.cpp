@@ -100,11 +100,8 @@ void ConversationScene::createDisplay() {
     }
     textGroup_ = std::make_shared<engine::Group>();
     for (int i = 0; i < 5; ++i) {
-        engine::TextOptions o;
-        o.fontSize = kFontSize;
-        o.x = kLineX + kShadowOffset;
-        o.y = kNarrationTops[i] + kShadowOffset;
-        o.color = kBlack;
+        engine::TextOptions o{.x = kLineX + kShadowOffset, .y = kNarrationTops[i] + kShadowOffset,
+                              .fontSize = kFontSize, .color = kBlack};
         shadows_[i] = gfx.newText(o);
         o.x = kLineX;
         o.y = kNarrationTops[i];

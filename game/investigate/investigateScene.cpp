@@ -14,7 +14,6 @@ InvestigateScene::InvestigateScene(GameContext& context)
 InvestigateScene::~InvestigateScene() { screen_.alive.end(); }
 
 void InvestigateScene::create() {
-    auto& gfx = ctx_.engine.graphics();
     // The screen's cover, the curtain the place's views change through, and the groups it covers.
     curtain_ = screen_.cover(view());
     curtain_->name = "curtain";

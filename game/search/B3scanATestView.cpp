@@ -74,12 +74,7 @@ engine::ImagePtr B3scanATest::sheetImage(const std::string& frame, double x, dou
 }
 
 engine::TextPtr B3scanATest::text(const std::string& s, double x, double y, int size, double wrap) {
-    engine::TextOptions o;
-    o.text = s;
-    o.x = x;
-    o.y = y;
-    o.fontSize = size;
-    o.wrapWidth = wrap;
+    const engine::TextOptions o{.text = s, .x = x, .y = y, .wrapWidth = wrap, .fontSize = size};
     auto t = ctx_.engine.graphics().newText(o);
     t->name = s;
     return t;
@@ -286,7 +281,6 @@ void B3scanATest::buildTimer() {
     timerGroup_ = std::make_shared<engine::Group>();
     view().insert(timerGroup_);
     const auto& desc = ctx_.sheets->get("ScanSearch.WarehouseSearchScan");
-    auto& gfx = ctx_.engine.graphics();
     plate_ = toolkit::frameImage(ctx_.engine, sheet_, desc, "TimerTextPlate", 640, 110);
     bar_ = toolkit::frameImage(ctx_.engine, sheet_, desc, "TimerLine", 640, 110);
     // The bar grows from its left edge.

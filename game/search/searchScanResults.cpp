@@ -56,14 +56,8 @@ void searchScanResults::exit() {
 
 engine::TextPtr searchScanResults::makeText(const std::string& s, double x, double y, bool bold,
                                             engine::Color color, double wrap) {
-    engine::TextOptions o;
-    o.text = s;
-    o.x = x;
-    o.y = y;
-    o.fontSize = ResultsPageLayout::kFontSize;
-    o.bold = bold;
-    o.color = color;
-    o.wrapWidth = wrap;
+    const engine::TextOptions o{.text = s, .x = x, .y = y, .wrapWidth = wrap, .fontSize = ResultsPageLayout::kFontSize,
+                                .bold = bold, .color = color};
     auto t = ctx_.engine.graphics().newText(o);
     t->name = s;
     return t;

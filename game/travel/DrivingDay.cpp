@@ -24,14 +24,8 @@ void DrivingDay::create() {
         images_[i] = gfx.newImage(kFrames[i], 0, 0);
         view().insert(images_[i]);
     }
-    engine::TextOptions o;
-    o.text = d.travelTimeText.value_or("");
-    o.fontSize = 24;
-    o.bold = true;
-    o.wrapWidth = 1000;
-    o.align = engine::TextAlign::Center;
-    o.x = 140;
-    o.y = 640;
+    const engine::TextOptions o{.text = d.travelTimeText.value_or(""), .x = 140, .y = 640, .wrapWidth = 1000,
+                                .fontSize = 24, .bold = true, .align = engine::TextAlign::Center};
     caption_ = gfx.newText(o);
     caption_->name = o.text.empty() ? "caption" : o.text;
     caption_->alpha = 0;

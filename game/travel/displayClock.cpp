@@ -57,10 +57,7 @@ void DisplayClock::showClock(engine::Group& layer) {
     iconShadow_->tint = kShadow;
     icon_ = toolkit::frameImage(ctx_.engine, ctx_.myLoadedDisplayData.UISprite, ui, "ClockIcon");
     auto makeText = [&](engine::Color color) {
-        engine::TextOptions options;
-        options.text = label;
-        options.fontSize = kClockFontSize;
-        options.color = color;
+        const engine::TextOptions options{.text = label, .fontSize = kClockFontSize, .color = color};
         auto t = gfx.newText(options);
         t->anchorX = 0.5; // the places are the text's centre
         t->anchorY = 0;

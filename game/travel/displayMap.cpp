@@ -117,14 +117,8 @@ void DisplayMap::buildCoverAndMessages() {
     cover_ = screen_.cover(*topGroup_);
     cover_->setTouchListener([this](const engine::TouchEvent& e) { return onCoverTouch(e); });
     auto message = [&](const char* text) {
-        engine::TextOptions o;
-        o.text = text;
-        o.fontSize = 24;
-        o.bold = true;
-        o.wrapWidth = 800;
-        o.align = engine::TextAlign::Center;
-        o.x = 240;
-        o.y = 330;
+        const engine::TextOptions o{.text = text, .x = 240, .y = 330, .wrapWidth = 800, .fontSize = 24, .bold = true,
+                                    .align = engine::TextAlign::Center};
         auto t = ctx_.engine.graphics().newText(o);
         t->alpha = 0;
         topGroup_->insert(t);
