@@ -401,9 +401,7 @@ void ConversationScene::leaveChapter(int kind) {
     }
     ++pictureWait_; // no picture comes up after this
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
-    screen_.cancelTweensOf(curtain_.get());
-    curtain_->isVisible = true;
-    screen_.fade(curtain_, 1, kFadeMs, 0, [this] { leave(); });
+    screen_.depart(view(), {.time = kFadeMs, .then = [this] { leave(); }});
     clearLines();
 }
 
