@@ -16,7 +16,7 @@ namespace engine {
 using TransitionId = uint64_t; // 0 is never a transition
 
 struct TransitionParams {
-    std::optional<double> x, y, alpha, xScale, yScale, rotation, width, height;
+    std::optional<double> x, y, width, height, xScale, yScale, alpha, rotation;
     std::optional<double> maskX, maskY, maskScaleX, maskScaleY, maskRotation;
     int timeMs = 500;
     int delayMs = 0;

@@ -10,7 +10,7 @@ class FontService;
 enum class TextAlign { Left, Center, Right };
 
 struct TextOptions {
-    std::string text;
+    std::string text{};
     double x = 0, y = 0;
     double wrapWidth = 0; // 0 = one line per line feed, no wrapping
     int fontSize = 26;

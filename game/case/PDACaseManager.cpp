@@ -9,13 +9,13 @@
 #include "game/state/storyNames.h"
 #include "game/state/storyFlags.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
 namespace {
 
 constexpr double kTenth = 0.1;
-constexpr int kCoverMs = 500;
 
 // Button places (centres) on the stage.
 constexpr engine::Point kEvidenceAt{328, 680}, kTravelAt{283, 90}, kStopWorkingAt{978, 680};
@@ -68,15 +68,10 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
     arrangement_ = 0;
     arrivalFreesInput_ = true;
 
-    // Busy while the cover fades from opaque; a Kyler voice line may free the input earlier.
-    screen_.input.set(InputState::kBusy);
-    const auto& cover = screen_.cover(*setup_.coverGroup);
-    cover->alpha = 1;
-    cover->isVisible = true;
-    ease(cover, {.alpha = 0, .time = kCoverMs, .onComplete = [this](const engine::DisplayObjectPtr& c) {
-                     c->isVisible = false;
-                     if (arrivalFreesInput_) screen_.input.release();
-                 }});
+    // A Kyler voice line may free the input before the cover has faded.
+    screen_.arrive(*setup_.coverGroup, {.keepsInput = true, .then = [this] {
+                                            if (arrivalFreesInput_) screen_.input.release();
+                                        }});
 
     // The portraits.
     if (setup_.descriptor && setup_.layers)
@@ -104,11 +99,8 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
 }
 
 engine::ImagePtr PDACaseManager::frameImage(const std::string& frame, double x, double y) {
-    const auto index = setup_.descriptor ? setup_.descriptor->getFrameIndex(frame) : std::nullopt;
-    if (!index) ctx_.engine.console().print("PDACaseView: the PDA sheet has no frame " + frame);
-    auto image = ctx_.engine.graphics().newSheetImage(setup_.sheet, index.value_or(0), x, y);
-    image->name = frame;
-    return image;
+    if (!setup_.descriptor) return toolkit::frameImage(ctx_.engine, nullptr, ctx_.sheets->get("UI.UISprites"), frame, x, y);
+    return toolkit::frameImage(ctx_.engine, setup_.sheet, *setup_.descriptor, frame, x, y);
 }
 
 void PDACaseManager::addUIData(const engine::ImageSheetPtr& sheet) {
@@ -289,13 +281,9 @@ bool PDACaseManager::onButton(const char* exit, const engine::TouchEvent& event)
     return true;
 }
 
-// The arrival's fade-out may still be running (the Kyler case takes presses at once): it is stopped, or
-// its end would hide the cover this departure fades in, and the lit screen would flash before leaving.
+// The Kyler case takes presses while the arrival still fades; the departure cancels that fade.
 void PDACaseManager::departIntoBlack() {
-    const auto& cover = screen_.cover(*setup_.coverGroup);
-    screen_.cancelTweensOf(cover.get());
-    cover->isVisible = true;
-    ease(cover, {.alpha = 1, .time = kCoverMs, .onComplete = [this](const engine::DisplayObjectPtr&) { leave(); }});
+    screen_.depart(*setup_.coverGroup, {.then = [this] { leave(); }});
 }
 
 void PDACaseManager::leave() {

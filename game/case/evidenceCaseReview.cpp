@@ -10,11 +10,11 @@
 #include "game/state/storyFlags.h"
 #include "game/state/storyNames.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
 namespace {
-constexpr int kCoverMs = 500;
 constexpr double kPulseLow = 0.1;
 constexpr const char* kKylerVoice = "ConversationAudio/TVO12.ogg";
 constexpr double kSubtitleBottom = 700, kSubtitleWrap = 600;
@@ -42,11 +42,7 @@ const toolkit::SheetDescriptor& EvidenceCaseReview::sheetFor(const std::string& 
 }
 
 engine::ImagePtr EvidenceCaseReview::frame(const std::string& name, double x, double y) {
-    const auto index = descriptor_->getFrameIndex(name);
-    if (!index) ctx_.engine.console().print("evidenceCaseReview: the evidence sheet has no frame " + name);
-    auto image = ctx_.engine.graphics().newSheetImage(sheet_, index.value_or(0), x, y);
-    image->name = name;
-    return image;
+    return toolkit::frameImage(ctx_.engine, sheet_, *descriptor_, name, x, y);
 }
 
 void EvidenceCaseReview::loadPages() {
@@ -74,7 +70,10 @@ void EvidenceCaseReview::create() {
     openSheet();
     buildButtons();
     buildPageAndLockRow();
-    arriveFromBlack();
+    // The agent's explanation may free the input before the cover has faded.
+    screen_.arrive(*coverGroup_, {.keepsInput = true, .then = [this] {
+                                      if (arrivalFreesInput_) screen_.input.release();
+                                  }});
     explainBeforeThePhoto();
     showClockAndFrame();
 }
@@ -126,16 +125,6 @@ void EvidenceCaseReview::buildPageAndLockRow() {
     buildPage(1128, 1128, 600, 200);
 }
 
-void EvidenceCaseReview::arriveFromBlack() {
-    const auto& cover = screen_.cover(*coverGroup_);
-    cover->alpha = 1;
-    cover->isVisible = true;
-    screen_.tween(cover, {.alpha = 0, .time = kCoverMs, .onComplete = [this] {
-                              screen_.cover(*coverGroup_)->isVisible = false;
-                              if (arrivalFreesInput_) screen_.input.release();
-                          }});
-}
-
 // Before the photo is published the agent explains the page; the page may be used at once.
 void EvidenceCaseReview::explainBeforeThePhoto() {
     if (ctx_.passedData.currentInvestigate != names::kKylerCase ||
@@ -164,12 +153,7 @@ void EvidenceCaseReview::showClockAndFrame() {
 
 void EvidenceCaseReview::buildPage(double textFrom, double pictureFrom, int time, int delay) {
     const EvidenceRecord& record = pages_[page_ - 1];
-    engine::TextOptions o;
-    o.text = record.text;
-    o.fontSize = 24;
-    o.wrapWidth = 500;
-    o.x = textFrom;
-    o.y = 430;
+    const engine::TextOptions o{.text = record.text, .x = textFrom, .y = 430, .wrapWidth = 500, .fontSize = 24};
     text_ = ctx_.engine.graphics().newText(o);
     text_->anchorX = 0.5;
     text_->alpha = 0;
@@ -177,8 +161,8 @@ void EvidenceCaseReview::buildPage(double textFrom, double pictureFrom, int time
     picture_->alpha = 0;
     pageGroup_->insert(picture_);
     pageGroup_->insert(text_);
-    screen_.tween(text_, {.alpha = 1, .x = kRestTextX, .time = time, .delay = delay});
-    screen_.tween(picture_, {.alpha = 1, .x = kRestPictureX, .time = time, .delay = delay});
+    screen_.tween(text_, {.x = kRestTextX, .alpha = 1, .time = time, .delay = delay});
+    screen_.tween(picture_, {.x = kRestPictureX, .alpha = 1, .time = time, .delay = delay});
     showLockRow();
 }
 
@@ -246,8 +230,8 @@ bool EvidenceCaseReview::onArrow(int step, const engine::TouchEvent& event) {
     const bool forward = step > 0;
     auto oldText = text_;
     auto oldPicture = picture_;
-    screen_.tween(oldText, {.alpha = 0, .x = forward ? -672.0 : 1528.0, .time = 300, .delay = 20});
-    screen_.tween(oldPicture, {.alpha = 0, .x = forward ? -372.0 : 1128.0, .time = 300, .delay = 20,
+    screen_.tween(oldText, {.x = forward ? -672.0 : 1528.0, .alpha = 0, .time = 300, .delay = 20});
+    screen_.tween(oldPicture, {.x = forward ? -372.0 : 1128.0, .alpha = 0, .time = 300, .delay = 20,
                                .onComplete = [this, oldText, oldPicture, forward] {
                                    oldText->removeSelf();
                                    oldPicture->removeSelf();
@@ -259,44 +243,40 @@ bool EvidenceCaseReview::onArrow(int step, const engine::TouchEvent& event) {
     return true;
 }
 
-void EvidenceCaseReview::departInto(std::function<void()> then) {
-    screen_.input.set(InputState::kBusy);
-    const auto& cover = screen_.cover(*coverGroup_);
-    cover->isVisible = true;
-    screen_.tween(cover, {.alpha = 1, .time = kCoverMs, .replace = true, .onComplete = std::move(then)});
-}
-
 bool EvidenceCaseReview::onExit(const engine::TouchEvent& event) {
     if (event.phase != engine::TouchPhase::Began || !screen_.input.take()) return true;
-    departInto([this] {
-        stopVoice();
-        ctx_.engine.scenes().gotoScene(names::kPDACaseView);
-    });
+    screen_.depart(*coverGroup_, {.then = [this] {
+                                      stopVoice();
+                                      ctx_.engine.scenes().gotoScene(names::kPDACaseView);
+                                  }});
     return true;
 }
 
 bool EvidenceCaseReview::onUnlock(const engine::TouchEvent& event) {
     if (event.phase != engine::TouchPhase::Began || !screen_.input.take()) return true;
-    departInto([this] {
-        PassedData& d = ctx_.passedData;
-        d.evidenceId = page_;
-        if (chapter_.empty()) {
-            ctx_.engine.console().print("evidenceCaseReview: page " + std::to_string(page_) +
-                                        " waits for a step but names no chapter; back to the case");
-            stopVoice();
-            ctx_.engine.scenes().gotoScene(names::kPDACaseView);
-            return;
-        }
-        d.nextScene = chapter_;
-        const bool thirdStep = ctx_.fileSave->checkVariable(std::string(flags::kMooreInsuranceC));
-        if (chapter_ == "CallJonathanScotch" && thirdStep) d.nextSceneId = 2;
-        startChapterRecord(d); // as the router starts one, with no kind of next scene left pending
-        d.nextSceneType.reset();
-        stopVoice();
-        playMusicTrack(ctx_, kUnlockMusic);
-        ctx_.engine.scenes().gotoScene(names::kConversationScene);
-    });
+    screen_.depart(*coverGroup_, {.then = [this] { unlock(); }});
     return true;
+}
+
+// The page's step: its chapter starts as the router starts one.
+void EvidenceCaseReview::unlock() {
+    PassedData& d = ctx_.passedData;
+    d.evidenceId = page_;
+    if (chapter_.empty()) {
+        ctx_.engine.console().print("evidenceCaseReview: page " + std::to_string(page_) +
+                                    " waits for a step but names no chapter; back to the case");
+        stopVoice();
+        ctx_.engine.scenes().gotoScene(names::kPDACaseView);
+        return;
+    }
+    d.nextScene = chapter_;
+    const bool thirdStep = ctx_.fileSave->checkVariable(std::string(flags::kMooreInsuranceC));
+    if (chapter_ == "CallJonathanScotch" && thirdStep) d.nextSceneId = 2;
+    startChapterRecord(d); // as the router starts one, with no kind of next scene left pending
+    d.nextSceneType.reset();
+    stopVoice();
+    playMusicTrack(ctx_, kUnlockMusic);
+    ctx_.engine.scenes().gotoScene(names::kConversationScene);
 }
 
 void EvidenceCaseReview::stopVoice() {

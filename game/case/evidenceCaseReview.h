@@ -57,7 +57,6 @@ private:
     void openSheet();
     void buildButtons();
     void buildPageAndLockRow();
-    void arriveFromBlack();
     void explainBeforeThePhoto();
     void showClockAndFrame();
     void buildPage(double textFrom, double pictureFrom, int time, int delay);
@@ -69,7 +68,7 @@ private:
     bool onArrow(int step, const engine::TouchEvent& event);
     bool onExit(const engine::TouchEvent& event);
     bool onUnlock(const engine::TouchEvent& event);
-    void departInto(std::function<void()> then);
+    void unlock();
     void stopVoice();
 
 public:

@@ -123,13 +123,8 @@ engine::RoundedRectPtr TextBoxCheckList::borderedBox(double x, double y, double 
 void TextBoxCheckList::drawHeading(double top) {
     auto& gfx = ctx_.engine.graphics();
     headingBox_ = borderedBox(200, top, 880, 60, {40, 40, 40, 255});
-    engine::TextOptions o;
-    o.text = heading_;
-    o.x = 220;
-    o.y = top;
-    o.wrapWidth = 600;
-    o.fontSize = 22;
-    o.color = kWhite;
+    const engine::TextOptions o{.text = heading_, .x = 220, .y = top, .wrapWidth = 600, .fontSize = 22,
+                                .color = kWhite};
     headingText_ = gfx.newText(o);
     for (const engine::DisplayObjectPtr& item : {engine::DisplayObjectPtr(headingBox_), engine::DisplayObjectPtr(headingText_)}) {
         item->alpha = 0;
@@ -145,13 +140,8 @@ void TextBoxCheckList::drawRow(int row, double top) {
     Row r;
     r.box = borderedBox(200, y, 880, 59, kOddRow);
     setRectColor(*r.box, row % 2 == 1, q.isLocked, q.isRapport);
-    engine::TextOptions o;
-    o.text = q.myText;
-    o.x = 260;
-    o.y = y + 5;
-    o.wrapWidth = 530;
-    o.fontSize = 20;
-    o.color = q.isRapport ? kRapportText : kWhite;
+    const engine::TextOptions o{.text = q.myText, .x = 260, .y = y + 5, .wrapWidth = 530, .fontSize = 20,
+                                .color = q.isRapport ? kRapportText : kWhite};
     r.text = gfx.newText(o);
     auto sheet = ctx_.myLoadedDisplayData.UISprite;
     if (!sheet) {
@@ -177,12 +167,7 @@ void TextBoxCheckList::drawRow(int row, double top) {
 void TextBoxCheckList::drawBack(double y, int delayMs) {
     auto& gfx = ctx_.engine.graphics();
     backBox_ = borderedBox(200, y, 200, 59, {75, 55, 55, 255});
-    engine::TextOptions o;
-    o.text = "Back";
-    o.x = 260;
-    o.y = y + 15;
-    o.fontSize = 24;
-    o.color = kWhite;
+    const engine::TextOptions o{.text = "Back", .x = 260, .y = y + 15, .fontSize = 24, .color = kWhite};
     backText_ = gfx.newText(o);
     backBox_->setTouchListener([this](const engine::TouchEvent& ev) { return onBackTouch(ev); });
     for (auto [item, time] : {std::pair<engine::DisplayObjectPtr, int>{backBox_, 200}, {backText_, 500}}) {

@@ -8,6 +8,8 @@
 #include "game/toolkit/sheetVocabulary.h"
 #include "game/save/fileSave.h"
 #include "game/state/gameTime.h"
+#include "game/toolkit/SheetDescriptor.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -74,7 +76,7 @@ void TextPopupGoto::initialize(const std::string& message, const std::string& /*
     group_->y = -300;
     group_->alpha = 0;
     build(message, imageFile);
-    screen_.tween(group_, {.alpha = 1, .y = 0, .time = 500, .onComplete = [this] {
+    screen_.tween(group_, {.y = 0, .alpha = 1, .time = 500, .onComplete = [this] {
                                if (open_ && screen_.input.value() == InputState::kBusy) screen_.input.release();
                            }});
     buildAnimationItems();
@@ -107,13 +109,10 @@ void TextPopupGoto::build(const std::string& message, const std::string& imageFi
 // The spinners and the flare lie on the screen itself, just above the popup, in stage coordinates.
 void TextPopupGoto::buildAnimationItems() {
     auto& gfx = ctx_.engine.graphics();
-    auto sheet = ctx_.myLoadedDisplayData.UISprite;
-    if (!sheet) {
-        ctx_.engine.console().print("textPopupGoto: UI sheet not loaded, no spinners for " + unlockFlag_);
-        sheet = std::make_shared<engine::ImageSheet>();
-    }
-    spinLarge_ = gfx.newSheetImage(sheet, uiSheetFrame(kSpinFrame), 640, 500);
-    spinSmall_ = gfx.newSheetImage(sheet, uiSheetFrame(kSpinFrame), 640, 500);
+    const auto& sheet = ctx_.myLoadedDisplayData.UISprite;
+    const auto& ui = ctx_.sheets->get("UI.UISprites");
+    spinLarge_ = toolkit::frameImage(ctx_.engine, sheet, ui, kSpinFrame, 640, 500);
+    spinSmall_ = toolkit::frameImage(ctx_.engine, sheet, ui, kSpinFrame, 640, 500);
     spinLarge_->xScale = spinLarge_->yScale = 0.6;
     spinSmall_->xScale = spinSmall_->yScale = 0.1;
     flare_ = gfx.newImage(kFlareImage, 384, 192);
@@ -253,12 +252,7 @@ engine::RoundedRectPtr TextPopupGoto::makeButton(double x, double y, engine::Col
 }
 
 engine::TextPtr TextPopupGoto::makeText(const std::string& text, double x, double y, int size, double wrap) {
-    engine::TextOptions o;
-    o.text = text;
-    o.x = x;
-    o.y = y;
-    o.fontSize = size;
-    o.wrapWidth = wrap;
+    const engine::TextOptions o{.text = text, .x = x, .y = y, .wrapWidth = wrap, .fontSize = size};
     return ctx_.engine.graphics().newText(o);
 }
 

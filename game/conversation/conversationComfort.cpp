@@ -47,10 +47,7 @@ void ConversationScene::createComfortItems() {
         return box;
     };
     auto words = [&](int size, double wrap) {
-        engine::TextOptions o;
-        o.fontSize = size;
-        o.wrapWidth = wrap;
-        o.color = kWhite;
+        engine::TextOptions o{.wrapWidth = wrap, .fontSize = size, .color = kWhite};
         auto t = gfx.newText(o);
         t->alpha = 0;
         t->isVisible = false;
@@ -68,11 +65,7 @@ void ConversationScene::createComfortItems() {
     button.strokeWidth = 2;
     button.name = "Settings";
     button.isVisible = false;
-    engine::TextOptions o;
-    o.text = "Settings";
-    o.fontSize = 22;
-    o.bold = true;
-    o.color = kWhite;
+    const engine::TextOptions o{.text = "Settings", .fontSize = 22, .bold = true, .color = kWhite};
     settingsLabel_ = gfx.newText(o);
     settingsLabel_->name = "Settings label";
     settingsLabel_->x = kSettingsX + (kSettingsW - settingsLabel_->width) / 2;

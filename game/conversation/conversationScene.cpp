@@ -12,6 +12,7 @@
 #include "game/save/fileSave.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/state/storyNames.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -99,11 +100,8 @@ void ConversationScene::createDisplay() {
     }
     textGroup_ = std::make_shared<engine::Group>();
     for (int i = 0; i < 5; ++i) {
-        engine::TextOptions o;
-        o.fontSize = kFontSize;
-        o.x = kLineX + kShadowOffset;
-        o.y = kNarrationTops[i] + kShadowOffset;
-        o.color = kBlack;
+        engine::TextOptions o{.x = kLineX + kShadowOffset, .y = kNarrationTops[i] + kShadowOffset,
+                              .fontSize = kFontSize, .color = kBlack};
         shadows_[i] = gfx.newText(o);
         o.x = kLineX;
         o.y = kNarrationTops[i];
@@ -128,16 +126,8 @@ void ConversationScene::createDisplay() {
 }
 
 engine::DisplayObjectPtr ConversationScene::newIcon(const char* frame, double x, double y) {
-    const auto& sheet = ctx_.myLoadedDisplayData.UISprite;
-    std::optional<int> index;
-    if (ctx_.sheets) index = ctx_.sheets->get("UI.UISprites").getFrameIndex(frame);
-    if (sheet && index) return ctx_.engine.graphics().newSheetImage(sheet, *index, x, y);
-    // Without the UI sheet the icon is a plain square at its place, so the pause still works.
-    ctx_.engine.console().print(std::string("conversationScene: UI frame \"") + frame + "\" is not loaded");
-    auto stand = ctx_.engine.graphics().newRect(x - 16, y - 16, 32, 32);
-    stand->fill = {200, 200, 200, 255};
-    stand->name = frame;
-    return stand;
+    return toolkit::frameImage(ctx_.engine, ctx_.myLoadedDisplayData.UISprite, ctx_.sheets->get("UI.UISprites"), frame, x,
+                               y);
 }
 
 void ConversationScene::attachHandlers() {
@@ -411,9 +401,7 @@ void ConversationScene::leaveChapter(int kind) {
     }
     ++pictureWait_; // no picture comes up after this
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
-    screen_.cancelTweensOf(curtain_.get());
-    curtain_->isVisible = true;
-    screen_.fade(curtain_, 1, kFadeMs, 0, [this] { leave(); });
+    screen_.depart(view(), {.time = kFadeMs, .then = [this] { leave(); }});
     clearLines();
 }
 

@@ -7,6 +7,7 @@
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/state/storyNames.h"
 #include "game/state/storyFlags.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -32,12 +33,7 @@ StartMenu::~StartMenu() {
 }
 
 engine::ImagePtr StartMenu::frame(const char* name, double x, double y) {
-    const auto& descriptor = ctx_.sheets->get("UI.startMenu");
-    auto index = descriptor.getFrameIndex(name);
-    if (!index) ctx_.engine.console().print(std::string("startMenu: UI.startMenu has no frame ") + name);
-    auto image = ctx_.engine.graphics().newSheetImage(sheet_, index.value_or(1), x, y);
-    image->name = name;
-    return image;
+    return toolkit::frameImage(ctx_.engine, sheet_, ctx_.sheets->get("UI.startMenu"), name, x, y);
 }
 
 void StartMenu::buildItems() {
@@ -92,11 +88,7 @@ void StartMenu::buildSettingsButton() {
     settingsButton_->stroke = kButtonAccent;
     settingsButton_->strokeWidth = 3;
     settingsButton_->name = "Settings";
-    engine::TextOptions t;
-    t.text = "Settings";
-    t.fontSize = 30;
-    t.bold = true;
-    t.color = {242, 246, 250, 255};
+    const engine::TextOptions t{.text = "Settings", .fontSize = 30, .bold = true, .color = {242, 246, 250, 255}};
     settingsLabel_ = gfx.newText(t);
     settingsLabel_->name = "Settings label";
     settingsLabel_->x = kSettingsX + (kSettingsW - settingsLabel_->width) / 2;
@@ -112,7 +104,9 @@ void StartMenu::create() {
     // A saved record too damaged to read leaves nothing Resume could go on from.
     noSavedGame_ = !ctx_.fileSave->checkVariable(std::string(flags::kGameStarted)) || ctx_.fileSave->recordLost();
     buildItems();
-    screen_.ease(cover_, {.alpha = 0, .time = 500, .delay = 500});
+    // The menu takes presses while it fades in: its buttons are pressable as soon as they show.
+    screen_.arrive(*overlayLayer_, {.delay = 500, .keepsInput = true});
+    screen_.input.release();
     if (noSavedGame_) {
         resume_->alpha = 0;
         slideIn(new_, 1000);
@@ -164,13 +158,14 @@ void StartMenu::onNew() {
     slideOut(credits_, 400);
     slideOut(support_, 600);
     if (noSavedGame_) {
-        screen_.ease(cover_, {.alpha = 1, .time = kTimeMs, .delay = 1600, .onComplete = [this](auto&) {
-                                  ctx_.easeLibrary->cancelAll();
-                                  startNewGame();
-                              }});
+        screen_.depart(*overlayLayer_, {.time = kTimeMs, .delay = 1600, .then = [this] {
+                                             ctx_.easeLibrary->cancelAll();
+                                             startNewGame();
+                                         }});
         return;
     }
     screen_.input.set(kDialog);
+    cover_->isVisible = true; // the arrival hid it once faded
     screen_.ease(cover_, {.alpha = 0.75, .time = kTimeMs, .delay = 600});
     screen_.ease(eraseMessage_, {.alpha = 1, .time = kTimeMs, .delay = 1000});
     screen_.ease(cancel_, {.alpha = 1, .time = kTimeMs, .delay = 1300});
@@ -213,6 +208,7 @@ void StartMenu::onCredits() {
     slideOut(resume_, 0);
     slideOut(new_, 200);
     slideOut(support_, 400);
+    cover_->isVisible = true; // the arrival hid it once faded
     screen_.ease(cover_, {.alpha = 1, .time = kTimeMs, .delay = 500, .onComplete = [this](auto&) { playCredits(); }});
 }
 

@@ -14,10 +14,8 @@ InvestigateScene::InvestigateScene(GameContext& context)
 InvestigateScene::~InvestigateScene() { screen_.alive.end(); }
 
 void InvestigateScene::create() {
-    auto& gfx = ctx_.engine.graphics();
-    // The curtain and the groups it covers.
-    curtain_ = gfx.newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
-    curtain_->fill = {0, 0, 0, 255};
+    // The screen's cover, the curtain the place's views change through, and the groups it covers.
+    curtain_ = screen_.cover(view());
     curtain_->name = "curtain";
     leaving_ = false;
     pictureGroup_ = std::make_shared<engine::Group>();
@@ -53,7 +51,7 @@ void InvestigateScene::create() {
     // A tap the place takes costs game time.
     tapListener_ = ctx_.engine.addTapListener(screen_.alive([this](double x, double y) { onTap(x, y); }));
     // The curtain lifts.
-    screen_.fade(curtain_, 0, Screen::kCoverMs, 50);
+    screen_.arrive(view(), {.delay = 50});
 }
 
 void InvestigateScene::exit() {

@@ -59,28 +59,31 @@ const engine::RectPtr& Screen::cover(engine::Group& layer) {
     return cover_;
 }
 
-void Screen::arrive(engine::Group& layer, int delay, std::function<void()> then) {
+void Screen::arrive(engine::Group& layer, Passage passage) {
     input.set(InputState::kBusy);
     const auto& c = cover(layer);
     c->isVisible = true;
     c->alpha = 1;
-    tween(c, {.alpha = 0, .time = kCoverMs, .delay = delay, .replace = true, .onComplete = [this, then] {
+    tween(c, {.alpha = 0, .time = passage.time, .delay = passage.delay, .replace = true,
+              .onComplete = [this, keeps = passage.keepsInput, then = std::move(passage.then)] {
                   cover_->isVisible = false;
-                  input.release();
+                  if (!keeps) input.release();
                   if (then) then();
               }});
 }
 
-void Screen::depart(engine::Group& layer, std::function<void()> then, int delay) {
-    input.set(InputState::kBusy);
+void Screen::depart(engine::Group& layer, Passage passage) {
+    if (input.isFree()) input.set(InputState::kBusy);
     const auto& c = cover(layer);
+    cancelTweensOf(c.get());
     c->toFront();
     c->isVisible = true;
-    tween(c, {.alpha = 1, .time = kCoverMs, .delay = delay, .replace = true, .onComplete = std::move(then)});
+    tween(c, {.alpha = 1, .time = passage.time, .delay = passage.delay, .onComplete = std::move(passage.then)});
 }
 
-void Screen::leaveTo(engine::Group& layer, const std::string& scene, int delay) {
-    depart(layer, [this, scene] { ctx_.engine.scenes().gotoScene(scene); }, delay);
+void Screen::leaveTo(engine::Group& layer, const std::string& scene, Passage passage) {
+    passage.then = [this, scene] { ctx_.engine.scenes().gotoScene(scene); };
+    depart(layer, std::move(passage));
 }
 
 void Screen::end() {

@@ -25,15 +25,27 @@ namespace tamsel {
 
 struct GameContext;
 
+// The black cover's fade in and out, the same for every screen.
+inline constexpr int kCoverMs = 500;
+
 // One tween: only the named targets move. `replace` cancels the object's running tweens first (a fade-out
 // that must win over a fade-in still under way).
 struct Tween {
-    std::optional<double> alpha{}, x{}, y{}, xScale{}, yScale{}, rotation{};
+    std::optional<double> x{}, y{}, xScale{}, yScale{}, alpha{}, rotation{};
     int time = 500;
     int delay = 0;
     engine::Easing easing = engine::Easing::Linear;
     bool replace = false;
     std::function<void()> onComplete{};
+};
+
+// How the cover moves at an arrival or a departure; the fields keep the tween's order. An arrival that
+// `keepsInput` leaves freeing the input to its screen (a voice line that frees it earlier or later).
+struct Passage {
+    int time = kCoverMs;
+    int delay = 0;
+    bool keepsInput = false;
+    std::function<void()> then{};
 };
 
 // Callbacks wrapped by the guard run only while their screen stands.
@@ -80,8 +92,6 @@ private:
 
 class Screen {
 public:
-    static constexpr int kCoverMs = 500;
-
     explicit Screen(GameContext& context) : ctx_(context) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -103,12 +113,13 @@ public:
 
     // The opaque black cover over the whole stage, on top of `layer` (made on first use).
     const engine::RectPtr& cover(engine::Group& layer);
-    // Arrival: the input is busy while the cover fades out (after `delay`), then free; `then` follows.
-    void arrive(engine::Group& layer, int delay = 0, std::function<void()> then = nullptr);
-    // Departure: the input is busy, the cover fades in over 500 ms (after `delay`), then `then`.
-    void depart(engine::Group& layer, std::function<void()> then, int delay = 0);
+    // Arrival: the input is busy while the cover fades out, then free; `then` follows.
+    void arrive(engine::Group& layer, Passage passage = {});
+    // Departure: the input turns busy (a state a handler took stays), the cover comes to the front and fades
+    // in, then `then`. An arrival still fading is cancelled first, so its end cannot uncover the departure.
+    void depart(engine::Group& layer, Passage passage = {});
     // Departure to a scene by name.
-    void leaveTo(engine::Group& layer, const std::string& scene, int delay = 0);
+    void leaveTo(engine::Group& layer, const std::string& scene, Passage passage = {});
 
     // Stops the tweens and timers the screen started; it stays alive (an overlay that may open again).
     void stop();

@@ -42,10 +42,7 @@ void Subtitles::attach(const engine::GroupPtr& layer, double bottom, double wrap
         box_->stroke = kStroke;
         box_->strokeWidth = 2;
         box_->name = "subtitle box";
-        engine::TextOptions o;
-        o.fontSize = kFontSize;
-        o.wrapWidth = wrap_;
-        o.color = kWords;
+        const engine::TextOptions o{.wrapWidth = wrap_, .fontSize = kFontSize, .color = kWords};
         text_ = gfx.newText(o);
         text_->name = "subtitle";
     }

@@ -117,7 +117,7 @@ void B3scanATest::openNode(Node& node) {
     // A node opened before and not cancelled since has its slices turned already: a short turn then.
     const int turnTime = node.fullSlice->rotation > 300 ? 100 : 1200;
     for (const auto& slice : {node.cancelSlice, node.quickSlice, node.fullSlice}) {
-        screen_.tween(slice, {.alpha = 1, .xScale = 1, .yScale = 1, .time = 200, .replace = true});
+        screen_.tween(slice, {.xScale = 1, .yScale = 1, .alpha = 1, .time = 200, .replace = true});
         if (slice != node.fullSlice) turn(slice, 360, turnTime);
     }
     pendingGauges_ = 2;

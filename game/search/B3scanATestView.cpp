@@ -7,6 +7,7 @@
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -67,21 +68,13 @@ const char* const kHelpTexts[scan::kNodes] = {
 } // namespace
 
 engine::ImagePtr B3scanATest::sheetImage(const std::string& frame, double x, double y) {
-    const auto& desc = ctx_.sheets->get("ScanSearch.WarehouseSearchScan");
-    const int index = desc.getFrameIndex(frame).value_or(0);
-    auto img = ctx_.engine.graphics().newSheetImage(sheet_, index, x, y);
-    img->name = frame;
+    auto img = toolkit::frameImage(ctx_.engine, sheet_, ctx_.sheets->get("ScanSearch.WarehouseSearchScan"), frame, x, y);
     view().insert(img);
     return img;
 }
 
 engine::TextPtr B3scanATest::text(const std::string& s, double x, double y, int size, double wrap) {
-    engine::TextOptions o;
-    o.text = s;
-    o.x = x;
-    o.y = y;
-    o.fontSize = size;
-    o.wrapWidth = wrap;
+    const engine::TextOptions o{.text = s, .x = x, .y = y, .wrapWidth = wrap, .fontSize = size};
     auto t = ctx_.engine.graphics().newText(o);
     t->name = s;
     return t;
@@ -288,9 +281,8 @@ void B3scanATest::buildTimer() {
     timerGroup_ = std::make_shared<engine::Group>();
     view().insert(timerGroup_);
     const auto& desc = ctx_.sheets->get("ScanSearch.WarehouseSearchScan");
-    auto& gfx = ctx_.engine.graphics();
-    plate_ = gfx.newSheetImage(sheet_, desc.getFrameIndex("TimerTextPlate").value_or(0), 640, 110);
-    bar_ = gfx.newSheetImage(sheet_, desc.getFrameIndex("TimerLine").value_or(0), 640, 110);
+    plate_ = toolkit::frameImage(ctx_.engine, sheet_, desc, "TimerTextPlate", 640, 110);
+    bar_ = toolkit::frameImage(ctx_.engine, sheet_, desc, "TimerLine", 640, 110);
     // The bar grows from its left edge.
     bar_->anchorX = 0;
     bar_->x = 640 - bar_->width / 2;

@@ -50,12 +50,12 @@ void B3scanATest::pressStart() {
     screen_.tween(bar_, {.xScale = 1, .time = kIntroMs});
     for (const auto& d : dial_)
         screen_.tween(d, {.alpha = 1, .rotation = scan::kDialReady, .time = 400, .delay = kIntroMs});
-    screen_.tween(timerGroup_, {.alpha = 1, .y = 0, .time = 800});
+    screen_.tween(timerGroup_, {.y = 0, .alpha = 1, .time = 800});
     if (selection_.size() > 1) {
         for (auto& node : nodes_) {
             if (!selection_.hasNode(node.number)) continue;
             node.cancelShownForRun = true;
-            screen_.tween(node.cancelSlice, {.alpha = 1, .xScale = 1, .yScale = 1, .time = 200, .replace = true});
+            screen_.tween(node.cancelSlice, {.xScale = 1, .yScale = 1, .alpha = 1, .time = 200, .replace = true});
         }
     }
     later(kIntroMs, [this] {

@@ -7,6 +7,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/storyNames.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -55,14 +56,8 @@ void searchScanResults::exit() {
 
 engine::TextPtr searchScanResults::makeText(const std::string& s, double x, double y, bool bold,
                                             engine::Color color, double wrap) {
-    engine::TextOptions o;
-    o.text = s;
-    o.x = x;
-    o.y = y;
-    o.fontSize = ResultsPageLayout::kFontSize;
-    o.bold = bold;
-    o.color = color;
-    o.wrapWidth = wrap;
+    const engine::TextOptions o{.text = s, .x = x, .y = y, .wrapWidth = wrap, .fontSize = ResultsPageLayout::kFontSize,
+                                .bold = bold, .color = color};
     auto t = ctx_.engine.graphics().newText(o);
     t->name = s;
     return t;
@@ -80,7 +75,7 @@ void searchScanResults::build() {
     const auto& desc = ctx_.sheets->get("ScanSearch.WarehouseSearchScan");
     sheet_ = gfx.newImageSheet(desc.imageFile(), desc.getSheet());
     auto frame = [&](const char* name, double x, double y) {
-        auto img = gfx.newSheetImage(sheet_, desc.getFrameIndex(name).value_or(0), x, y);
+        auto img = toolkit::frameImage(ctx_.engine, sheet_, desc, name, x, y);
         view().insert(img);
         return img;
     };

@@ -88,13 +88,7 @@ void SettingsScreen::build() {
     backdrop_->alpha = 0.92;
     backdrop_->setTouchListener([](const engine::TouchEvent&) { return true; }); // nothing below is touched
     group_->insert(backdrop_);
-    engine::TextOptions t;
-    t.text = "Settings";
-    t.x = kLeft;
-    t.y = 36;
-    t.fontSize = 36;
-    t.bold = true;
-    t.color = kWhite;
+    const engine::TextOptions t{.text = "Settings", .x = kLeft, .y = 36, .fontSize = 36, .bold = true, .color = kWhite};
     title_ = gfx.newText(t);
     group_->insert(title_);
     rows_.assign(kRows, {});
@@ -117,12 +111,8 @@ void SettingsScreen::buildRow(int index) {
         return true;
     });
     group_->insert(r.box);
-    engine::TextOptions t;
-    t.text = def.label;
-    t.x = kLeft + (def.kind == Kind::Back ? 60 : 24);
-    t.y = y + 11;
-    t.fontSize = 22;
-    t.color = kWhite;
+    engine::TextOptions t{.text = def.label, .x = kLeft + (def.kind == Kind::Back ? 60 : 24), .y = y + 11,
+                          .fontSize = 22, .color = kWhite};
     r.label = gfx.newText(t);
     group_->insert(r.label);
     if (def.kind == Kind::Back) {
@@ -134,12 +124,7 @@ void SettingsScreen::buildRow(int index) {
         auto b = gfx.newRoundedRect(x, y + 6, width, kHeight - 12, 8);
         b->fill = kOff;
         group_->insert(b);
-        engine::TextOptions o;
-        o.text = text;
-        o.y = y + 9;
-        o.fontSize = 22;
-        o.bold = true;
-        o.color = kWhite;
+        const engine::TextOptions o{.text = text, .y = y + 9, .fontSize = 22, .bold = true, .color = kWhite};
         auto label = gfx.newText(o);
         label->x = x + (width - label->width) / 2;
         group_->insert(label);

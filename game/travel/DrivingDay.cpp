@@ -24,21 +24,13 @@ void DrivingDay::create() {
         images_[i] = gfx.newImage(kFrames[i], 0, 0);
         view().insert(images_[i]);
     }
-    engine::TextOptions o;
-    o.text = d.travelTimeText.value_or("");
-    o.fontSize = 24;
-    o.bold = true;
-    o.wrapWidth = 1000;
-    o.align = engine::TextAlign::Center;
-    o.x = 140;
-    o.y = 640;
+    const engine::TextOptions o{.text = d.travelTimeText.value_or(""), .x = 140, .y = 640, .wrapWidth = 1000,
+                                .fontSize = 24, .bold = true, .align = engine::TextAlign::Center};
     caption_ = gfx.newText(o);
     caption_->name = o.text.empty() ? "caption" : o.text;
     caption_->alpha = 0;
     view().insert(caption_);
-    cover_ = screen_.cover(view());
-    cover_->alpha = 0;
-    cover_->isVisible = true;
+    screen_.cover(view())->alpha = 0; // the ride starts clear; the cover comes at its end
 
     // 0 ms: the car, the first picture, the picture loop, the caption.
     car_ = ctx_.engine.audio().loadSound("SFX/carInsideDrive.wav");
@@ -49,7 +41,7 @@ void DrivingDay::create() {
     screen_.fade(caption_, 1, kCaptionMs, 0, [this] { ctx_.engine.events().dispatchEvent(names::clockEvent::kHide); });
     // The four clock steps, then black and back to the router.
     timers_.push_back(timers.performWithDelay(kStepMs, screen_.alive([this](int) { clockStep(); }), kSteps));
-    screen_.fade(cover_, 1, 1000, kRideMs, [this] { finish(); });
+    screen_.depart(view(), {.time = 1000, .delay = kRideMs, .then = [this] { finish(); }});
 }
 
 void DrivingDay::showFrame(int index) {

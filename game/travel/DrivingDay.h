@@ -46,7 +46,6 @@ private:
     Screen screen_;
     std::array<engine::ImagePtr, 3> images_{};
     engine::TextPtr caption_;
-    engine::RectPtr cover_;
     engine::SoundHandle car_;
     int minutes_ = 0;
     int shown_ = 0;

@@ -8,6 +8,7 @@
 #include "game/state/storyNames.h"
 #include "game/state/gameTime.h"
 #include "game/toolkit/SheetDescriptor.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -46,21 +47,17 @@ void DisplayClock::showClock(engine::Group& layer) {
         const auto& ui = ctx_.sheets->get("UI.UISprites");
         ctx_.myLoadedDisplayData.UISprite = gfx.newImageSheet(ui.imageFile(), ui.getSheet());
     }
-    auto frame = ctx_.sheets->get("UI.UISprites").getFrameIndex("ClockIcon");
-    if (!frame) ctx_.engine.console().print("displayClock: UI.UISprites has no frame \"ClockIcon\"");
     const std::string label = clockText();
 
     if (group_) group_->removeSelf();
     group_ = std::make_shared<engine::Group>();
     group_->name = "clock";
-    iconShadow_ = gfx.newSheetImage(ctx_.myLoadedDisplayData.UISprite, frame.value_or(0));
+    const auto& ui = ctx_.sheets->get("UI.UISprites");
+    iconShadow_ = toolkit::frameImage(ctx_.engine, ctx_.myLoadedDisplayData.UISprite, ui, "ClockIcon");
     iconShadow_->tint = kShadow;
-    icon_ = gfx.newSheetImage(ctx_.myLoadedDisplayData.UISprite, frame.value_or(0));
+    icon_ = toolkit::frameImage(ctx_.engine, ctx_.myLoadedDisplayData.UISprite, ui, "ClockIcon");
     auto makeText = [&](engine::Color color) {
-        engine::TextOptions options;
-        options.text = label;
-        options.fontSize = kClockFontSize;
-        options.color = color;
+        const engine::TextOptions options{.text = label, .fontSize = kClockFontSize, .color = color};
         auto t = gfx.newText(options);
         t->anchorX = 0.5; // the places are the text's centre
         t->anchorY = 0;

@@ -8,6 +8,7 @@
 #include "game/state/storyFlags.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/travel/mapRules.h"
+#include "game/toolkit/sheetFrame.h"
 
 namespace tamsel {
 
@@ -48,10 +49,7 @@ const DisplayMap::Spot* DisplayMap::spot(const std::string& place) const {
 // The map's places give the top-left corner of a symbol at its own size; a scaled symbol keeps its centre,
 // so a marker, its ring and the player marker share one centre.
 engine::ImagePtr DisplayMap::frame(const std::string& name, engine::Point topLeft, double scale) {
-    const auto index = descriptor_->getFrameIndex(name);
-    if (!index) ctx_.engine.console().print("displayMap: the map sheet has no frame " + name);
-    auto image = ctx_.engine.graphics().newSheetImage(sheet_, index.value_or(0), 0, 0);
-    image->name = name;
+    auto image = toolkit::frameImage(ctx_.engine, sheet_, *descriptor_, name);
     image->xScale = image->yScale = scale;
     image->x = topLeft.x + image->width / 2;
     image->y = topLeft.y + image->height / 2;
@@ -117,18 +115,10 @@ void DisplayMap::buildMap() {
 void DisplayMap::buildCoverAndMessages() {
     view().insert(topGroup_);
     cover_ = screen_.cover(*topGroup_);
-    cover_->alpha = 1;
-    cover_->isVisible = true;
     cover_->setTouchListener([this](const engine::TouchEvent& e) { return onCoverTouch(e); });
     auto message = [&](const char* text) {
-        engine::TextOptions o;
-        o.text = text;
-        o.fontSize = 24;
-        o.bold = true;
-        o.wrapWidth = 800;
-        o.align = engine::TextAlign::Center;
-        o.x = 240;
-        o.y = 330;
+        const engine::TextOptions o{.text = text, .x = 240, .y = 330, .wrapWidth = 800, .fontSize = 24, .bold = true,
+                                    .align = engine::TextAlign::Center};
         auto t = ctx_.engine.graphics().newText(o);
         t->alpha = 0;
         topGroup_->insert(t);
@@ -136,10 +126,7 @@ void DisplayMap::buildCoverAndMessages() {
     };
     closedText_ = message(kClosedMessage);
     hoursText_ = message(kHoursMessage);
-    screen_.tween(cover_, {.alpha = 0, .time = 1500, .delay = 100, .onComplete = [this] {
-                               cover_->isVisible = false;
-                               screen_.input.release();
-                           }});
+    screen_.arrive(*topGroup_, {.time = 1500, .delay = 100});
 }
 
 // One stop a place: its label, which names it. Nothing while the cover lies over the map.
@@ -208,7 +195,7 @@ void DisplayMap::pulse(const engine::ImagePtr& ring, bool first) {
         ring->xScale = ring->yScale = 0.1;
         ring->alpha = 1;
     }
-    screen_.tween(ring, {.alpha = 0, .xScale = 2, .yScale = 2, .time = first ? 500 : 750,
+    screen_.tween(ring, {.xScale = 2, .yScale = 2, .alpha = 0, .time = first ? 500 : 750,
                          .onComplete = [this, ring] { pulse(ring, false); }});
 }
 
@@ -339,16 +326,10 @@ void DisplayMap::startTrip(const std::string& place) {
         playMusicTrack(ctx_, dest->music);
     }
     stopRings();
-    cover_->isVisible = true;
-    cover_->toFront();
-    screen_.tween(cover_, {.alpha = 1, .time = 1000, .replace = true, .onComplete = [this, here] {
-                               if (here) {
-                                   ctx_.passedData.nextSceneType = names::next::kResumeCase;
-                                   ctx_.engine.scenes().gotoScene(names::kGameLoop);
-                               } else {
-                                   ctx_.engine.scenes().gotoScene(names::kDrivingDay);
-                               }
-                           }});
+    screen_.depart(*topGroup_, {.time = 1000, .then = [this, here] {
+                                    if (here) ctx_.passedData.nextSceneType = names::next::kResumeCase;
+                                    ctx_.engine.scenes().gotoScene(here ? names::kGameLoop : names::kDrivingDay);
+                                }});
 }
 
 void DisplayMap::startFixedTrip(const Spot& spot) {
@@ -379,10 +360,7 @@ void DisplayMap::startFixedTrip(const Spot& spot) {
     for (const auto& s : spots_)
         if (s.ring) s.ring->isVisible = false;
     screen_.tween(player_, {.x = player_->x + dx, .y = player_->y + dy, .time = 2000});
-    cover_->isVisible = true;
-    cover_->toFront();
-    screen_.tween(cover_, {.alpha = 1, .time = 1000, .replace = true,
-                           .onComplete = [this] { ctx_.engine.scenes().gotoScene(names::kDrivingDay); }});
+    screen_.leaveTo(*topGroup_, names::kDrivingDay, {.time = 1000});
 }
 
 void DisplayMap::showMessage(const engine::TextPtr& message) {

@@ -2,6 +2,8 @@
 // and ending a screen stops what it started.
 #include "game/screen/Screen.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/TestGame.h"
@@ -18,7 +20,7 @@ struct ScreenBase : ::testing::Test {
 
 TEST_F(ScreenBase, ArrivalKeepsTheInputBusyUntilTheCoverHasFaded) {
     bool arrived = false;
-    screen.arrive(*layer, 500, [&] { arrived = true; });
+    screen.arrive(*layer, {.delay = 500, .then = [&] { arrived = true; }});
     EXPECT_FALSE(screen.input.isFree());
     EXPECT_EQ(screen.cover(*layer)->alpha, 1);
     game.advance(900);
@@ -33,7 +35,7 @@ TEST_F(ScreenBase, ArrivalKeepsTheInputBusyUntilTheCoverHasFaded) {
 
 TEST_F(ScreenBase, DepartureCoversTheStageThenGoesOn) {
     bool gone = false;
-    screen.depart(*layer, [&] { gone = true; });
+    screen.depart(*layer, {.then = [&] { gone = true; }});
     EXPECT_EQ(screen.input.value(), InputState::kBusy);
     game.advance(400);
     EXPECT_FALSE(gone);
@@ -42,11 +44,36 @@ TEST_F(ScreenBase, DepartureCoversTheStageThenGoesOn) {
     EXPECT_EQ(screen.cover(*layer)->alpha, 1);
 }
 
+// A press while the arrival still fades (the Kyler case takes presses at once): the arrival's end must not
+// hide the cover the departure fades in, nor free the input, or the lit screen flashes before leaving.
+TEST_F(ScreenBase, DepartureDuringTheArrivalCancelsTheArrivalsFade) {
+    bool arrived = false, gone = false;
+    screen.arrive(*layer, {.keepsInput = true, .then = [&] { arrived = true; }});
+    screen.input.release(); // a voice line freed it early
+    game.advance(200);
+    ASSERT_TRUE(screen.input.take(2));
+    const double reached = screen.cover(*layer)->alpha;
+    EXPECT_LT(reached, 1);
+    screen.depart(*layer, {.then = [&] { gone = true; }});
+    EXPECT_EQ(screen.input.value(), 2) << "the state the handler took stays";
+    double lowest = 1;
+    for (int ms = 0; ms < 600; ms += 20) {
+        game.advance(20);
+        const auto& cover = screen.cover(*layer);
+        ASSERT_TRUE(cover->isVisible) << "at " << ms << " ms";
+        lowest = std::min(lowest, cover->alpha);
+    }
+    EXPECT_FALSE(arrived);
+    EXPECT_TRUE(gone);
+    EXPECT_GE(lowest, reached - 1e-9) << "the cover only darkens once the departure started";
+    EXPECT_EQ(screen.cover(*layer)->alpha, 1);
+}
+
 TEST_F(ScreenBase, EndingStopsTweensTimersAndLateCallbacks) {
     auto box = game.engine().graphics().newRect(0, 0, 10, 10);
     layer->insert(box);
     int calls = 0;
-    screen.tween(box, {.alpha = 0, .x = 100, .time = 1000, .onComplete = [&] { ++calls; }});
+    screen.tween(box, {.x = 100, .alpha = 0, .time = 1000, .onComplete = [&] { ++calls; }});
     screen.after(500, [&] { ++calls; });
     auto late = screen.alive([&] { ++calls; });
     game.advance(200);
