@@ -17,7 +17,7 @@
 #include "engine/backend/common/SdlGraphics.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "game/flow/storyDriverCommands.h"
-#include "game/search/B3scanATest.h"
+#include "game/search/scanScreen.h"
 #include "game/state/storyNames.h"
 #include "tests/support/TestGame.h"
 

@@ -5,7 +5,7 @@
 #include "game/case/PDACaseView.h"
 #include "game/case/evidenceCaseReview.h"
 #include "game/conversation/conversationScene.h"
-#include "game/search/B3scanATest.h"
+#include "game/search/scanScreen.h"
 #include "game/search/searchScanResults.h"
 #include "game/investigate/investigateScene.h"
 #include "game/state/GameContext.h"

@@ -1,6 +1,6 @@
 // The run of the scan screen: the start press, the intro, ticks every 500 ms, speed-ups, one cancel, surges,
 // heat and overheat, the ring spin and shake, and the two outcomes.
-#include "game/search/B3scanATest.h"
+#include "game/search/scanScreen.h"
 
 #include "engine/core/Engine.h"
 #include "game/save/fileSave.h"

@@ -20,7 +20,7 @@ struct MyGlobalVariables {
     std::string musicFileName;
     int musicHandle = 0;            // audio channel of the music now playing (0 = none)
     engine::SoundHandle musicStream; // kept alive while its channel plays
-    // Bound when the game context is built (game/flow/GameContext.cpp) and never empty.
+    // Bound when the game context is built (game/flow/buildGameContext.cpp) and never empty.
     std::function<void(int minutes)> adjustTime;                                  // advance the clock, show it in mode 2
     std::function<void()> checkIfBedTime;                                         // the bed-time check
     std::function<void(const std::string& identifier, int percent)> unlockAchievement; // one game-service request

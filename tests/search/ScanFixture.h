@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/search/B3scanATest.h"
+#include "game/search/scanScreen.h"
 #include "game/search/searchScanResults.h"
 #include "tests/support/TestGame.h"
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/save/fileSave.h"
-#include "game/search/B3scanATest.h"
+#include "game/search/scanScreen.h"
 #include "game/search/searchScanResults.h"
 #include "tests/support/TestGame.h"
 

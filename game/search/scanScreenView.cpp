@@ -1,5 +1,5 @@
 // Building the scan screen, bottom to top, from the sheet ScanSearch.WarehouseSearchScan.
-#include "game/search/B3scanATest.h"
+#include "game/search/scanScreen.h"
 
 #include <algorithm>
 

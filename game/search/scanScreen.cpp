@@ -1,6 +1,6 @@
 // The scan screen before the run: opening nodes, choosing and cancelling depths, the load meter, help,
 // voice clips and Exit.
-#include "game/search/B3scanATest.h"
+#include "game/search/scanScreen.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The scan screen before the run, driven through the engine: the bonus factor, the selection and its order,
 // replacing depths, done depths, the meter's thresholds, the Kyler tutorial rules, Exit and bad targets.
-#include "game/search/B3scanATest.h"
+#include "game/search/scanScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -75,7 +75,7 @@ private:
         double x, y;
     };
 
-    // Building (B3scanATestView.cpp).
+    // Building (scanScreenView.cpp).
     void build();
     void buildMeter();
     void buildHelpTexts();
@@ -86,7 +86,7 @@ private:
     engine::TextPtr text(const std::string& s, double x, double y, int size, double wrap = 0);
     void touchable(const engine::DisplayObjectPtr& object, std::function<void()> onFirstContact);
 
-    // Choosing (B3scanATest.cpp).
+    // Choosing (scanScreen.cpp).
     void openNode(Node& node);
     void closeMenu(Node& node, bool everything);
     void choose(Node& node, char depth);
