@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "tools/assetgen/Scatter.h"
-#include "tools/assetgen/Svg.h"
-#include "tools/assetgen/SvgRender.h"
+#include "tools/assetgen/svg/Svg.h"
+#include "tools/assetgen/svg/SvgRender.h"
 
 namespace assetgen {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tools/assetgen/PictureWords.h"
-#include "tools/assetgen/Svg.h"
+#include "tools/assetgen/svg/Svg.h"
 
 namespace assetgen {
 

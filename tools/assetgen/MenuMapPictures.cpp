@@ -1,8 +1,8 @@
 #include "tools/assetgen/MenuMapPictures.h"
 
 #include "tools/assetgen/Figures.h"
-#include "tools/assetgen/Svg.h"
-#include "tools/assetgen/SvgRender.h"
+#include "tools/assetgen/svg/Svg.h"
+#include "tools/assetgen/svg/SvgRender.h"
 #include "tools/assetgen/Text.h"
 #include "tools/assetgen/Widgets.h"
 

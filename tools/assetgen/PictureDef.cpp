@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tools/assetgen/Props.h"
-#include "tools/assetgen/SvgRender.h"
+#include "tools/assetgen/svg/SvgRender.h"
 
 namespace assetgen {
 

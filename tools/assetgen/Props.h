@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/Svg.h"
+#include "tools/assetgen/svg/Svg.h"
 
 namespace assetgen {
 

@@ -4,7 +4,7 @@
 
 #include "tools/assetgen/Figures.h"
 #include "tools/assetgen/SheetArt.h"
-#include "tools/assetgen/SvgRender.h"
+#include "tools/assetgen/svg/SvgRender.h"
 #include "tools/assetgen/Widgets.h"
 
 namespace assetgen {

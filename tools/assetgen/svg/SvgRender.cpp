@@ -1,4 +1,4 @@
-#include "tools/assetgen/SvgRender.h"
+#include "tools/assetgen/svg/SvgRender.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "tools/assetgen/Svg.h"
+#include "tools/assetgen/svg/Svg.h"
 
 #include <algorithm>
 #include <cstdarg>
