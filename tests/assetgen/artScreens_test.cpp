@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "tools/assetgen/Figures.h"
-#include "tools/assetgen/ImageFile.h"
+#include "tools/assetgen/canvas/ImageFile.h"
 #include "tools/assetgen/PictureDef.h"
 #include "tools/assetgen/Places.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "game/travel/mapRules.h"
-#include "tools/assetgen/ImageFile.h"
+#include "tools/assetgen/canvas/ImageFile.h"
 #include "tools/assetgen/MenuMapPictures.h"
 
 using namespace assetgen;

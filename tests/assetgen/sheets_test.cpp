@@ -7,7 +7,7 @@
 
 #include "game/toolkit/sheetVocabulary.h"
 #include "tests/assetgen/TempDir.h"
-#include "tools/assetgen/ImageFile.h"
+#include "tools/assetgen/canvas/ImageFile.h"
 #include "tools/assetgen/SheetBuilder.h"
 
 using namespace assetgen;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 #include "tools/assetgen/Pictures.h"
 
 namespace assetgen {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tools/assetgen/Audio.h"
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen::film {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/canvas/Text.h"
 #include "tools/assetgen/Widgets.h"
 
 namespace assetgen {

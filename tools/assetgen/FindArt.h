@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 #include "tools/assetgen/Scenery.h"
 
 namespace assetgen {

@@ -14,7 +14,7 @@
 
 #include "game/toolkit/sheetVocabulary.h"
 #include "tools/assetgen/DriveArt.h"
-#include "tools/assetgen/ImageFile.h"
+#include "tools/assetgen/canvas/ImageFile.h"
 #include "tools/assetgen/Music.h"
 #include "tools/assetgen/Paths.h"
 #include "tools/assetgen/Pictures.h"

@@ -3,7 +3,7 @@
 #include "tools/assetgen/Figures.h"
 #include "tools/assetgen/svg/Svg.h"
 #include "tools/assetgen/svg/SvgRender.h"
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/canvas/Text.h"
 #include "tools/assetgen/Widgets.h"
 
 namespace assetgen {

@@ -1,7 +1,7 @@
 // The start menu's title picture and the two city maps, drawn as vector pictures in the chapters' style.
 #pragma once
 
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen {
 

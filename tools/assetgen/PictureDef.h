@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 #include "tools/assetgen/Figures.h"
 #include "tools/assetgen/Places.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/assetgen/Audio.h"
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen {
 

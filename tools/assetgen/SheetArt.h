@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/toolkit/sheetVocabulary.h"
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen {
 

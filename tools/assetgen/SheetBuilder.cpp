@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "tools/assetgen/ImageFile.h"
+#include "tools/assetgen/canvas/ImageFile.h"
 #include "tools/assetgen/Packer.h"
 #include "tools/assetgen/SheetArt.h"
 

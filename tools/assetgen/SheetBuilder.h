@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/toolkit/sheetVocabulary.h"
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/canvas/Text.h"
 #include "tools/assetgen/VideoScenes.h"
 #include "tools/assetgen/Videos.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tools/assetgen/Audio.h"
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen {
 

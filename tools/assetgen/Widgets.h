@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tools/assetgen/Canvas.h"
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/canvas/Canvas.h"
+#include "tools/assetgen/canvas/Text.h"
 
 namespace assetgen::palette {
 inline const Rgba navy = rgb(0x0B1A2E);

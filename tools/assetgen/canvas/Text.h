@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen {
 

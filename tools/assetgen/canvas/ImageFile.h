@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen {
 

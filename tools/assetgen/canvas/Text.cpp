@@ -1,4 +1,4 @@
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/canvas/Text.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,4 +1,4 @@
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen {
 namespace {

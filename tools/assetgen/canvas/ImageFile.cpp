@@ -1,4 +1,4 @@
-#include "tools/assetgen/ImageFile.h"
+#include "tools/assetgen/canvas/ImageFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
