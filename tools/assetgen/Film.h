@@ -2,7 +2,7 @@
 // copied, moved, turned and scaled per frame), and the sound effects the short films are scored with.
 #pragma once
 
-#include "tools/assetgen/Audio.h"
+#include "tools/assetgen/sound/Audio.h"
 #include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen::film {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/assetgen/Audio.h"
+#include "tools/assetgen/sound/Audio.h"
 #include "tools/assetgen/canvas/Canvas.h"
 
 namespace assetgen {

@@ -1,4 +1,4 @@
-#include "tools/assetgen/Audio.h"
+#include "tools/assetgen/sound/Audio.h"
 
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>

@@ -1,4 +1,4 @@
-#include "tools/assetgen/Voices.h"
+#include "tools/assetgen/sound/Voices.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/assetgen/Audio.h"
+#include "tools/assetgen/sound/Audio.h"
 #include "tools/assetgen/Paths.h"
 
 extern char** environ;

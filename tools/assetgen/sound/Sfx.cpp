@@ -1,4 +1,4 @@
-#include "tools/assetgen/Sfx.h"
+#include "tools/assetgen/sound/Sfx.h"
 
 #include <algorithm>
 

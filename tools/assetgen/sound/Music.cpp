@@ -1,4 +1,4 @@
-#include "tools/assetgen/Music.h"
+#include "tools/assetgen/sound/Music.h"
 
 #include <algorithm>
 #include <functional>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/Audio.h"
+#include "tools/assetgen/sound/Audio.h"
 
 namespace assetgen {
 
