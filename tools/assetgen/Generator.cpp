@@ -22,7 +22,7 @@
 #include "tools/assetgen/sound/Sfx.h"
 #include "tools/assetgen/sound/Voices.h"
 #ifdef TAMSEL_ASSETGEN_VIDEOS
-#include "tools/assetgen/Videos.h"
+#include "tools/assetgen/video/Videos.h"
 #endif
 
 namespace assetgen {

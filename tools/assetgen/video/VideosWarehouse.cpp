@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "tools/assetgen/VideoScenes.h"
-#include "tools/assetgen/Videos.h"
+#include "tools/assetgen/video/VideoScenes.h"
+#include "tools/assetgen/video/Videos.h"
 
 namespace assetgen {
 

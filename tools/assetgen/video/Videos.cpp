@@ -1,6 +1,6 @@
-#include "tools/assetgen/Videos.h"
+#include "tools/assetgen/video/Videos.h"
 
-#include "tools/assetgen/VideoFile.h"
+#include "tools/assetgen/video/VideoFile.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "tools/assetgen/VideoScenes.h"
+#include "tools/assetgen/video/VideoScenes.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/assetgen/canvas/Canvas.h"
-#include "tools/assetgen/Film.h"
+#include "tools/assetgen/video/Film.h"
 
 namespace assetgen::film {
 

@@ -1,4 +1,4 @@
-#include "tools/assetgen/Film.h"
+#include "tools/assetgen/video/Film.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/assetgen/VideoFile.h"
+#include "tools/assetgen/video/VideoFile.h"
 
 #include <algorithm>
 #include <memory>
