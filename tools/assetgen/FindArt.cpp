@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tools/assetgen/canvas/Text.h"
-#include "tools/assetgen/Widgets.h"
+#include "tools/assetgen/sheets/Widgets.h"
 
 namespace assetgen {
 namespace {

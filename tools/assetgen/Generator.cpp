@@ -18,7 +18,7 @@
 #include "tools/assetgen/sound/Music.h"
 #include "tools/assetgen/Paths.h"
 #include "tools/assetgen/Pictures.h"
-#include "tools/assetgen/SheetBuilder.h"
+#include "tools/assetgen/sheets/SheetBuilder.h"
 #include "tools/assetgen/sound/Sfx.h"
 #include "tools/assetgen/sound/Voices.h"
 #ifdef TAMSEL_ASSETGEN_VIDEOS

@@ -4,7 +4,7 @@
 #include "tools/assetgen/svg/Svg.h"
 #include "tools/assetgen/svg/SvgRender.h"
 #include "tools/assetgen/canvas/Text.h"
-#include "tools/assetgen/Widgets.h"
+#include "tools/assetgen/sheets/Widgets.h"
 
 namespace assetgen {
 namespace {

@@ -8,7 +8,7 @@
 #include "tools/assetgen/PictureDef.h"
 #include "tools/assetgen/Scenery.h"
 #include "tools/assetgen/ViewScenes.h"
-#include "tools/assetgen/Widgets.h"
+#include "tools/assetgen/sheets/Widgets.h"
 
 namespace assetgen {
 namespace {

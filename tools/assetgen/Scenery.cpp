@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "tools/assetgen/Widgets.h"
+#include "tools/assetgen/sheets/Widgets.h"
 
 namespace assetgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/assetgen/Packer.h"
+#include "tools/assetgen/sheets/Packer.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "tools/assetgen/SheetArt.h"
-#include "tools/assetgen/Widgets.h"
+#include "tools/assetgen/sheets/SheetArt.h"
+#include "tools/assetgen/sheets/Widgets.h"
 
 namespace assetgen {
 namespace {

@@ -3,8 +3,8 @@
 // picture centre, a spark 320 left and 70 up, a bullet hole 140 up, the muzzle flash at the flare's centre.
 #include <cmath>
 
-#include "tools/assetgen/SheetArt.h"
-#include "tools/assetgen/Widgets.h"
+#include "tools/assetgen/sheets/SheetArt.h"
+#include "tools/assetgen/sheets/Widgets.h"
 
 namespace assetgen {
 namespace {

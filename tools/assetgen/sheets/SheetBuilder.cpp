@@ -1,10 +1,10 @@
-#include "tools/assetgen/SheetBuilder.h"
+#include "tools/assetgen/sheets/SheetBuilder.h"
 
 #include <fstream>
 
 #include "tools/assetgen/canvas/ImageFile.h"
-#include "tools/assetgen/Packer.h"
-#include "tools/assetgen/SheetArt.h"
+#include "tools/assetgen/sheets/Packer.h"
+#include "tools/assetgen/sheets/SheetArt.h"
 
 namespace assetgen {
 

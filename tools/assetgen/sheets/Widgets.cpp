@@ -1,4 +1,4 @@
-#include "tools/assetgen/Widgets.h"
+#include "tools/assetgen/sheets/Widgets.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "tools/assetgen/Figures.h"
-#include "tools/assetgen/SheetArt.h"
+#include "tools/assetgen/sheets/SheetArt.h"
 #include "tools/assetgen/svg/SvgRender.h"
-#include "tools/assetgen/Widgets.h"
+#include "tools/assetgen/sheets/Widgets.h"
 
 namespace assetgen {
 namespace {
