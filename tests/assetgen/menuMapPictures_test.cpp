@@ -6,7 +6,7 @@
 
 #include "game/travel/mapRules.h"
 #include "tools/assetgen/canvas/ImageFile.h"
-#include "tools/assetgen/MenuMapPictures.h"
+#include "tools/assetgen/art/pictures/MenuMapPictures.h"
 
 using namespace assetgen;
 namespace fs = std::filesystem;

@@ -13,11 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "game/toolkit/sheetVocabulary.h"
-#include "tools/assetgen/DriveArt.h"
+#include "tools/assetgen/art/pictures/DriveArt.h"
 #include "tools/assetgen/canvas/ImageFile.h"
 #include "tools/assetgen/sound/Music.h"
 #include "tools/assetgen/Paths.h"
-#include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/art/pictures/Pictures.h"
 #include "tools/assetgen/sheets/SheetBuilder.h"
 #include "tools/assetgen/sound/Sfx.h"
 #include "tools/assetgen/sound/Voices.h"

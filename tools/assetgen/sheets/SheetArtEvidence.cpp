@@ -2,7 +2,7 @@
 #include <cmath>
 #include <map>
 
-#include "tools/assetgen/Figures.h"
+#include "tools/assetgen/art/figures/Figures.h"
 #include "tools/assetgen/sheets/SheetArt.h"
 #include "tools/assetgen/svg/SvgRender.h"
 #include "tools/assetgen/sheets/Widgets.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tools/assetgen/Scenery.h"
+#include "tools/assetgen/art/scenery/Scenery.h"
 
 namespace assetgen::film {
 

@@ -1,13 +1,13 @@
-#include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/art/pictures/Pictures.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "tools/assetgen/FindArt.h"
-#include "tools/assetgen/MenuMapPictures.h"
-#include "tools/assetgen/PictureDef.h"
-#include "tools/assetgen/Scenery.h"
-#include "tools/assetgen/ViewScenes.h"
+#include "tools/assetgen/art/pictures/FindArt.h"
+#include "tools/assetgen/art/pictures/MenuMapPictures.h"
+#include "tools/assetgen/art/pictures/PictureDef.h"
+#include "tools/assetgen/art/scenery/Scenery.h"
+#include "tools/assetgen/art/pictures/ViewScenes.h"
 #include "tools/assetgen/sheets/Widgets.h"
 
 namespace assetgen {

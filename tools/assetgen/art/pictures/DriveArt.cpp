@@ -1,14 +1,14 @@
 // The drive: the view from the driver's seat along the waterfront, the city on the left and the bay with the
 // bridge on the right. The three frames loop every 100 ms, so everything that moves (lane marks, lamp posts,
 // railing posts) advances by a third of its spacing from one frame to the next and the loop closes seamlessly.
-#include "tools/assetgen/DriveArt.h"
+#include "tools/assetgen/art/pictures/DriveArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
 
-#include "tools/assetgen/Scatter.h"
+#include "tools/assetgen/art/Scatter.h"
 #include "tools/assetgen/svg/Svg.h"
 #include "tools/assetgen/svg/SvgRender.h"
 

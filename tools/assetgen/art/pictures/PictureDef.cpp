@@ -1,8 +1,8 @@
-#include "tools/assetgen/PictureDef.h"
+#include "tools/assetgen/art/pictures/PictureDef.h"
 
 #include <algorithm>
 
-#include "tools/assetgen/Props.h"
+#include "tools/assetgen/art/props/Props.h"
 #include "tools/assetgen/svg/SvgRender.h"
 
 namespace assetgen {

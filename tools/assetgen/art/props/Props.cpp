@@ -1,9 +1,9 @@
-#include "tools/assetgen/Props.h"
+#include "tools/assetgen/art/props/Props.h"
 
 #include <functional>
 #include <map>
 
-#include "tools/assetgen/Figures.h"
+#include "tools/assetgen/art/figures/Figures.h"
 
 namespace assetgen {
 

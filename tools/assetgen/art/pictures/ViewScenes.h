@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/assetgen/PictureDef.h"
+#include "tools/assetgen/art/pictures/PictureDef.h"
 
 namespace assetgen {
 

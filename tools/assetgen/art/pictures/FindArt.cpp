@@ -1,4 +1,4 @@
-#include "tools/assetgen/FindArt.h"
+#include "tools/assetgen/art/pictures/FindArt.h"
 
 #include <functional>
 #include <map>

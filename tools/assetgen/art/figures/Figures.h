@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/PictureWords.h"
+#include "tools/assetgen/art/pictures/PictureWords.h"
 #include "tools/assetgen/svg/Svg.h"
 
 namespace assetgen {

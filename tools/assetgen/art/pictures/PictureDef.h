@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/assetgen/canvas/Canvas.h"
-#include "tools/assetgen/Figures.h"
-#include "tools/assetgen/Places.h"
+#include "tools/assetgen/art/figures/Figures.h"
+#include "tools/assetgen/art/places/Places.h"
 
 namespace assetgen {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tools/assetgen/canvas/Canvas.h"
-#include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/art/pictures/Pictures.h"
 
 namespace assetgen {
 

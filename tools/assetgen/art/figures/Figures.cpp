@@ -1,10 +1,10 @@
-#include "tools/assetgen/Figures.h"
+#include "tools/assetgen/art/figures/Figures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "tools/assetgen/Props.h"
+#include "tools/assetgen/art/props/Props.h"
 
 namespace assetgen {
 

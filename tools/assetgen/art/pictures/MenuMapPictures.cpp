@@ -1,6 +1,6 @@
-#include "tools/assetgen/MenuMapPictures.h"
+#include "tools/assetgen/art/pictures/MenuMapPictures.h"
 
-#include "tools/assetgen/Figures.h"
+#include "tools/assetgen/art/figures/Figures.h"
 #include "tools/assetgen/svg/Svg.h"
 #include "tools/assetgen/svg/SvgRender.h"
 #include "tools/assetgen/canvas/Text.h"

@@ -1,4 +1,4 @@
-#include "tools/assetgen/ViewScenes.h"
+#include "tools/assetgen/art/pictures/ViewScenes.h"
 
 #include <vector>
 

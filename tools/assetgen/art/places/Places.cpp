@@ -1,11 +1,11 @@
-#include "tools/assetgen/Places.h"
+#include "tools/assetgen/art/places/Places.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
-#include "tools/assetgen/Scatter.h"
+#include "tools/assetgen/art/Scatter.h"
 
 namespace assetgen {
 

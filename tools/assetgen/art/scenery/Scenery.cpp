@@ -1,4 +1,4 @@
-#include "tools/assetgen/Scenery.h"
+#include "tools/assetgen/art/scenery/Scenery.h"
 
 #include <algorithm>
 #include <map>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tools/assetgen/canvas/Canvas.h"
-#include "tools/assetgen/Scenery.h"
+#include "tools/assetgen/art/scenery/Scenery.h"
 
 namespace assetgen {
 
