@@ -92,4 +92,62 @@ std::string Doc::document(int w, int h) const {
            "<defs>" + defs_ + "</defs>" + body + "</svg>";
 }
 
+void rect(Doc& d, float x, float y, float w, float h, const std::string& paint, float rx, float opacity) {
+    d << f("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" rx=\"%.1f\" fill=\"%s\" opacity=\"%.2f\"/>", x, y,
+           w, h, rx, paint.c_str(), opacity);
+}
+void rect(Doc& d, float x, float y, float w, float h, uint32_t colour, float rx, float opacity) {
+    rect(d, x, y, w, h, hex(colour), rx, opacity);
+}
+
+void path(Doc& d, const std::string& outline, const std::string& paint, float opacity) {
+    d << f("<path d=\"%s\" fill=\"%s\" opacity=\"%.2f\"/>", outline.c_str(), paint.c_str(), opacity);
+}
+void path(Doc& d, const std::string& outline, uint32_t colour, float opacity) {
+    path(d, outline, hex(colour), opacity);
+}
+
+void stroke(Doc& d, const std::string& outline, uint32_t colour, float width, float opacity, Joins joins) {
+    d << f("<path d=\"%s\" stroke=\"%s\" stroke-width=\"%.1f\" fill=\"none\" opacity=\"%.2f\" stroke-linecap=\"round\"%s/>",
+           outline.c_str(), hex(colour).c_str(), width, opacity,
+           joins == Joins::rounded ? " stroke-linejoin=\"round\"" : "");
+}
+
+void line(Doc& d, float x0, float y0, float x1, float y1, uint32_t colour, float width, float opacity) {
+    d << f("<path d=\"M%.1f %.1fL%.1f %.1f\" stroke=\"%s\" stroke-width=\"%.2f\" opacity=\"%.2f\" "
+           "stroke-linecap=\"round\"/>",
+           x0, y0, x1, y1, hex(colour).c_str(), width, opacity);
+}
+
+void glow(Doc& d, float x, float y, float r, uint32_t colour, float opacity) {
+    d << f("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"%s\"/>", x, y, r,
+           d.radial(x, y, r, {{0, colour, opacity}, {1, colour, 0}}).c_str());
+}
+
+std::string escape(const std::string& text) {
+    std::string o;
+    for (char ch : text) {
+        if (ch == '&') o += "&amp;";
+        else if (ch == '<') o += "&lt;";
+        else if (ch == '>') o += "&gt;";
+        else o += ch;
+    }
+    return o;
+}
+
+std::string text(float x, float y, const std::string& words, const TextLook& look) {
+    std::string e = f("<text x=\"%.1f\" y=\"%.1f\" font-family=\"%s\" font-size=\"%d\" font-weight=\"%s\"", x, y,
+                      look.family, look.size, look.bold ? "bold" : "normal");
+    if (look.spacing) e += f(" letter-spacing=\"%.1f\"", *look.spacing);
+    e += f(" fill=\"%s\"", hex(look.colour).c_str());
+    if (look.opacity) e += f(" opacity=\"%.2f\"", *look.opacity);
+    e += f(" text-anchor=\"%s\"", look.anchor);
+    if (look.turn) e += f(" transform=\"rotate(%.1f %.1f %.1f)\"", *look.turn, x, y);
+    return e + ">" + escape(words) + "</text>";
+}
+
+void label(Doc& d, float x, float y, int size, const std::string& words, uint32_t colour, const char* family) {
+    d << text(x, y, words, {.size = size, .colour = colour, .family = family});
+}
+
 } // namespace assetgen::svg

@@ -1,8 +1,10 @@
-// Building SVG documents in code: colours, numbers and a document that collects its gradients and filters.
+// Building SVG documents in code: colours, numbers, a document that collects its gradients and filters, and
+// the shapes every painter draws with (boxes, paths, strokes, glows, lettering).
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,5 +45,38 @@ private:
     std::string defs_;
     std::map<std::string, std::string> made_;
 };
+
+// The shapes, each appended to the document's body. A paint is a colour ("#rrggbb") or a gradient
+// ("url(#...)"); a colour given as a number is written as hex.
+void rect(Doc& d, float x, float y, float w, float h, const std::string& paint, float rx = 0, float opacity = 1);
+void rect(Doc& d, float x, float y, float w, float h, uint32_t colour, float rx = 0, float opacity = 1);
+void path(Doc& d, const std::string& outline, const std::string& paint, float opacity = 1);
+void path(Doc& d, const std::string& outline, uint32_t colour, float opacity = 1);
+
+// Stroke ends are always round; where lines meet, mitred (the SVG default) or rounded.
+enum class Joins { mitred, rounded };
+void stroke(Doc& d, const std::string& outline, uint32_t colour, float width, float opacity = 1,
+            Joins joins = Joins::mitred);
+// One straight line with round ends and no fill attribute, its width to a hundredth.
+void line(Doc& d, float x0, float y0, float x1, float y1, uint32_t colour, float width, float opacity = 1);
+// A soft round light fading out from its centre.
+void glow(Doc& d, float x, float y, float r, uint32_t colour, float opacity);
+
+// How lettering looks. Spacing, opacity and turn are written only when given.
+struct TextLook {
+    int size = 20;
+    uint32_t colour = 0xFFFFFF;
+    bool bold = true;
+    const char* anchor = "middle";
+    const char* family = "DejaVu Sans";
+    std::optional<float> spacing;
+    std::optional<float> opacity;
+    std::optional<float> turn; // degrees about (x, y)
+};
+std::string escape(const std::string& text); // & < > as entities
+std::string text(float x, float y, const std::string& words, const TextLook& look);
+// Bold centred lettering, as on a sign.
+void label(Doc& d, float x, float y, int size, const std::string& words, uint32_t colour,
+           const char* family = "DejaVu Sans");
 
 } // namespace assetgen::svg

@@ -76,4 +76,11 @@ bool drawSvg(Canvas& c, const std::string& doc, std::string& error) {
     return ok;
 }
 
+Canvas renderScreen(const svg::Doc& doc) {
+    Canvas c(1280, 720, rgb(0x000000));
+    std::string error;
+    drawSvg(c, doc.document(1280, 720), error);
+    return c;
+}
+
 } // namespace assetgen

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/assetgen/canvas/Canvas.h"
+#include "tools/assetgen/svg/Svg.h"
 
 namespace assetgen {
 
@@ -14,5 +15,9 @@ bool drawSvg(Canvas& c, const std::string& svgDocument, std::string& error);
 
 // A complete document of the given size around the body's elements.
 std::string svgDocument(int w, int h, const std::string& body);
+
+// The document drawn over black at the size of a full-screen picture, 1280 x 720. Pictures made in code
+// always read, so the reason a document could not be drawn is dropped.
+Canvas renderScreen(const svg::Doc& doc);
 
 } // namespace assetgen

@@ -10,7 +10,12 @@ namespace assetgen {
 namespace {
 using svg::Doc;
 using svg::f;
+using svg::glow;
 using svg::hex;
+using svg::Joins;
+using svg::path;
+using svg::stroke;
+using svg::text;
 
 // A fixed little sequence so the pictures come out the same on every run.
 struct Scatter {
@@ -20,33 +25,6 @@ struct Scatter {
         return float(s >> 8) / float(1u << 24);
     }
 };
-
-void fillPath(Doc& d, const std::string& p, const std::string& fill, float op = 1) {
-    d << f("<path d=\"%s\" fill=\"%s\" opacity=\"%.2f\"/>", p.c_str(), fill.c_str(), op);
-}
-void strokePath(Doc& d, const std::string& p, uint32_t c, float w, float op = 1) {
-    d << f("<path d=\"%s\" stroke=\"%s\" stroke-width=\"%.1f\" fill=\"none\" opacity=\"%.2f\" stroke-linecap=\"round\" "
-           "stroke-linejoin=\"round\"/>",
-           p.c_str(), hex(c).c_str(), w, op);
-}
-void glow(Doc& d, float x, float y, float r, uint32_t c, float op) {
-    d << f("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"%s\"/>", x, y, r,
-           d.radial(x, y, r, {{0, c, op}, {1, c, 0}}).c_str());
-}
-void words(Doc& d, float x, float y, int size, const char* text, uint32_t c, float op, float spacing = 3,
-           float rotate = 0) {
-    d << f("<text x=\"%.1f\" y=\"%.1f\" font-family=\"DejaVu Sans\" font-size=\"%d\" font-weight=\"bold\" "
-           "letter-spacing=\"%.1f\" fill=\"%s\" opacity=\"%.2f\" text-anchor=\"middle\" "
-           "transform=\"rotate(%.1f %.1f %.1f)\">%s</text>",
-           x, y, size, spacing, hex(c).c_str(), op, rotate, x, y, text);
-}
-
-Canvas render(const Doc& d) {
-    Canvas c(1280, 720, rgb(0x000000));
-    std::string error;
-    drawSvg(c, d.document(1280, 720), error);
-    return c;
-}
 
 // --- the title picture ---
 
@@ -62,28 +40,28 @@ void duskSky(Doc& d) {
     glow(d, 1010, kHorizon - 8, 330, 0xFFC070, 0.75f);
     d << f("<circle cx=\"1010\" cy=\"%.0f\" r=\"34\" fill=\"#FFE2A8\" opacity=\"0.9\"/>", kHorizon - 6);
     // Long thin clouds lit from below.
-    strokePath(d, "M560 330h260M880 300h300M640 372h180M1060 352h200", 0xF6B07A, 5, 0.35f);
+    stroke(d, "M560 330h260M880 300h300M640 372h180M1060 352h200", 0xF6B07A, 5, 0.35f, Joins::rounded);
 }
 
 // The headlands across the strait, the bridge over it, the bay below.
 void headlands(Doc& d) {
-    fillPath(d, f("M0 %.0f Q180 380 420 420 Q560 400 700 %.0f H1280 V470 H0Z", kHorizon - 25, kHorizon - 4), "#2A1830");
-    fillPath(d, "M1130 452 Q1210 418 1280 428 V470 H1120Z", "#2A1830");
+    path(d, f("M0 %.0f Q180 380 420 420 Q560 400 700 %.0f H1280 V470 H0Z", kHorizon - 25, kHorizon - 4), "#2A1830");
+    path(d, "M1130 452 Q1210 418 1280 428 V470 H1120Z", "#2A1830");
 }
 
 void bridge(Doc& d) {
     const uint32_t red = 0xB8422C, dark = 0x6A2420;
     const float deck = 430;
     const std::string towers = "M636 432V262h10v170zM664 432V262h-10v170zM996 432V238h12v194zM1028 432V238h-12v194z";
-    fillPath(d, towers, hex(dark));
-    strokePath(d, "M630 300H670M630 340H670M630 380H670M990 280H1034M990 330H1034M990 380H1034", dark, 5);
+    path(d, towers, hex(dark));
+    stroke(d, "M630 300H670M630 340H670M630 380H670M990 280H1034M990 330H1034M990 380H1034", dark, 5, 1, Joins::rounded);
     std::string cables = "M470 424Q560 410 640 264Q830 430 1002 240Q1140 380 1280 352";
     cables += "M470 428Q560 414 660 264Q840 434 1022 240Q1150 386 1280 358";
-    strokePath(d, cables, red, 3);
+    stroke(d, cables, red, 3, 1, Joins::rounded);
     std::string hangers;
     for (float x = 520; x < 1280; x += 18) hangers += f("M%.0f %.0fV%.0f", x, deck, deck - 60);
     d << f("<g clip-path=\"%s\">", d.clip("<path d=\"M470 424Q560 410 640 264Q830 430 1002 240Q1140 380 1280 352V432H470Z\"/>").c_str());
-    strokePath(d, hangers, red, 1.2f, 0.6f);
+    stroke(d, hangers, red, 1.2f, 0.6f, Joins::rounded);
     d << "</g>";
     d << f("<rect x=\"460\" y=\"%.0f\" width=\"820\" height=\"9\" fill=\"%s\"/>", deck, hex(dark).c_str());
     // Headlights along the deck.
@@ -102,7 +80,7 @@ void bay(Doc& d) {
         float y = kHorizon + 6 + r.next() * 200, spread = 40 + (y - kHorizon) * 1.4f;
         glints += f("M%.0f %.0fh%.0f", 1010 + (r.next() - 0.5f) * spread * 2, y, 10 + 30 * r.next());
     }
-    strokePath(d, glints, 0xFFD8A0, 2, 0.45f);
+    stroke(d, glints, 0xFFD8A0, 2, 0.45f, Joins::rounded);
 }
 
 // The city's edge on the near shore to the left, its windows coming on.
@@ -121,21 +99,21 @@ void city(Doc& d) {
     blocks += "M300 475V250l22 -90l22 90V475Z";
     // The waterfront the blocks stand on, and their lights trembling in the water below.
     blocks += f("M0 %.0fH590L610 %.0fH0Z", kHorizon + 14, kHorizon + 30);
-    fillPath(d, blocks, "#140E22");
-    fillPath(d, windows, "#FFD890", 0.75f);
+    path(d, blocks, "#140E22");
+    path(d, windows, "#FFD890", 0.75f);
     std::string shimmer;
     for (int i = 0; i < 60; ++i)
         shimmer += f("M%.0f %.0fh%.0f", r.next() * 580, kHorizon + 38 + r.next() * 110, 6 + 14 * r.next());
-    strokePath(d, shimmer, 0xFFD890, 2, 0.3f);
+    stroke(d, shimmer, 0xFFD890, 2, 0.3f, Joins::rounded);
 }
 
 // The agent on a terrace above the water, looking out at the bridge past the railing.
 void agent(Doc& d) {
     std::string posts;
     for (float x = 20; x < 1280; x += 120) posts += f("M%.0f 604V660", x);
-    strokePath(d, posts, 0x2A2230, 8);
-    strokePath(d, "M0 604H1280M0 634H1280", 0x2A2230, 6);
-    fillPath(d, "M0 656H1280V720H0Z", d.linear(0, 656, 0, 720, {{0, 0x18121E}, {1, 0x05040A}}));
+    stroke(d, posts, 0x2A2230, 8, 1, Joins::rounded);
+    stroke(d, "M0 604H1280M0 634H1280", 0x2A2230, 6, 1, Joins::rounded);
+    path(d, "M0 656H1280V720H0Z", d.linear(0, 656, 0, 720, {{0, 0x18121E}, {1, 0x05040A}}));
     FigureDef a;
     a.who = "tamsel";
     a.back = true;
@@ -204,7 +182,7 @@ void mapWater(Doc& d, const MapInk& k) {
         float x = r.next() * 1280, y = r.next() * 720;
         waves += f("M%.0f %.0fq8 -5 16 0t16 0", x, y);
     }
-    strokePath(d, waves, k.coast, 1.5f, 0.25f);
+    stroke(d, waves, k.coast, 1.5f, 0.25f, Joins::rounded);
 }
 
 void land(Doc& d, const MapInk& k, const char* outline, uint32_t fill) {
@@ -221,16 +199,15 @@ void streets(Doc& d, const MapInk& k, bool evening) {
     for (float y = 230; y < 720; y += 34) grid += f("M110 %.0fL990 %.0f", y, y - 20);
     d << f("<g clip-path=\"%s\">", d.clip(f("<path d=\"%s\"/>", kCity)).c_str());
     for (const auto& dist : kDistricts)
-        fillPath(d, dist.outline, hex(evening ? dist.evening : dist.day), 0.9f);
-    strokePath(d, grid, k.street, 2, evening ? 0.55f : 0.8f);
+        path(d, dist.outline, hex(evening ? dist.evening : dist.day), 0.9f);
+    stroke(d, grid, k.street, 2, evening ? 0.55f : 0.8f, Joins::rounded);
     // The long avenues: one down the diagonal from the ferry landing, one along the shore.
-    strokePath(d, "M930 250L560 480L420 720M980 420Q900 300 760 210M170 300Q400 310 700 300", k.avenue, 4,
-               evening ? 0.85f : 0.9f);
+    stroke(d, "M930 250L560 480L420 720M980 420Q900 300 760 210M170 300Q400 310 700 300", k.avenue, 4, evening ? 0.85f : 0.9f, Joins::rounded);
     if (evening) { // the street lights coming on
         Scatter r{29};
         std::string lights;
         for (int i = 0; i < 260; ++i) lights += f("M%.0f %.0fh2v2h-2z", 110 + r.next() * 880, 190 + r.next() * 530);
-        fillPath(d, lights, "#FFD890", 0.7f);
+        path(d, lights, "#FFD890", 0.7f);
     }
     d << "</g>";
 }
@@ -240,26 +217,26 @@ void parks(Doc& d, const MapInk& k) {
     d << f("<rect x=\"240\" y=\"430\" width=\"220\" height=\"60\" rx=\"20\" fill=\"%s\" stroke=\"%s\" "
            "stroke-width=\"2\"/>",
            hex(k.park).c_str(), hex(svg::shade(k.park, 0.75f)).c_str());
-    fillPath(d, "M130 430 Q180 420 240 440 V480 Q180 490 128 478Z", hex(k.park), 0.9f);
+    path(d, "M130 430 Q180 420 240 440 V480 Q180 490 128 478Z", hex(k.park), 0.9f);
     const float hillParks[][3] = {{690, 560, 16}, {440, 318, 12}, {300, 560, 14}, {780, 270, 11}};
     for (const auto& p : hillParks)
         d << f("<circle cx=\"%.0f\" cy=\"%.0f\" r=\"%.0f\" fill=\"%s\"/>", p[0], p[1], p[2], hex(k.park).c_str());
     Scatter r{17};
     std::string trees;
     for (int i = 0; i < 40; ++i) trees += f("M%.0f %.0fm-3 0a3 3 0 1 0 6 0a3 3 0 1 0 -6 0", 250 + r.next() * 200, 440 + r.next() * 40);
-    fillPath(d, trees, hex(svg::shade(k.park, 0.7f)), 0.8f);
+    path(d, trees, hex(svg::shade(k.park, 0.7f)), 0.8f);
 }
 
 void bridges(Doc& d, bool evening) {
     const uint32_t red = 0xD0502E;
     // The bridge over the strait, with its two towers.
-    strokePath(d, "M326 150L344 224", 0x2A1A14, 11, 0.6f);
-    strokePath(d, "M326 150L344 224", red, 7);
+    stroke(d, "M326 150L344 224", 0x2A1A14, 11, 0.6f, Joins::rounded);
+    stroke(d, "M326 150L344 224", red, 7, 1, Joins::rounded);
     d << f("<rect x=\"325\" y=\"163\" width=\"10\" height=\"6\" fill=\"%s\"/>", hex(svg::shade(red, 0.6f)).c_str());
     d << f("<rect x=\"334\" y=\"203\" width=\"10\" height=\"6\" fill=\"%s\"/>", hex(svg::shade(red, 0.6f)).c_str());
     // The bay bridge out to the island and the far shore.
-    strokePath(d, "M968 330L1100 316M1130 313L1210 304", 0x2A2A30, 8, 0.5f);
-    strokePath(d, "M968 330L1100 316M1130 313L1210 304", 0xB8C0CA, 5);
+    stroke(d, "M968 330L1100 316M1130 313L1210 304", 0x2A2A30, 8, 0.5f, Joins::rounded);
+    stroke(d, "M968 330L1100 316M1130 313L1210 304", 0xB8C0CA, 5, 1, Joins::rounded);
     d << "<ellipse cx=\"1115\" cy=\"318\" rx=\"22\" ry=\"12\" fill=\"#C8D0B0\"/>";
     if (evening) {
         glow(d, 335, 187, 40, 0xFFB040, 0.45f);
@@ -269,16 +246,16 @@ void bridges(Doc& d, bool evening) {
 
 void mapNames(Doc& d, const MapInk& k, bool evening) {
     const uint32_t sea = evening ? 0x7AA8C8 : 0xDCEAF4;
-    words(d, 62, 470, 22, "PACIFIC OCEAN", sea, 0.7f, 6, -90);
-    words(d, 1100, 470, 18, "SAN FRANCISCO", sea, 0.7f, 3);
-    words(d, 1100, 496, 18, "BAY", sea, 0.7f, 3);
-    words(d, 760, 60, 20, "MARIN", k.text, 0.55f, 8);
-    words(d, 245, 262, 13, "PRESIDIO", k.text, 0.6f, 3);
-    words(d, 840, 330, 14, "DOWNTOWN", k.text, 0.6f, 3);
-    words(d, 650, 700, 14, "MISSION", k.text, 0.6f, 3);
-    words(d, 880, 590, 12, "DOGPATCH", k.text, 0.6f, 2);
-    words(d, 210, 560, 13, "SUNSET", k.text, 0.55f, 3);
-    words(d, 230, 380, 13, "RICHMOND", k.text, 0.55f, 3);
+    d << text(62, 470, "PACIFIC OCEAN", {.size = 22, .colour = sea, .spacing = 6, .opacity = 0.7f, .turn = -90});
+    d << text(1100, 470, "SAN FRANCISCO", {.size = 18, .colour = sea, .spacing = 3, .opacity = 0.7f, .turn = 0});
+    d << text(1100, 496, "BAY", {.size = 18, .colour = sea, .spacing = 3, .opacity = 0.7f, .turn = 0});
+    d << text(760, 60, "MARIN", {.size = 20, .colour = k.text, .spacing = 8, .opacity = 0.55f, .turn = 0});
+    d << text(245, 262, "PRESIDIO", {.size = 13, .colour = k.text, .spacing = 3, .opacity = 0.6f, .turn = 0});
+    d << text(840, 330, "DOWNTOWN", {.size = 14, .colour = k.text, .spacing = 3, .opacity = 0.6f, .turn = 0});
+    d << text(650, 700, "MISSION", {.size = 14, .colour = k.text, .spacing = 3, .opacity = 0.6f, .turn = 0});
+    d << text(880, 590, "DOGPATCH", {.size = 12, .colour = k.text, .spacing = 2, .opacity = 0.6f, .turn = 0});
+    d << text(210, 560, "SUNSET", {.size = 13, .colour = k.text, .spacing = 3, .opacity = 0.55f, .turn = 0});
+    d << text(230, 380, "RICHMOND", {.size = 13, .colour = k.text, .spacing = 3, .opacity = 0.55f, .turn = 0});
 }
 
 // A compass over the open bay, below the corner where the map screen shows the clock.
@@ -286,11 +263,11 @@ void compass(Doc& d, const MapInk& k) {
     const uint32_t ink = 0xF4F0E4;
     d << "<g transform=\"translate(1130 200)\">";
     d << f("<circle r=\"34\" fill=\"none\" stroke=\"%s\" stroke-width=\"2\" opacity=\"0.7\"/>", hex(ink).c_str());
-    fillPath(d, "M0 -44L9 0L0 44L-9 0Z", hex(ink), 0.85f);
-    fillPath(d, "M0 -44L9 0H-9Z", "#E5484D");
-    fillPath(d, "M-30 0L0 -7L30 0L0 7Z", hex(ink), 0.6f);
+    path(d, "M0 -44L9 0L0 44L-9 0Z", hex(ink), 0.85f);
+    path(d, "M0 -44L9 0H-9Z", "#E5484D");
+    path(d, "M-30 0L0 -7L30 0L0 7Z", hex(ink), 0.6f);
     d << "</g>";
-    words(d, 1130, 140, 16, "N", ink, 0.9f, 0);
+    d << text(1130, 140, "N", {.size = 16, .colour = ink, .spacing = 0, .opacity = 0.9f, .turn = 0});
     (void)k;
 }
 
@@ -305,7 +282,7 @@ Canvas drawTitlePicture() {
     city(d);
     agent(d);
     shade(d);
-    Canvas c = render(d);
+    Canvas c = renderScreen(d);
     title(c);
     return c;
 }
@@ -325,7 +302,7 @@ Canvas drawCityMapPicture(bool evening) {
     if (evening)
         d << f("<rect width=\"1280\" height=\"720\" fill=\"%s\"/>",
                d.radial(640, 360, 800, {{0.5f, 0x100820, 0}, {1, 0x100820, 0.55f}}).c_str());
-    return render(d);
+    return renderScreen(d);
 }
 
 } // namespace assetgen

@@ -11,8 +11,13 @@ namespace assetgen {
 
 using svg::blend;
 using svg::f;
+using svg::glow;
 using svg::hex;
+using svg::label;
+using svg::path;
+using svg::rect;
 using svg::shade;
+using svg::stroke;
 
 namespace {
 
@@ -34,34 +39,10 @@ std::pair<uint32_t, uint32_t> skyColours(const PlaceDef& s) {
     return c;
 }
 
-void rect(Doc& d, float x, float y, float w, float h, const std::string& fill, float rx = 0, float op = 1) {
-    d << f("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" rx=\"%.1f\" fill=\"%s\" opacity=\"%.2f\"/>", x, y,
-           w, h, rx, fill.c_str(), op);
-}
-void rectC(Doc& d, float x, float y, float w, float h, uint32_t c, float rx = 0, float op = 1) {
-    rect(d, x, y, w, h, hex(c), rx, op);
-}
 // A vertically shaded box: lighter at the top.
 void slab(Doc& d, float x, float y, float w, float h, uint32_t c, float rx = 0) {
     rect(d, x, y, w, h, d.linear(0, y, 0, y + h, {{0, shade(c, 1.18f)}, {1, shade(c, 0.7f)}}), rx);
 }
-void path(Doc& d, const std::string& p, uint32_t c, float op = 1) {
-    d << f("<path d=\"%s\" fill=\"%s\" opacity=\"%.2f\"/>", p.c_str(), hex(c).c_str(), op);
-}
-void stroke(Doc& d, const std::string& p, uint32_t c, float w, float op = 1) {
-    d << f("<path d=\"%s\" stroke=\"%s\" stroke-width=\"%.1f\" fill=\"none\" opacity=\"%.2f\" stroke-linecap=\"round\"/>",
-           p.c_str(), hex(c).c_str(), w, op);
-}
-void glow(Doc& d, float x, float y, float r, uint32_t c, float op) {
-    d << f("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"%s\"/>", x, y, r,
-           d.radial(x, y, r, {{0, c, op}, {1, c, 0}}).c_str());
-}
-void label(Doc& d, float x, float y, int size, const std::string& t, uint32_t c, const char* family = "DejaVu Sans") {
-    d << f("<text x=\"%.1f\" y=\"%.1f\" font-family=\"%s\" font-size=\"%d\" font-weight=\"bold\" fill=\"%s\" "
-           "text-anchor=\"middle\">%s</text>",
-           x, y, family, size, hex(c).c_str(), t.c_str());
-}
-
 void sky(Doc& d, const PlaceDef& s, float y0, float y1) {
     auto [top, bottom] = skyColours(s);
     rect(d, 0, y0, 1280, y1 - y0, d.linear(0, y0, 0, y1, {{0, top}, {1, bottom}}));
@@ -79,7 +60,7 @@ void skyline(Doc& d, const PlaceDef& s, float base, uint32_t c, uint32_t seed, f
     std::string windows;
     for (float x = -20; x < 1300;) {
         float w = 50 + 90 * r.next(), h = 80 + maxH * r.next();
-        rectC(d, x, base - h, w - 3, h + 2, c);
+        rect(d, x, base - h, w - 3, h + 2, c);
         if (dim(s))
             for (float wy = base - h + 12; wy < base - 10; wy += 20)
                 for (float wx = x + 7; wx < x + w - 12; wx += 15)
@@ -117,7 +98,7 @@ void room(Doc& d, uint32_t wall, uint32_t floor, float horizon = 470, bool board
         for (int i = -8; i <= 8; ++i) p += f("M%.0f %.0fL%.0f 720", 640 + i * 90.0f, horizon, 640 + i * 260.0f);
         stroke(d, p, shade(floor, 0.6f), 2, 0.5f);
     }
-    rectC(d, 0, horizon - 10, 1280, 12, shade(wall, 0.6f));
+    rect(d, 0, horizon - 10, 1280, 12, shade(wall, 0.6f));
 }
 
 // A window on the given view: "city", "bay", "sea", "street", "trees", "garden".
@@ -138,7 +119,7 @@ void window(Doc& d, const PlaceDef& s, float x, float y, float w, float h, const
     }
     if (view == "street") {
         skyline(d, s, y + h * 0.85f, dim(s) ? 0x101420 : 0x8A7A6A, uint32_t(x), h * 0.5f);
-        rectC(d, x, y + h * 0.85f, w, h * 0.15f, dim(s) ? 0x1A1C22 : 0x5A5A60);
+        rect(d, x, y + h * 0.85f, w, h * 0.15f, dim(s) ? 0x1A1C22 : 0x5A5A60);
     }
     if (view == "trees" || view == "garden") {
         Scatter r{uint32_t(x)};
@@ -166,9 +147,9 @@ void window(Doc& d, const PlaceDef& s, float x, float y, float w, float h, const
 }
 
 void door(Doc& d, float x, float y, float w, float h, uint32_t c, bool open = false) {
-    rectC(d, x - 10, y - 10, w + 20, h + 10, shade(c, 0.6f));
+    rect(d, x - 10, y - 10, w + 20, h + 10, shade(c, 0.6f));
     if (open) {
-        rectC(d, x, y, w, h, 0x0A0A0C);
+        rect(d, x, y, w, h, 0x0A0A0C);
         path(d, f("M%.1f %.1fL%.1f %.1fV%.1fL%.1f %.1fZ", x, y, x + w * 0.35f, y + 16, y + h - 8, x, y + h), shade(c, 0.9f));
     } else {
         slab(d, x, y, w, h, c, 2);
@@ -181,14 +162,14 @@ void door(Doc& d, float x, float y, float w, float h, uint32_t c, bool open = fa
 void lamp(Doc& d, const PlaceDef& s, float x, float y, uint32_t shadeCol = 0xE8C890) {
     stroke(d, f("M%.0f %.0fV%.0f", x, y + 40, y + 170), 0x2A2A2A, 5);
     path(d, f("M%.0f %.0fL%.0f %.0fL%.0f %.0fL%.0f %.0fZ", x - 40, y + 40, x + 40, y + 40, x + 22, y, x - 22, y), shadeCol);
-    rectC(d, x - 30, y + 168, 60, 10, 0x2A2A2A, 4);
+    rect(d, x - 30, y + 168, 60, 10, 0x2A2A2A, 4);
     glow(d, x, y + 30, dim(s) ? 320 : 150, 0xFFD890, dim(s) ? 0.45f : 0.18f);
 }
 
 void ceilingLights(Doc& d, int n, float y, uint32_t c = 0xF8F8F0, float width = 140) {
     for (int i = 0; i < n; ++i) {
         float x = 1280.0f * (i + 0.5f) / n;
-        rectC(d, x - width / 2, y, width, 10, c, 4);
+        rect(d, x - width / 2, y, width, 10, c, 4);
         glow(d, x, y + 10, 200, c, 0.2f);
     }
 }
@@ -199,11 +180,11 @@ void shelfBooks(Doc& d, float x, float y, float w, float h, uint32_t wood, uint3
     int rows = int(h / 70);
     for (int row = 0; row < rows; ++row) {
         float by = y + 10 + row * 70;
-        rectC(d, x + 6, by + 56, w - 12, 6, shade(wood, 0.6f));
+        rect(d, x + 6, by + 56, w - 12, 6, shade(wood, 0.6f));
         for (float bx = x + 10; bx < x + w - 24;) {
             float bw = 10 + 12 * r.next(), bh = 34 + 20 * r.next();
             uint32_t c = blend(0x7A2A2A, blend(0x2A4A6A, 0xC8A060, r.next()), r.next());
-            rectC(d, bx, by + 56 - bh, bw, bh, c, 1);
+            rect(d, bx, by + 56 - bh, bw, bh, c, 1);
             bx += bw + 2;
         }
     }
@@ -229,12 +210,12 @@ void sofa(Doc& d, float x, float y, float w, uint32_t c) {
 
 void cabinets(Doc& d, float y, uint32_t c, uint32_t top, float x0 = 0, float x1 = 1280, float bottom = 470) {
     slab(d, x0, y, x1 - x0, bottom - y, c);
-    rectC(d, x0, y - 12, x1 - x0, 16, top);
-    rectC(d, x0, bottom - 14, x1 - x0, 14, shade(c, 0.5f));
+    rect(d, x0, y - 12, x1 - x0, 16, top);
+    rect(d, x0, bottom - 14, x1 - x0, 14, shade(c, 0.5f));
     for (float x = x0 + 10; x < x1 - 100; x += 150) {
         d << f("<rect x=\"%.0f\" y=\"%.0f\" width=\"136\" height=\"%.0f\" fill=\"none\" stroke=\"%s\" stroke-width=\"3\"/>",
                x, y + 20, bottom - y - 44, hex(shade(c, 0.75f)).c_str());
-        rectC(d, x + 56, y + 34, 26, 6, 0xB8B8B8, 3);
+        rect(d, x + 56, y + 34, 26, 6, 0xB8B8B8, 3);
     }
 }
 
@@ -259,10 +240,10 @@ void tamselBedroom(Doc& d, const PlaceDef& s) {
     for (int i = 0; i < 12; ++i) slats += f("M820 %dH1120", 100 + i * 20);
     stroke(d, slats, 0xD8D4C8, 7, 0.75f);
     slab(d, 40, 300, 700, 140, 0x4A3424, 6); // headboard
-    rectC(d, 20, 420, 760, 300, 0x3A2A20);  // bed frame
+    rect(d, 20, 420, 760, 300, 0x3A2A20);  // bed frame
     slab(d, 760, 380, 140, 110, 0x5A3A26, 4); // nightstand
     lamp(d, s, 830, 240, 0xE8D0A0);
-    rectC(d, 800, 368, 40, 12, 0x1A1A1A, 3); // the phone on the nightstand
+    rect(d, 800, 368, 40, 12, 0x1A1A1A, 3); // the phone on the nightstand
     glow(d, 820, 370, 60, 0x2FD6F5, s.time == "dawn" ? 0.6f : 0.1f);
 }
 
@@ -271,15 +252,15 @@ void tamselKitchen(Doc& d, const PlaceDef& s) {
     window(d, s, 480, 40, 420, 190, "bay");
     wallCabinets(d, 40, 150, 0xE8E2D4, 20, 460);
     wallCabinets(d, 40, 150, 0xE8E2D4, 930, 1280);
-    rectC(d, 0, 240, 1280, 90, 0xC8D4D8); // tiled splash back
+    rect(d, 0, 240, 1280, 90, 0xC8D4D8); // tiled splash back
     std::string tiles;
     for (int x = 0; x < 1280; x += 40) tiles += f("M%d 240V330", x);
     for (int y = 240; y < 330; y += 30) tiles += f("M0 %dH1280", y);
     stroke(d, tiles, 0xA8B4B8, 1.5f);
     cabinets(d, 330, 0xE8E2D4, 0x3A3A3E);
     d << "<ellipse cx=\"210\" cy=\"318\" rx=\"56\" ry=\"10\" fill=\"#2a2a2a\"/>"; // the stove ring
-    rectC(d, 1040, 270, 90, 60, 0x2A2A2A, 6); // the coffee machine
-    rectC(d, 1050, 250, 70, 24, 0x3A3A3A, 4);
+    rect(d, 1040, 270, 90, 60, 0x2A2A2A, 6); // the coffee machine
+    rect(d, 1050, 250, 70, 24, 0x3A3A3A, 4);
     for (int i = 0; i < 3; ++i) lamp(d, s, 300 + i * 340, 0, 0x3A4A5A);
 }
 
@@ -288,7 +269,7 @@ void tamselLivingRoom(Doc& d, const PlaceDef& s) {
     window(d, s, 520, 60, 700, 330, "bay", 0xF0ECE4, 3);
     shelfBooks(d, 40, 110, 360, 370, 0x5A3A26, 11);
     sofa(d, 520, 500, 480, 0x4A5A6A);
-    rectC(d, 540, 580, 440, 30, 0x3A2A1A, 6); // coffee table
+    rect(d, 540, 580, 440, 30, 0x3A2A1A, 6); // coffee table
     lamp(d, s, 450, 230);
     plant(d, 1200, 420, 0.9f);
 }
@@ -312,7 +293,7 @@ void tamselDeck(Doc& d, const PlaceDef& s) {
 void tamselFrontDoor(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 300);
     hills(d, 260, dim(s) ? 0x141A22 : 0x5A7A66, 60, 4);
-    rectC(d, 0, 120, 1280, 480, 0x7A8A94); // the house's shingled front
+    rect(d, 0, 120, 1280, 480, 0x7A8A94); // the house's shingled front
     std::string shingles;
     for (int y = 130; y < 600; y += 24) shingles += f("M0 %dH1280", y);
     stroke(d, shingles, 0x5A6A74, 2, 0.6f);
@@ -328,7 +309,7 @@ void tamselFrontDoor(Doc& d, const PlaceDef& s) {
 void cafeOutside(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 300);
     skyline(d, s, 300, 0x8A8A90, 21, 180);
-    rectC(d, 0, 100, 1280, 500, 0x6A3A2A); // brick front
+    rect(d, 0, 100, 1280, 500, 0x6A3A2A); // brick front
     std::string bricks;
     for (int y = 110; y < 600; y += 22) bricks += f("M0 %dH1280", y);
     stroke(d, bricks, 0x4A2A1E, 2, 0.5f);
@@ -355,7 +336,7 @@ void cafeInside(Doc& d, const PlaceDef& s) {
     for (int i = 0; i < 4; ++i) lines += f("M740 %dH%d", 150 + i * 26, 1080 - (i % 2) * 90);
     stroke(d, lines, 0xE8E0C8, 5, 0.7f);
     slab(d, 620, 340, 660, 140, 0x5A3A24); // counter
-    rectC(d, 620, 330, 660, 14, 0x2A1A10);
+    rect(d, 620, 330, 660, 14, 0x2A1A10);
     slab(d, 1000, 270, 160, 70, 0xC8C8C8, 6); // espresso machine
     for (int i = 0; i < 3; ++i) {
         float lx = 660 + i * 300.0f;
@@ -394,7 +375,7 @@ void corkBoard(Doc& d, const PlaceDef&) {
     Scatter r(8);
     for (int i = 0; i < 6; ++i) {
         float x = 190 + i * 160.0f, y = 90 + 60 * r.next();
-        rectC(d, x, y, 110, 80, 0xF4F0E6);
+        rect(d, x, y, 110, 80, 0xF4F0E6);
         stroke(d, f("M%.0f %.0fH%.0fM%.0f %.0fH%.0f", x + 10, y + 20, x + 90, x + 10, y + 40, x + 70), 0x7A7A7A, 3);
     }
     stroke(d, "M260 200L640 300L1010 180", 0xC02020, 2);
@@ -412,7 +393,7 @@ void jailOutside(Doc& d, const PlaceDef& s) {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 12; ++col) slits += f("M%d %dh16v60h-16z", 170 + col * 82, 130 + row * 100);
     path(d, slits, 0x2A2E32);
-    rectC(d, 440, 36, 400, 50, 0x5A5E62, 4);
+    rect(d, 440, 36, 400, 50, 0x5A5E62, 4);
     label(d, 640, 74, 34, "CITY JAIL", 0xE8E8E0);
     slab(d, 540, 500, 200, 70, 0x5A5E62);
     rect(d, 0, 560, 1280, 160, d.linear(0, 560, 0, 720, {{0, 0x6A6A6A}, {1, 0x3A3A3A}}));
@@ -426,7 +407,7 @@ void jailCorridor(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0xA8ACA0}, {1, 0x5A5E54}}));
     path(d, "M0 0L500 250V470L0 720Z", 0x8A8E84);
     path(d, "M1280 0L780 250V470L1280 720Z", 0x7A7E74);
-    rectC(d, 500, 250, 280, 220, 0x9A9E94);
+    rect(d, 500, 250, 280, 220, 0x9A9E94);
     path(d, "M0 720L500 470H780L1280 720Z", 0x6A6A62);
     // Cell bars down the left, a guard's door at the far end.
     std::string b;
@@ -438,22 +419,22 @@ void jailCorridor(Doc& d, const PlaceDef&) {
     slab(d, 590, 290, 100, 180, 0x4A5A6A);
     for (int i = 0; i < 4; ++i) {
         float t = i / 4.0f;
-        rectC(d, 540 + 0 * t, 20 + i * 60.0f, 200, 8, 0xF0F4E8);
+        rect(d, 540 + 0 * t, 20 + i * 60.0f, 200, 8, 0xF0F4E8);
     }
     glow(d, 640, 120, 400, 0xE8F0D8, 0.25f);
 }
 
 void jailVisitingRoom(Doc& d, const PlaceDef& s) {
     room(d, 0xB8BCA8, 0x6A6A60, 470, false);
-    rectC(d, 0, 300, 1280, 170, 0x8A9484); // a painted band on the block wall
+    rect(d, 0, 300, 1280, 170, 0x8A9484); // a painted band on the block wall
     std::string blocks;
     for (int y = 20; y < 470; y += 40) blocks += f("M0 %dH1280", y);
     stroke(d, blocks, 0x9AA090, 2, 0.6f);
     window(d, s, 520, 60, 240, 140, "none", 0x5A5E58);
     bars(d, 530, 750, 60, 200, 30, 0x2A2C2A);
     door(d, 1040, 150, 170, 320, 0x5A6A7A);
-    rectC(d, 1080, 190, 90, 60, 0x8AA0B0);
-    rectC(d, 50, 80, 150, 110, 0xE8E8E0); // the visiting rules on the wall
+    rect(d, 1080, 190, 90, 60, 0x8AA0B0);
+    rect(d, 50, 80, 150, 110, 0xE8E8E0); // the visiting rules on the wall
     stroke(d, "M70 110H180M70 130H170M70 150H180M70 170H150", 0x5A5A5A, 3);
     ceilingLights(d, 3, 8, 0xF8FCEC);
 }
@@ -472,7 +453,7 @@ void hotelFront(Doc& d, const PlaceDef& s) {
     if (!lit.empty()) path(d, lit, 0xFFD890, 0.9f);
     path(d, "M400 440H880L920 480H360Z", 0x8A1A22); // canopy
     label(d, 640, 472, 28, "LARKIN GRAND", 0xF0D890, "DejaVu Serif");
-    rectC(d, 470, 480, 340, 110, 0x2A1A18);
+    rect(d, 470, 480, 340, 110, 0x2A1A18);
     glow(d, 640, 530, 300, 0xFFD890, 0.5f);
     rect(d, 0, 580, 1280, 140, d.linear(0, 580, 0, 720, {{0, 0x3A3A40}, {1, 0x18181C}}));
     stroke(d, "M0 590H1280", 0x8A8A8A, 6);
@@ -486,8 +467,8 @@ void hotelLobby(Doc& d, const PlaceDef&) {
     stroke(d, tiles, 0x4A3A2A, 2, 0.5f);
     for (int i = 0; i < 4; ++i) slab(d, 80 + i * 340.0f, 60, 60, 420, 0xC8B088); // columns
     slab(d, 420, 330, 440, 150, 0x5A2A1A, 4); // reception desk
-    rectC(d, 410, 320, 460, 14, 0xD4B060);
-    rectC(d, 480, 210, 320, 60, 0x3A1A10, 4);
+    rect(d, 410, 320, 460, 14, 0xD4B060);
+    rect(d, 480, 210, 320, 60, 0x3A1A10, 4);
     label(d, 640, 252, 30, "RECEPTION", 0xE8C870, "DejaVu Serif");
     glow(d, 640, 60, 260, 0xFFE0A0, 0.6f); // chandelier
     for (int i = 0; i < 9; ++i) d << f("<circle cx=\"%d\" cy=\"%d\" r=\"7\" fill=\"#fff0c0\"/>", 560 + i * 20, 60 + (i % 2) * 12);
@@ -499,7 +480,7 @@ void hotelCorridor(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x8A5A44}, {1, 0x4A2A22}}));
     path(d, "M0 0L520 230V470L0 720Z", 0x7A4A3A);
     path(d, "M1280 0L760 230V470L1280 720Z", 0x6A3E32);
-    rectC(d, 520, 230, 240, 240, 0x9A6A50);
+    rect(d, 520, 230, 240, 240, 0x9A6A50);
     path(d, "M0 720L520 470H760L1280 720Z", 0x6A1A22); // carpet
     std::string pattern;
     for (int i = 0; i < 8; ++i) pattern += f("M%d 720L%d 470", -100 + i * 200, 540 + i * 28);
@@ -514,7 +495,7 @@ void hotelCorridor(Doc& d, const PlaceDef&) {
         glow(d, rx - w / 2, top - 30, 90 - 20 * t, 0xFFD890, 0.4f);
     }
     door(d, 590, 300, 100, 170, 0x3A1E16);
-    rectC(d, 610, 240, 60, 20, 0xD4B060, 3);
+    rect(d, 610, 240, 60, 20, 0xD4B060, 3);
 }
 
 void hotelSuite(Doc& d, const PlaceDef& s) {
@@ -534,13 +515,13 @@ void hotelServiceHall(Doc& d, const PlaceDef&) {
     room(d, 0x7A5A44, 0x4A3A30, 480, false);
     for (int x = 0; x < 1280; x += 160) d << f("<rect x=\"%d\" y=\"60\" width=\"140\" height=\"380\" fill=\"none\" "
                                              "stroke=\"#5a4232\" stroke-width=\"4\"/>", x + 10);
-    rectC(d, 280, 160, 220, 330, 0x6A4C38); // the bare stretches the doors go on
-    rectC(d, 780, 160, 220, 330, 0x6A4C38);
-    rectC(d, 320, 110, 140, 36, 0x3A1A10, 4);
+    rect(d, 280, 160, 220, 330, 0x6A4C38); // the bare stretches the doors go on
+    rect(d, 780, 160, 220, 330, 0x6A4C38);
+    rect(d, 320, 110, 140, 36, 0x3A1A10, 4);
     label(d, 390, 136, 20, "BAR", 0xE8C870, "DejaVu Serif");
-    rectC(d, 820, 110, 140, 36, 0x2A2A2A, 4);
+    rect(d, 820, 110, 140, 36, 0x2A2A2A, 4);
     label(d, 890, 136, 18, "STAFF ONLY", 0xE0E0E0);
-    rectC(d, 610, 300, 50, 80, 0x2A2A2A, 6); // house phone
+    rect(d, 610, 300, 50, 80, 0x2A2A2A, 6); // house phone
     path(d, "M0 720L400 480H880L1280 720Z", 0x5A1A22);
     glow(d, 640, 40, 300, 0xFFE0A0, 0.35f);
 }
@@ -550,12 +531,12 @@ void hotelStairwell(Doc& d, const PlaceDef&) {
     for (int i = 0; i < 9; ++i) {
         float y = 260 + i * 52.0f, x = 280 + i * 40.0f;
         slab(d, x, y, 1280 - x, 52, 0x8A8A88);
-        rectC(d, x, y, 1280 - x, 6, 0xB8B8B0);
+        rect(d, x, y, 1280 - x, 6, 0xB8B8B0);
         d << f("<ellipse cx=\"%.0f\" cy=\"%.0f\" rx=\"16\" ry=\"6\" fill=\"#3a4a5a\" opacity=\"0.5\"/>", x + 120 + (i % 2) * 60, y + 24);
     }
     stroke(d, "M280 200L700 720", 0xC8C0A0, 10); // handrail
     door(d, 60, 120, 200, 360, 0xB02A22, true);
-    rectC(d, 90, 70, 140, 36, 0x1A6A3A, 4);
+    rect(d, 90, 70, 140, 36, 0x1A6A3A, 4);
     label(d, 160, 98, 22, "EXIT", 0xE0FFE8);
     glow(d, 640, 40, 300, 0xF0F0E0, 0.25f);
 }
@@ -568,8 +549,8 @@ void hollyHouseOutside(Doc& d, const PlaceDef& s) {
     path(d, "M350 210L640 80L930 210Z", 0x6A3A2A);
     door(d, 600, 300, 90, 160, 0x2A5A6A, s.time == "night");
     bool night = dark(s);
-    rectC(d, 430, 270, 110, 90, night ? 0xFFD890 : 0x6A8AA0);
-    rectC(d, 740, 270, 110, 90, night ? 0x141A20 : 0x6A8AA0);
+    rect(d, 430, 270, 110, 90, night ? 0xFFD890 : 0x6A8AA0);
+    rect(d, 740, 270, 110, 90, night ? 0x141A20 : 0x6A8AA0);
     if (night) glow(d, 485, 315, 160, 0xFFD890, 0.5f);
     // The fence with roses.
     std::string pickets;
@@ -588,7 +569,7 @@ void hollyHouseOutside(Doc& d, const PlaceDef& s) {
 void hollyPorch(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 360);
     water(d, s, 320, 420);
-    rectC(d, 0, 0, 380, 720, 0xE8E4D8);
+    rect(d, 0, 0, 380, 720, 0xE8E4D8);
     door(d, 110, 140, 200, 400, 0x2A5A6A, true);
     glow(d, 210, 340, 200, 0xFFD890, 0.35f);
     std::string rail;
@@ -610,9 +591,9 @@ void hollyKitchen(Doc& d, const PlaceDef& s) {
     cabinets(d, 330, 0xF4F0E4, 0x6A5A4A, 240, 930);
     door(d, 975, 210, 170, 260, 0x8A6A4A);
     slab(d, 40, 90, 190, 380, 0xF8F4E8, 8); // the fridge, with children's drawings
-    rectC(d, 60, 130, 60, 50, 0xF0C040);
-    rectC(d, 140, 160, 70, 50, 0x60A0E0);
-    rectC(d, 80, 230, 80, 60, 0xE86A6A);
+    rect(d, 60, 130, 60, 50, 0xF0C040);
+    rect(d, 140, 160, 70, 50, 0x60A0E0);
+    rect(d, 80, 230, 80, 60, 0xE86A6A);
     for (int i = 0; i < 2; ++i) lamp(d, s, 450 + i * 380, 0, 0x2A7A76);
     plant(d, 860, 390, 0.6f);
 }
@@ -626,7 +607,7 @@ void hollyLivingRoom(Doc& d, const PlaceDef& s) {
     d << "<g transform=\"translate(1180 380) rotate(-12)\"><ellipse cy=\"60\" rx=\"50\" ry=\"60\" fill=\"#b06a30\"/>"
          "<ellipse cy=\"-10\" rx=\"38\" ry=\"40\" fill=\"#b06a30\"/><circle cy=\"30\" r=\"14\" fill=\"#2a1a10\"/>"
          "<rect x=\"-7\" y=\"-190\" width=\"14\" height=\"170\" fill=\"#3a2a1a\"/></g>";
-    rectC(d, 350, 430, 40, 110, 0x6A3A8A, 18);
+    rect(d, 350, 430, 40, 110, 0x6A3A8A, 18);
     lamp(d, s, 1040, 250, 0xF0E0C0);
 }
 
@@ -638,7 +619,7 @@ void hollyBedroom(Doc& d, const PlaceDef& s) {
     slab(d, 880, 300, 300, 240, 0x8A6A4A, 4); // the chest of drawers, drawers pulled out
     for (int i = 0; i < 3; ++i) {
         slab(d, 870 + (i % 2) * 20, 320 + i * 72, 320, 60, 0x9A7A5A, 3);
-        rectC(d, 900 + (i % 2) * 20, 330 + i * 72, 260, 14, 0xE8D8E8, 4);
+        rect(d, 900 + (i % 2) * 20, 330 + i * 72, 260, 14, 0xE8D8E8, 4);
     }
     std::string clothes = "M300 640q40 -30 90 -6q40 -26 100 0M700 660q40 -20 80 0";
     stroke(d, clothes, 0xC8A0C0, 16);
@@ -658,18 +639,18 @@ void hollyBathroom(Doc& d, const PlaceDef& s) {
     path(d, "M120 64H700V560H120Z", 0xE8F0F4, 0.85f);
     stroke(d, folds, 0xB8C8D0, 6, 0.8f);
     slab(d, 800, 360, 260, 140, 0xF4F4F4, 10); // the basin
-    rectC(d, 800, 320, 260, 40, 0xEEF4F8, 4);
-    rectC(d, 820, 120, 60, 180, 0xDDE8EE); // the mirror
+    rect(d, 800, 320, 260, 40, 0xEEF4F8, 4);
+    rect(d, 820, 120, 60, 180, 0xDDE8EE); // the mirror
 }
 
 void hollyHall(Doc& d, const PlaceDef& s) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x8A9498}, {1, 0x3A4044}}));
     path(d, "M0 0L480 220V500L0 720Z", 0x7A8488);
     path(d, "M1280 0L800 220V500L1280 720Z", 0x6A7478);
-    rectC(d, 480, 220, 320, 280, 0x9AA4A8);
+    rect(d, 480, 220, 320, 280, 0x9AA4A8);
     path(d, "M0 720L480 500H800L1280 720Z", 0x6A5040);
     door(d, 560, 260, 160, 240, 0x5A4A3A, true);
-    rectC(d, 120, 200, 160, 120, 0x3A4A5A); // a framed print
+    rect(d, 120, 200, 160, 120, 0x3A4A5A); // a framed print
     rect(d, 400, 600, 460, 80, d.linear(0, 600, 0, 680, {{0, 0x7A2A2A}, {1, 0x4A1A1A}}), 6); // the hall rug
     glow(d, 640, 380, 200, 0xFFD890, s.time == "night" ? 0.35f : 0.1f);
 }
@@ -688,8 +669,8 @@ void mooreStreet(Doc& d, const PlaceDef& s) {
 
 void mooreDoor(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0xC8B8A0}, {1, 0x6A5A48}}));
-    rectC(d, 380, 40, 520, 680, 0x6A4A30); // the door frame
-    rectC(d, 400, 60, 480, 660, 0x2A2220);  // inside, dim
+    rect(d, 380, 40, 520, 680, 0x6A4A30); // the door frame
+    rect(d, 400, 60, 480, 660, 0x2A2220);  // inside, dim
     path(d, "M400 60L500 80V720H400Z", 0x8A6A4A);
     slab(d, 900, 180, 300, 360, 0xB8A890); // boxes stacked in the hall
     stroke(d, "M900 300H1200M1050 180V540", 0x8A7A5A, 4);
@@ -723,14 +704,14 @@ void mooreLivingRoom(Doc& d, const PlaceDef& s) {
 void clinic(Doc& d, const PlaceDef&) {
     room(d, 0xDCE8EC, 0x9AA8AC, 480, false);
     slab(d, 300, 320, 680, 160, 0xE8EEF0, 6); // front desk
-    rectC(d, 290, 310, 700, 14, 0x4A8A9A);
-    rectC(d, 380, 120, 520, 70, 0x2A7A8A, 6);
+    rect(d, 290, 310, 700, 14, 0x4A8A9A);
+    rect(d, 380, 120, 520, 70, 0x2A7A8A, 6);
     label(d, 640, 166, 30, "HAIGHT-ASHBURY CLINIC", 0xFFFFFF);
     // Files stacked on the desk and chairs along the wall.
     for (int i = 0; i < 5; ++i) slab(d, 760 + i * 4.0f, 270 - i * 16.0f, 140, 16, blend(0xE8C860, 0x80A0D0, i / 4.0f), 2);
     for (int i = 0; i < 3; ++i) slab(d, 40 + i * 90.0f, 380, 76, 90, 0x4A7A8A, 8);
     ceilingLights(d, 4, 8);
-    rectC(d, 1060, 120, 160, 200, 0xF4F8F8);
+    rect(d, 1060, 120, 160, 200, 0xF4F8F8);
     path(d, "M1120 160h40v40h40v40h-40v40h-40v-40h-40v-40h40z", 0xD83A3A, 0.9f);
 }
 
@@ -753,8 +734,8 @@ void officeFloor(Doc& d, const PlaceDef& s) {
 void officeDesk(Doc& d, const PlaceDef& s) {
     room(d, 0x44546A, 0x2A3038, 470, false);
     window(d, s, 720, 50, 500, 300, "city", 0x2A3440, 3);
-    rectC(d, 60, 80, 280, 200, 0xC8B890); // a cork board
-    for (int i = 0; i < 4; ++i) rectC(d, 80 + (i % 2) * 130.0f, 100 + (i / 2) * 90.0f, 100, 70, 0xF4F0E6);
+    rect(d, 60, 80, 280, 200, 0xC8B890); // a cork board
+    for (int i = 0; i < 4; ++i) rect(d, 80 + (i % 2) * 130.0f, 100 + (i / 2) * 90.0f, 100, 70, 0xF4F0E6);
     slab(d, 420, 270, 160, 200, 0x3A4048, 4); // filing cabinet
     stroke(d, "M420 336H580M420 402H580", 0x2A3038, 4);
     lamp(d, s, 640, 240, 0x2A4A6A);
@@ -764,7 +745,7 @@ void rameshOffice(Doc& d, const PlaceDef& s) {
     room(d, 0x4A4238, 0x3A2E24, 470, false);
     window(d, s, 780, 60, 440, 300, "city", 0x2A2420, 3);
     shelfBooks(d, 40, 80, 380, 400, 0x3A2A1E, 17);
-    rectC(d, 470, 90, 200, 140, 0x2A2A30); // a framed seal
+    rect(d, 470, 90, 200, 140, 0x2A2A30); // a framed seal
     d << "<circle cx=\"570\" cy=\"160\" r=\"52\" fill=\"#1e3060\" stroke=\"#d4b060\" stroke-width=\"6\"/>";
     label(d, 570, 172, 30, "FBI", 0xE0C060);
     d << "<path d=\"M700 80V420\" stroke=\"#5a5a5a\" stroke-width=\"4\"/><path d=\"M700 80h60v40h-60z\" fill=\"#2a4a8a\"/>";
@@ -773,7 +754,7 @@ void rameshOffice(Doc& d, const PlaceDef& s) {
 
 void officeGym(Doc& d, const PlaceDef&) {
     room(d, 0x5A6470, 0x2A2C30, 470, false);
-    rectC(d, 0, 0, 1280, 470, 0x4A5460, 0, 0.4f);
+    rect(d, 0, 0, 1280, 470, 0x4A5460, 0, 0.4f);
     slab(d, 60, 120, 540, 300, 0xA8B4C0); // the mirror wall
     rect(d, 60, 120, 540, 300, d.linear(60, 120, 600, 420, {{0, 0xFFFFFF, 0}, {0.5f, 0xFFFFFF, 0.3f}, {0.6f, 0xFFFFFF, 0}}));
     for (int i = 0; i < 6; ++i) d << f("<circle cx=\"%d\" cy=\"440\" r=\"%d\" fill=\"#1a1a1a\"/>", 760 + i * 80, 26 + (i % 3) * 6);
@@ -785,7 +766,7 @@ void officeGym(Doc& d, const PlaceDef&) {
 void appraiserShop(Doc& d, const PlaceDef& s) {
     room(d, 0x5A3A26, 0x3A2618, 480);
     for (int row = 0; row < 4; ++row) {
-        rectC(d, 40, 110 + row * 90.0f, 700, 10, 0x2A1A10);
+        rect(d, 40, 110 + row * 90.0f, 700, 10, 0x2A1A10);
         for (int i = 0; i < 16; ++i) {
             float x = 60 + i * 42.0f, y = 110 + row * 90.0f;
             uint32_t c = blend(0x6A3A10, 0x2A4A2A, float((i + row) % 3) / 2);
@@ -837,10 +818,10 @@ void surveillanceVan(Doc& d, const PlaceDef&) {
 void trainingOutside(Doc& d, const PlaceDef& s) {
     sky(d, s, 0, 520);
     hills(d, 420, 0x6A8A5A, 80, 17);
-    rectC(d, 0, 430, 1280, 100, 0x6A8A5A);
+    rect(d, 0, 430, 1280, 100, 0x6A8A5A);
     slab(d, 200, 170, 880, 350, 0xB8B0A0);
     for (int i = 0; i < 8; ++i) window(d, s, 240.0f + i * 104, 220, 70, 100, "none", 0x5A5A5A, 1);
-    rectC(d, 520, 360, 240, 160, 0x2A3A5A);
+    rect(d, 520, 360, 240, 160, 0x2A3A5A);
     label(d, 640, 350, 26, "FBI TRAINING CENTER", 0x2A3040);
     for (int i = 0; i < 3; ++i) {
         float x = 120 + i * 60.0f;
@@ -873,7 +854,7 @@ void briefingRoom(Doc& d, const PlaceDef&) {
 void mockApartmentDoor(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0x9A9484}, {1, 0x4A463E}}));
     door(d, 470, 110, 340, 470, 0x5A4030);
-    rectC(d, 610, 160, 60, 20, 0xD4B060, 3);
+    rect(d, 610, 160, 60, 20, 0xD4B060, 3);
     // Police tape across the door.
     for (int i = 0; i < 2; ++i) {
         d << f("<g transform=\"rotate(%d 640 330)\"><rect x=\"380\" y=\"%d\" width=\"520\" height=\"40\" fill=\"#f0d020\"/>",
@@ -890,8 +871,8 @@ void mockApartment(Doc& d, const PlaceDef& s) {
     window(d, s, 560, 80, 320, 220, "street");
     sofa(d, 140, 520, 360, 0x7A3A2A);
     slab(d, 400, 498, 200, 24, 0x4A3020, 4); // the low table the sunglasses lie on
-    rectC(d, 414, 522, 14, 50, 0x3A2418);
-    rectC(d, 572, 522, 14, 50, 0x3A2418);
+    rect(d, 414, 522, 14, 50, 0x3A2418);
+    rect(d, 572, 522, 14, 50, 0x3A2418);
     // Staged clutter: a chair on its side, papers on the floor, an open drawer.
     d << "<g transform=\"translate(800 590) rotate(80)\"><rect x=\"-60\" y=\"-60\" width=\"120\" height=\"120\" "
          "fill=\"#4a3020\"/></g>";
@@ -908,12 +889,12 @@ void mockApartment(Doc& d, const PlaceDef& s) {
 // A coat rack and a mirror by the flat's front door; the door to the living room goes in the middle.
 void mockEntry(Doc& d, const PlaceDef& s) {
     room(d, 0x9A8C76, 0x5A4636, 470);
-    rectC(d, 120, 150, 16, 320, 0x3A2A1E); // coat stand
+    rect(d, 120, 150, 16, 320, 0x3A2A1E); // coat stand
     for (int i = 0; i < 3; ++i) slab(d, 70.0f + i * 40, 170 + 20.0f * (i % 2), 46, 150, blend(0x3A4A5A, 0x6A3A2A, i * 0.5f), 14);
-    rectC(d, 260, 120, 150, 200, 0xC8B890, 6); // mirror
+    rect(d, 260, 120, 150, 200, 0xC8B890, 6); // mirror
     rect(d, 272, 132, 126, 176, d.linear(260, 120, 410, 320, {{0, 0xDCE4EA}, {1, 0x8A98A4}}));
     slab(d, 1010, 380, 180, 90, 0x5A3E2A, 4); // shoe cabinet
-    rectC(d, 820, 560, 300, 70, 0x6A2A2A, 6); // door mat, in front of the way in
+    rect(d, 820, 560, 300, 70, 0x6A2A2A, 6); // door mat, in front of the way in
     lamp(d, s, 640, 0, 0x3A4A5A);
 }
 
@@ -927,11 +908,11 @@ void mockKitchen(Doc& d, const PlaceDef& s) {
     stroke(d, tiles, 0x2A2A2E, 2, 0.4f);
     window(d, s, 440, 70, 280, 170, "street");
     wallCabinets(d, 40, 150, 0xE4DCC8, 20, 420);
-    rectC(d, 0, 250, 880, 130, 0xC0CCD0); // splash back
+    rect(d, 0, 250, 880, 130, 0xC0CCD0); // splash back
     cabinets(d, 380, 0xE4DCC8, 0x2E2E32, 0, 880);
     d << "<ellipse cx=\"600\" cy=\"372\" rx=\"50\" ry=\"8\" fill=\"#222\"/><ellipse cx=\"720\" cy=\"372\" rx=\"50\" ry=\"8\" fill=\"#222\"/>";
     slab(d, 150, 330, 70, 46, 0xB8BCC0, 6); // kettle
-    rectC(d, 500, 300, 60, 70, 0x2A2A2A, 6); // a pile of unwashed pans
+    rect(d, 500, 300, 60, 70, 0x2A2A2A, 6); // a pile of unwashed pans
     slab(d, 880, 150, 70, 320, 0xE8ECEE, 10); // fridge, its side to the doorway
     lamp(d, s, 440, 0, 0x3A4A5A);
 }
@@ -941,11 +922,11 @@ void mockHallway(Doc& d, const PlaceDef& s) {
     room(d, 0x8C8070, 0x4E3A2C, 470);
     path(d, "M380 720L560 470H800L920 720Z", 0x5A2A2A); // runner
     slab(d, 620, 470, 220, 18, 0x4A3020, 3); // console table top at the ashtray's height
-    rectC(d, 640, 488, 12, 120, 0x3A2418);
-    rectC(d, 808, 488, 12, 120, 0x3A2418);
+    rect(d, 640, 488, 12, 120, 0x3A2418);
+    rect(d, 808, 488, 12, 120, 0x3A2418);
     for (int i = 0; i < 3; ++i) {
         slab(d, 80.0f + i * 170, 150, 130, 100, 0x2A2220, 2); // framed prints
-        rectC(d, 92.0f + i * 170, 162, 106, 76, blend(0x6A8AA0, 0xC89A60, i * 0.5f));
+        rect(d, 92.0f + i * 170, 162, 106, 76, blend(0x6A8AA0, 0xC89A60, i * 0.5f));
     }
     door(d, 160, 300, 120, 170, 0x6A4A34); // the bathroom, shut
     lamp(d, s, 500, 0, 0xE8D8B0);
@@ -959,7 +940,7 @@ void mockBedroom(Doc& d, const PlaceDef& s) {
     for (int i = 0; i < 9; ++i) slats += f("M520 %dH820", 92 + i * 20);
     stroke(d, slats, 0xD8D4C8, 7, 0.8f); // the blinds, shut
     slab(d, 20, 300, 200, 180, 0x4A3424, 6); // headboard, against the left wall
-    rectC(d, 0, 470, 560, 250, 0x3A2A20);
+    rect(d, 0, 470, 560, 250, 0x3A2A20);
     path(d, "M0 470H540Q520 560 560 640H0Z", 0xE0DCD2); // rumpled sheets
     stroke(d, "M60 520Q200 560 300 510T520 560", 0xB8B2A4, 6);
     slab(d, 240, 480, 130, 90, 0x5A3A26, 4); // nightstand
@@ -973,16 +954,16 @@ void mockBackHall(Doc& d, const PlaceDef& s, bool closetEnd) {
     room(d, 0x7E8478, 0x44403A, 460);
     slab(d, 0, 90, 420, 380, 0xD8D2C4, 2); // sliding closet doors
     stroke(d, "M210 90V470", 0x9A948A, 4);
-    rectC(d, 180, 270, 8, 50, 0x6A645A, 3);
-    rectC(d, 232, 270, 8, 50, 0x6A645A, 3);
+    rect(d, 180, 270, 8, 50, 0x6A645A, 3);
+    rect(d, 232, 270, 8, 50, 0x6A645A, 3);
     if (closetEnd) {
-        rectC(d, 300, 470, 110, 26, 0x3A3A40, 4); // a bag dropped in a hurry
+        rect(d, 300, 470, 110, 26, 0x3A3A40, 4); // a bag dropped in a hurry
         slab(d, 880, 300, 220, 170, 0x5A4634, 4); // laundry basket
     } else {
         slab(d, 800, 450, 160, 14, 0x4A3020, 2); // the shelf the receipt lies on
-        rectC(d, 810, 464, 10, 40, 0x3A2418);
-        rectC(d, 940, 464, 10, 40, 0x3A2418);
-        rectC(d, 500, 150, 180, 120, 0x1A6A3A, 6); // the range's exit sign, seen down the passage
+        rect(d, 810, 464, 10, 40, 0x3A2418);
+        rect(d, 940, 464, 10, 40, 0x3A2418);
+        rect(d, 500, 150, 180, 120, 0x1A6A3A, 6); // the range's exit sign, seen down the passage
         label(d, 590, 222, 34, "RANGE", 0xE0FFE8);
     }
     ceilingLights(d, 2, 6, 0xFFF0D8, 120);
@@ -998,7 +979,7 @@ void mockSofa(Doc& d, const PlaceDef& s) {
     slab(d, 0, 330, 960, 150, 0x7A3A2A, 34);
     slab(d, 900, 250, 110, 240, shade(0x7A3A2A, 0.8f), 30); // arm
     rect(d, 0, 480, 1000, 120, d.linear(0, 480, 0, 600, {{0, 0x000000, 0.7f}, {1, 0x000000, 0.1f}})); // under it
-    for (float x : {60.0f, 880.0f}) rectC(d, x, 478, 40, 30, 0x2A1A10, 4);
+    for (float x : {60.0f, 880.0f}) rect(d, x, 478, 40, 30, 0x2A1A10, 4);
     Scatter r(8);
     for (int i = 0; i < 4; ++i)
         d << f("<rect x=\"%.0f\" y=\"%.0f\" width=\"70\" height=\"50\" fill=\"#f4f0e6\" transform=\"rotate(%.0f %.0f %.0f)\"/>",
@@ -1011,14 +992,14 @@ void serviceLift(Doc& d, const PlaceDef&) {
     rect(d, 0, 0, 1280, 720, d.linear(0, 0, 1280, 0, {{0, 0x5A5E62}, {0.5f, 0x9A9EA2}, {1, 0x5A5E62}}));
     path(d, "M0 0L300 110V560L0 720Z", 0x6E7276); // side walls in perspective
     path(d, "M1280 0L980 110V560L1280 720Z", 0x62666A);
-    rectC(d, 300, 110, 680, 450, 0x8A8E92);
+    rect(d, 300, 110, 680, 450, 0x8A8E92);
     std::string brush;
     for (int x = 310; x < 980; x += 14) brush += f("M%d 112V558", x);
     stroke(d, brush, 0xA8ACB0, 1, 0.35f);
     slab(d, 440, 150, 200, 410, 0xB0B4B8, 2); // the doors, shut
     slab(d, 640, 150, 200, 410, 0xA8ACB0, 2);
     stroke(d, "M640 150V560", 0x3A3E42, 4);
-    rectC(d, 560, 112, 160, 34, 0x101214, 4); // floor display
+    rect(d, 560, 112, 160, 34, 0x101214, 4); // floor display
     label(d, 640, 138, 24, "SERVICE", 0xFF6A3A);
     path(d, "M0 720L300 560H980L1280 720Z", 0x3A3A3C); // rubber floor
     stroke(d, "M0 470L300 420M1280 470L980 420", 0xD0D4D8, 10); // handrails
@@ -1051,8 +1032,8 @@ void dogpatchBack(Doc& d, const PlaceDef& s) {
     std::string ribs;
     for (int x = 6; x < 1280; x += 16) ribs += f("M%d 142V478", x);
     stroke(d, ribs, 0x36302A, 2, 0.5f);
-    rectC(d, 0, 120, 1280, 24, 0x2A2622);
-    rectC(d, 220, 180, 140, 90, 0x101010); // the back window, broken
+    rect(d, 0, 120, 1280, 24, 0x2A2622);
+    rect(d, 220, 180, 140, 90, 0x101010); // the back window, broken
     path(d, "M240 180L268 214L290 196L320 240L340 180Z", 0x3A4450, 0.7f);
     path(d, "M200 182Q290 110 380 182Z", 0x0A0908, 0.8f); // soot over it
     door(d, 820, 250, 170, 230, 0x2A2420); // the charred back door
@@ -1067,15 +1048,15 @@ void range(Doc& d, const PlaceDef&) {
     for (int i = 0; i <= 6; ++i) stroke(d, f("M%d 430L%d 720", 280 + i * 120, -200 + i * 280), 0x1A1C20, 6);
     for (int i = 0; i < 6; ++i) {
         float x = 340 + i * 120.0f;
-        rectC(d, x - 30, 230, 60, 110, 0xF4F0E6); // paper targets
+        rect(d, x - 30, 230, 60, 110, 0xF4F0E6); // paper targets
         d << f("<ellipse cx=\"%.0f\" cy=\"290\" rx=\"22\" ry=\"34\" fill=\"none\" stroke=\"#1a1a1a\" stroke-width=\"3\"/>"
                "<circle cx=\"%.0f\" cy=\"255\" r=\"12\" fill=\"none\" stroke=\"#1a1a1a\" stroke-width=\"3\"/>",
                x, x);
         stroke(d, f("M%.0f 230V0", x), 0x6A6A6A, 2);
     }
-    rectC(d, 0, 430, 1280, 14, 0xE0C040);
+    rect(d, 0, 430, 1280, 14, 0xE0C040);
     slab(d, 0, 560, 1280, 60, 0x5A5E64); // the shooting bench
-    for (int i = 0; i < 6; ++i) rectC(d, 120 + i * 190.0f, 18, 120, 10, 0xF8F8E8, 4);
+    for (int i = 0; i < 6; ++i) rect(d, 120 + i * 190.0f, 18, 120, 10, 0xF8F8E8, 4);
     label(d, 640, 600, 24, "LANE  1    2    3    4    5    6", 0xE0C040);
 }
 
@@ -1085,7 +1066,7 @@ void rangeLobby(Doc& d, const PlaceDef& s) {
     d << "<circle cx=\"760\" cy=\"150\" r=\"70\" fill=\"#f4f4ee\" stroke=\"#2a2a2a\" stroke-width=\"8\"/>"
          "<path d=\"M760 150L724 167M760 150L808 122\" stroke=\"#1a1a1a\" stroke-width=\"7\" stroke-linecap=\"round\"/>";
     slab(d, 560, 320, 460, 150, 0x3A4048, 4); // the sign-in counter
-    rectC(d, 1060, 120, 160, 220, 0x2A3A5A);
+    rect(d, 1060, 120, 160, 220, 0x2A3A5A);
     label(d, 1140, 160, 20, "RANGE", 0xE0C040);
     for (int i = 0; i < 3; ++i) slab(d, 1080.0f + i * 40, 200, 28, 100, 0x1A1A1A, 4); // ear muffs on hooks
     ceilingLights(d, 3, 6, 0xFFF2D0);
@@ -1111,14 +1092,14 @@ void pierOutside(Doc& d, const PlaceDef& s) {
     water(d, s, 470, 720);
     slab(d, 140, 160, 1000, 310, 0x4A4440); // the old brick warehouse
     path(d, "M120 170L640 80L1160 170Z", 0x3A3430);
-    rectC(d, 480, 280, 320, 190, 0x2A2622);
+    rect(d, 480, 280, 320, 190, 0x2A2622);
     std::string door;
     for (int i = 0; i < 9; ++i) door += f("M480 %dH800", 290 + i * 20);
     stroke(d, door, 0x1A1816, 3);
     label(d, 640, 250, 30, "MACKAY STORAGE  PIER 70", 0xD8D0B8);
     label(d, 640, 380, 60, "9", 0xD8D0B8);
     stroke(d, "M520 380H760", 0x8A8A8A, 6); // the chain across the gate
-    rectC(d, 880, 330, 70, 140, 0x1A1816); // the side door, open
+    rect(d, 880, 330, 70, 140, 0x1A1816); // the side door, open
     glow(d, 915, 400, 120, 0xFFD890, dim(s) ? 0.4f : 0.0f);
     stroke(d, "M0 470H1280", 0x3A3028, 14);
     for (int i = 0; i < 9; ++i) stroke(d, f("M%d 470V720", 40 + i * 150), 0x2A2018, 16);
@@ -1137,7 +1118,7 @@ void pierWarehouseHall(Doc& d, bool officeWall) {
     for (int i = 0; i < 8; ++i) truss += f("M%d 0L%d 110", i * 183, i * 183 + 90);
     stroke(d, truss, 0x1A1816, 10);
     stroke(d, "M0 110H1280", 0x1A1816, 12);
-    rectC(d, 0, 200, 1280, 16, 0x4A4440);
+    rect(d, 0, 200, 1280, 16, 0x4A4440);
     std::string rail;
     for (int x = 0; x < 1280; x += 50) rail += f("M%d 150V200", x);
     stroke(d, rail, 0x4A4440, 4);
@@ -1148,7 +1129,7 @@ void pierWarehouseHall(Doc& d, bool officeWall) {
         std::string seams;
         for (int x = 120; x < 560; x += 120) seams += f("M%d 180V500", x);
         stroke(d, seams, 0x5A4630, 3);
-        rectC(d, 40, 250, 150, 100, 0xE8D8A0, 2); // the office window, lit
+        rect(d, 40, 250, 150, 100, 0xE8D8A0, 2); // the office window, lit
         stroke(d, "M115 250V350M40 300H190", 0x5A4630, 5);
     }
     for (int side = officeWall ? 1 : 0; side < 2; ++side)
@@ -1161,7 +1142,7 @@ void pierWarehouseHall(Doc& d, bool officeWall) {
                        x, y, x + 30, y + 36);
             }
     slab(d, 440, 320, 400, 80, 0x5A6068, 4);
-    for (int i = 0; i < 10; ++i) rectC(d, 460 + i * 38.0f, 290, 14, 30, 0x6A3A10, 3);
+    for (int i = 0; i < 10; ++i) rect(d, 460 + i * 38.0f, 290, 14, 30, 0x6A3A10, 3);
     glow(d, 640, 220, 420, 0xFFD8A0, 0.25f);
 }
 
@@ -1205,7 +1186,7 @@ void dogpatchOutside(Doc& d, const PlaceDef& s) {
     // The fire ate through the roof over the back: a ragged hole with charred rafters.
     path(d, "M520 92L600 80L690 84L760 100L720 128L650 118L590 132L540 120Z", burning ? 0xFF8A30 : 0x0E0C0A);
     if (!burning) stroke(d, "M560 86L572 128M610 82L618 130M660 84L664 122M710 92L712 124", 0x2A2420, 5);
-    rectC(d, 470, 260, 340, 220, 0x2A2622);
+    rect(d, 470, 260, 340, 220, 0x2A2622);
     // Soot above every opening, where the smoke came out.
     for (float x : {290.0f, 640.0f, 990.0f})
         path(d, f("M%.0f %.0fQ%.0f 150 %.0f 150Q%.0f 150 %.0f %.0fZ", x - 70, x == 640 ? 262.0f : 232.0f, x - 40, x,
@@ -1214,7 +1195,7 @@ void dogpatchOutside(Doc& d, const PlaceDef& s) {
     for (int i = 0; i < 8; ++i) glow(d, 220 + i * 120.0f, 160 + 40 * r.next(), 110, 0x000000, 0.45f);
     // Windows: lit from inside by the fire, or black and broken after it.
     for (float x : {230.0f, 930.0f}) {
-        rectC(d, x, 230, 120, 80, burning ? 0xFF9030 : 0x101010);
+        rect(d, x, 230, 120, 80, burning ? 0xFF9030 : 0x101010);
         if (!burning)
             path(d, f("M%.0f 230L%.0f 262L%.0f 244L%.0f 286L%.0f 230Z", x + 20, x + 46, x + 64, x + 90, x + 110),
                  0x3A4450, 0.7f);
@@ -1240,7 +1221,7 @@ void dogpatchOutside(Doc& d, const PlaceDef& s) {
 
 void dogpatchInside(Doc& d, const PlaceDef& s) {
     room(d, 0x2A2622, 0x1A1816, 490, false);
-    for (int i = 0; i < 6; ++i) rectC(d, 60 + i * 220.0f, 40, 130, 60, dark(s) ? 0x10182A : 0x6A7A8A); // high windows
+    for (int i = 0; i < 6; ++i) rect(d, 60 + i * 220.0f, 40, 130, 60, dark(s) ? 0x10182A : 0x6A7A8A); // high windows
     std::string beams;
     for (int i = 0; i < 7; ++i) beams += f("M%d 0L%d 140", i * 213, i * 213 + 100);
     stroke(d, beams, 0x141210, 10);
@@ -1290,7 +1271,7 @@ void schoolGate(Doc& d, const PlaceDef& s) {
     stroke(d, gate, 0x2A4A2A, 8);
     stroke(d, "M0 440H1280M0 540H1280", 0x2A4A2A, 8);
     // Children's drawings in the windows.
-    for (int i = 0; i < 6; ++i) rectC(d, 215.0f + i * 150, 225, 30, 30, i % 2 ? 0xF0C040 : 0x60A0E0);
+    for (int i = 0; i < 6; ++i) rect(d, 215.0f + i * 150, 225, 30, 30, i % 2 ? 0xF0C040 : 0x60A0E0);
 }
 
 void goldenGate(Doc& d, const PlaceDef& s) {
@@ -1300,14 +1281,14 @@ void goldenGate(Doc& d, const PlaceDef& s) {
     uint32_t red = 0xC0402A;
     path(d, "M330 430V90H370V430ZM890 430V60H934V430Z", shade(red, dim(s) ? 0.6f : 1.0f));
     stroke(d, "M0 200Q350 420 350 90Q620 420 912 60Q1100 340 1280 260", shade(red, 0.8f), 6);
-    rectC(d, 0, 400, 1280, 22, shade(red, 0.7f));
+    rect(d, 0, 400, 1280, 22, shade(red, 0.7f));
     std::string cables;
     for (int x = 20; x < 1280; x += 26) cables += f("M%d 400V%d", x, 300);
     stroke(d, cables, shade(red, 0.8f), 1.5f, 0.5f);
     glow(d, 1080, 440, 220, 0xFFD890, 0.7f);
 }
 
-void black(Doc& d, const PlaceDef&) { rectC(d, 0, 0, 1280, 720, 0x000000); }
+void black(Doc& d, const PlaceDef&) { rect(d, 0, 0, 1280, 720, 0x000000); }
 
 using Painter = void (*)(Doc&, const PlaceDef&);
 
@@ -1416,20 +1397,20 @@ void drawPlace(Doc& d, const PlaceDef& s) {
     (it == painters().end() ? blankWall : it->second)(d, s);
     // After dark the room itself is dimmer; lamps drawn by the place already glow through.
     // A fire lights its own night.
-    if (s.time == "night") rectC(d, 0, 0, 1280, 720, 0x050A1C, 0, s.weather == "fire" ? 0.12f : 0.38f);
-    else if (s.time == "evening") rectC(d, 0, 0, 1280, 720, 0x1A1030, 0, 0.18f);
-    else if (s.time == "dawn") rectC(d, 0, 0, 1280, 720, 0x101830, 0, 0.25f);
+    if (s.time == "night") rect(d, 0, 0, 1280, 720, 0x050A1C, 0, s.weather == "fire" ? 0.12f : 0.38f);
+    else if (s.time == "evening") rect(d, 0, 0, 1280, 720, 0x1A1030, 0, 0.18f);
+    else if (s.time == "dawn") rect(d, 0, 0, 1280, 720, 0x101830, 0, 0.25f);
 }
 
 void drawAtmosphere(Doc& d, const PlaceDef& s, bool calmBottom) {
     if (s.place == "black") return;
-    if (s.time == "night") rectC(d, 0, 0, 1280, 720, 0x050A1C, 0, 0.14f);
+    if (s.time == "night") rect(d, 0, 0, 1280, 720, 0x050A1C, 0, 0.14f);
     if (s.weather == "rain") {
         std::string drops;
         Scatter r(77);
         for (int i = 0; i < 260; ++i) drops += f("M%.0f %.0fl-6 26", r.next() * 1300, r.next() * 720);
         stroke(d, drops, 0xC8D8E8, 1.6f, 0.45f);
-        rectC(d, 0, 0, 1280, 720, 0x4A5666, 0, 0.18f);
+        rect(d, 0, 0, 1280, 720, 0x4A5666, 0, 0.18f);
     }
     if (s.weather == "fog")
         rect(d, 0, 0, 1280, 720, d.linear(0, 0, 0, 720, {{0, 0xE0E6EA, 0.35f}, {0.6f, 0xE0E6EA, 0.2f}, {1, 0xE0E6EA, 0}}));

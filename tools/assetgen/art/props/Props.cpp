@@ -15,25 +15,6 @@ namespace {
 
 using Painter = std::function<std::string(svg::Doc&, const std::string&)>;
 
-std::string esc(const std::string& s) {
-    std::string o;
-    for (char ch : s) {
-        if (ch == '&') o += "&amp;";
-        else if (ch == '<') o += "&lt;";
-        else if (ch == '>') o += "&gt;";
-        else o += ch;
-    }
-    return o;
-}
-
-std::string text(float x, float y, int size, const std::string& s, uint32_t col, bool bold = true,
-                 const char* anchor = "middle", const char* family = "DejaVu Sans") {
-    return f("<text x=\"%.1f\" y=\"%.1f\" font-family=\"%s\" font-size=\"%d\" font-weight=\"%s\" fill=\"%s\" "
-             "text-anchor=\"%s\">",
-             x, y, family, size, bold ? "bold" : "normal", hex(col).c_str(), anchor) +
-           esc(s) + "</text>";
-}
-
 std::string box(svg::Doc& d, float x, float y, float w, float h, uint32_t c, float r = 0) {
     std::string g = d.linear(x, y, x + w * 0.3f, y + h, {{0, shade(c, 1.2f)}, {1, shade(c, 0.72f)}});
     return f("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" rx=\"%.1f\" fill=\"%s\"/>", x, y, w, h, r,
@@ -105,7 +86,7 @@ std::string crate(svg::Doc& d, bool label) {
                       "stroke=\"#5a4020\" stroke-width=\"6\"/>";
     if (label)
         out += "<rect x=\"-46\" y=\"-18\" width=\"92\" height=\"36\" fill=\"#efe4c8\"/>" +
-               text(0, 6, 15, "DUNMORACH", 0x5a1a1a);
+               svg::text(0, 6, "DUNMORACH", {.size = 15, .colour = 0x5a1a1a});
     return out;
 }
 
@@ -125,12 +106,12 @@ const std::map<std::string, Painter>& painters() {
         {"banknote", [](svg::Doc&, const std::string&) {
              return std::string("<g transform=\"rotate(-8)\"><rect x=\"-60\" y=\"-26\" width=\"120\" height=\"52\" "
                                 "fill=\"#9ab88a\" stroke=\"#5a7a4a\" stroke-width=\"2\"/><circle r=\"14\" "
-                                "fill=\"#6a8a5a\"/>") + text(-40, 8, 16, "20", 0x3a5a2a) + "</g>";
+                                "fill=\"#6a8a5a\"/>") + svg::text(-40, 8, "20", {.size = 16, .colour = 0x3a5a2a}) + "</g>";
          }},
         {"folder", [](svg::Doc& d, const std::string& t) {
              return box(d, -110, -80, 220, 160, 0xC8A050, 4) +
                     "<rect x=\"-96\" y=\"-66\" width=\"192\" height=\"132\" fill=\"#f4f0e6\"/>" +
-                    (t.empty() ? std::string() : text(0, 0, 16, t, 0x2a2a2a));
+                    (t.empty() ? std::string() : svg::text(0, 0, t, {.size = 16, .colour = 0x2a2a2a}));
          }},
         {"papers", [](svg::Doc&, const std::string&) {
              std::string o;
@@ -210,14 +191,14 @@ const std::map<std::string, Painter>& painters() {
              return std::string("<g transform=\"rotate(-4)\"><rect x=\"-200\" y=\"-115\" width=\"400\" height=\"230\" "
                                 "rx=\"6\" fill=\"#f6f1e4\"/><rect x=\"-186\" y=\"-101\" width=\"372\" height=\"202\" "
                                 "fill=\"none\" stroke=\"#b8933a\" stroke-width=\"3\"/>") +
-                    text(0, -20, 40, name, 0x1a1a1a, false, "middle", "DejaVu Serif") +
-                    text(0, 26, 22, "EVANS FINE SPIRITS", 0x8a6a20, true) +
-                    text(0, 70, 16, "Rare whisky for the discerning collector", 0x5a5a5a, false) + "</g>";
+                    svg::text(0, -20, name, {.size = 40, .colour = 0x1a1a1a, .bold = false, .anchor = "middle", .family = "DejaVu Serif"}) +
+                    svg::text(0, 26, "EVANS FINE SPIRITS", {.size = 22, .colour = 0x8a6a20, .bold = true}) +
+                    svg::text(0, 70, "Rare whisky for the discerning collector", {.size = 16, .colour = 0x5a5a5a, .bold = false}) + "</g>";
          }},
         {"manual", [](svg::Doc& d, const std::string&) {
              return box(d, -50, -66, 100, 132, 0x203060, 4) +
                     "<rect x=\"-50\" y=\"-66\" width=\"14\" height=\"132\" fill=\"#142040\"/>" +
-                    text(6, -20, 13, "FIELD", 0xE0C060) + text(6, -2, 13, "MANUAL", 0xE0C060);
+                    svg::text(6, -20, "FIELD", {.size = 13, .colour = 0xE0C060}) + svg::text(6, -2, "MANUAL", {.size = 13, .colour = 0xE0C060});
          }},
         {"marker", [](svg::Doc&, const std::string&) {
              return std::string("<rect x=\"-5\" y=\"-34\" width=\"10\" height=\"60\" rx=\"3\" fill=\"#2050c0\"/>");
@@ -236,20 +217,20 @@ const std::map<std::string, Painter>& painters() {
                              "width=\"440\" height=\"270\" rx=\"12\" fill=\"#1a1c20\"/><rect x=\"-204\" y=\"-146\" "
                              "width=\"408\" height=\"240\" fill=\"#f2f6fa\"/><rect x=\"-204\" y=\"-146\" width=\"408\" "
                              "height=\"40\" fill=\"#1e4a7a\"/>";
-             o += text(-190, -118, 20, "OFFSHORE BANK", 0xFFFFFF, true, "start");
-             o += text(-190, -64, 20, "Transfer", 0x1a1a1a, true, "start");
-             o += text(-190, -28, 18, "Amount:  $ 4,000,000.00", 0x2a2a2a, false, "start");
-             o += text(-190, 2, 18, "To:  account ending 7731", 0x2a2a2a, false, "start");
+             o += svg::text(-190, -118, "OFFSHORE BANK", {.size = 20, .colour = 0xFFFFFF, .bold = true, .anchor = "start"});
+             o += svg::text(-190, -64, "Transfer", {.size = 20, .colour = 0x1a1a1a, .bold = true, .anchor = "start"});
+             o += svg::text(-190, -28, "Amount:  $ 4,000,000.00", {.size = 18, .colour = 0x2a2a2a, .bold = false, .anchor = "start"});
+             o += svg::text(-190, 2, "To:  account ending 7731", {.size = 18, .colour = 0x2a2a2a, .bold = false, .anchor = "start"});
              o += "<rect x=\"-190\" y=\"30\" width=\"140\" height=\"40\" rx=\"6\" fill=\"#2a8a4a\"/>";
-             o += text(-120, 57, 18, t.empty() ? "SEND" : t, 0xFFFFFF);
+             o += svg::text(-120, 57, t.empty() ? "SEND" : t, {.size = 18, .colour = 0xFFFFFF});
              return o;
          }},
         {"keyTag", [](svg::Doc&, const std::string& t) {
              std::string o = "<g transform=\"rotate(-12)\"><path d=\"M-250 -70H120L170 0L120 70H-250Z\" "
                              "fill=\"#e8d89a\" stroke=\"#8a7a3a\" stroke-width=\"4\"/><circle cx=\"130\" r=\"14\" "
                              "fill=\"#2a2a2a\"/>";
-             o += text(-60, -12, 34, "MacKay Storage", 0x2a2a2a, true);
-             o += text(-60, 38, 30, t.empty() ? "Pier 70  -  Unit 9" : t, 0x5a1a1a, true);
+             o += svg::text(-60, -12, "MacKay Storage", {.size = 34, .colour = 0x2a2a2a, .bold = true});
+             o += svg::text(-60, 38, t.empty() ? "Pier 70  -  Unit 9" : t, {.size = 30, .colour = 0x5a1a1a, .bold = true});
              o += "</g><path d=\"M150 -30Q230 -60 260 10\" stroke=\"#9a9aa0\" stroke-width=\"6\" fill=\"none\"/>"
                   "<g transform=\"translate(300 40) rotate(30)\"><circle r=\"34\" fill=\"none\" stroke=\"#c8b050\" "
                   "stroke-width=\"14\"/><path d=\"M30 0H170V20H150V40H130V20H110V40H90V20H30Z\" fill=\"#c8b050\"/></g>";
@@ -260,14 +241,14 @@ const std::map<std::string, Painter>& painters() {
              return f("<rect x=\"-200\" y=\"-330\" width=\"400\" height=\"700\" rx=\"60\" fill=\"%s\"/>", glass.c_str()) +
                     "<rect x=\"-170\" y=\"-150\" width=\"340\" height=\"300\" fill=\"#efe2c0\" stroke=\"#8a6a2a\" "
                     "stroke-width=\"5\"/>" +
-                    text(0, -90, 40, "DUNMORACH", 0x5a1a1a, true, "middle", "DejaVu Serif") +
+                    svg::text(0, -90, "DUNMORACH", {.size = 40, .colour = 0x5a1a1a, .bold = true, .anchor = "middle", .family = "DejaVu Serif"}) +
                     // The crest that gives the fakes away: a stag under the crown the distillery only added in 1950.
                     "<path d=\"M-30 -52L-24 -72L-12 -60L0 -78L12 -60L24 -72L30 -52Z\" fill=\"#b8933a\" "
                     "stroke=\"#5a1a1a\" stroke-width=\"3\"/><path d=\"M-12 -40L-30 -62M-21 -51L-34 -48M12 -40L30 "
                     "-62M21 -51L34 -48\" stroke=\"#5a1a1a\" stroke-width=\"5\" stroke-linecap=\"round\"/>"
                     "<path d=\"M-16 -40H16L9 4L0 18L-9 4Z\" fill=\"#5a1a1a\"/>" +
-                    text(0, 80, 26, "Bottled 1946", 0x2a2a2a, false, "middle", "DejaVu Serif") +
-                    text(0, 118, 20, "Rare single malt", 0x2a2a2a, false, "middle", "DejaVu Serif") +
+                    svg::text(0, 80, "Bottled 1946", {.size = 26, .colour = 0x2a2a2a, .bold = false, .anchor = "middle", .family = "DejaVu Serif"}) +
+                    svg::text(0, 118, "Rare single malt", {.size = 20, .colour = 0x2a2a2a, .bold = false, .anchor = "middle", .family = "DejaVu Serif"}) +
                     "<circle cx=\"0\" cy=\"-25\" r=\"62\" fill=\"none\" stroke=\"#e5484d\" stroke-width=\"6\" "
                     "stroke-dasharray=\"14 8\"/>";
          }},
@@ -275,12 +256,12 @@ const std::map<std::string, Painter>& painters() {
              std::string o = "<g transform=\"rotate(2)\"><rect x=\"-260\" y=\"-290\" width=\"520\" height=\"580\" "
                              "fill=\"#fbfbfb\"/><rect x=\"-260\" y=\"-290\" width=\"520\" height=\"60\" "
                              "fill=\"#6a2a5a\"/>";
-             o += text(-236, -250, 24, "Evening Companions", 0xFFFFFF, true, "start");
+             o += svg::text(-236, -250, "Evening Companions", {.size = 24, .colour = 0xFFFFFF, .bold = true, .anchor = "start"});
              o += "<g transform=\"translate(-130 -60)\">" + portrait(d, "holly", 200, 240, 0xb8a0b0, "smiling") +
                   "</g><ellipse cx=\"-130\" cy=\"-96\" rx=\"62\" ry=\"70\" fill=\"#c8b0b8\" filter=\"" + d.blur(9) + "\"/>";
-             o += text(30, -150, 26, "\"Mia\"", 0x2a2a2a, true, "start");
+             o += svg::text(30, -150, "\"Mia\"", {.size = 26, .colour = 0x2a2a2a, .bold = true, .anchor = "start"});
              for (int l = 0; l < 7; ++l) o += f("<path d=\"M30 %dH220\" stroke=\"#9a9a9a\" stroke-width=\"5\"/>", -110 + l * 24);
-             o += text(30, 90, 20, "Nights and weekends", 0x6a2a5a, true, "start");
+             o += svg::text(30, 90, "Nights and weekends", {.size = 20, .colour = 0x6a2a5a, .bold = true, .anchor = "start"});
              o += "</g>";
              return o;
          }},
@@ -510,7 +491,7 @@ const std::map<std::string, Painter>& painters() {
         {"grave", [](svg::Doc& d, const std::string& t) {
              return box(d, -110, -170, 220, 260, 0x8A8E92, 0) +
                     "<path d=\"M-110 -150Q0 -230 110 -150V-120H-110Z\" fill=\"#8a8e92\"/>" +
-                    text(0, -80, 28, t.empty() ? "HOLLY" : t, 0x3a3e42, true, "middle", "DejaVu Serif") +
+                    svg::text(0, -80, t.empty() ? "HOLLY" : t, {.size = 28, .colour = 0x3a3e42, .bold = true, .anchor = "middle", .family = "DejaVu Serif"}) +
                     "<path d=\"M-160 90H160L180 130H-180Z\" fill=\"#3a4a30\"/>";
          }},
         {"flowers", [](svg::Doc&, const std::string&) {
@@ -575,9 +556,9 @@ const std::map<std::string, Painter>& painters() {
          }},
         {"wantedPoster", [](svg::Doc& d, const std::string& t) {
              return std::string("<rect x=\"-130\" y=\"-170\" width=\"260\" height=\"340\" fill=\"#f2eee2\"/>") +
-                    text(0, -130, 34, "WANTED", 0xA01818) + "<g transform=\"translate(0 0)\">" +
+                    svg::text(0, -130, "WANTED", {.size = 34, .colour = 0xA01818}) + "<g transform=\"translate(0 0)\">" +
                     portrait(d, t.empty() ? "wally" : t, 200, 200, 0x9aa0a8, "neutral") + "</g>" +
-                    text(0, 140, 20, "WALLY - surname unknown", 0x2a2a2a);
+                    svg::text(0, 140, "WALLY - surname unknown", {.size = 20, .colour = 0x2a2a2a});
          }},
         {"glassShards", [](svg::Doc&, const std::string&) {
              std::string o;
