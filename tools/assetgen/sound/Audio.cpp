@@ -70,35 +70,22 @@ std::optional<PcmClip> readWav(const fs::path& path) {
     return std::nullopt;
 }
 
-bool writeOgg(const fs::path& path, const PcmClip& clip, float quality) {
-    fs::create_directories(path.parent_path());
-    FILE* f = std::fopen(path.string().c_str(), "wb");
-    if (!f) return false;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, clip.channels, clip.rate, quality) != 0) {
-        std::fclose(f);
-        vorbis_info_clear(&vi);
-        return false;
-    }
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 20240);
-    ogg_packet h0, h1, h2;
-    vorbis_analysis_headerout(&vd, &vc, &h0, &h1, &h2);
-    ogg_stream_packetin(&os, &h0);
-    ogg_stream_packetin(&os, &h1);
-    ogg_stream_packetin(&os, &h2);
+namespace {
+
+// Writes out the stream's pages: every page held when flushing, else only the full ones. Returns whether
+// the last page of the stream has gone out (nothing is written after it).
+bool writePages(ogg_stream_state& os, FILE* f, bool flush, bool eos) {
     ogg_page og;
-    while (ogg_stream_flush(&os, &og)) {
+    while (!eos && (flush ? ogg_stream_flush(&os, &og) : ogg_stream_pageout(&os, &og))) {
         std::fwrite(og.header, 1, og.header_len, f);
         std::fwrite(og.body, 1, og.body_len, f);
+        eos = ogg_page_eos(&og);
     }
+    return eos;
+}
+
+// Hands the clip to the encoder in chunks, then the end of stream, writing pages as they fill.
+bool encodeSamples(vorbis_dsp_state& vd, vorbis_block& vb, ogg_stream_state& os, FILE* f, const PcmClip& clip) {
     const long frames = long(clip.samples.size() / clip.channels);
     const long chunk = 4096;
     bool ended = false, eos = false;
@@ -121,19 +108,42 @@ bool writeOgg(const fs::path& path, const PcmClip& clip, float quality) {
             ogg_packet op;
             while (vorbis_bitrate_flushpacket(&vd, &op)) {
                 ogg_stream_packetin(&os, &op);
-                while (!eos && ogg_stream_pageout(&os, &og)) {
-                    std::fwrite(og.header, 1, og.header_len, f);
-                    std::fwrite(og.body, 1, og.body_len, f);
-                    eos = ogg_page_eos(&og);
-                }
+                eos = writePages(os, f, false, eos);
             }
         }
     }
-    while (!eos && ogg_stream_flush(&os, &og)) {
-        std::fwrite(og.header, 1, og.header_len, f);
-        std::fwrite(og.body, 1, og.body_len, f);
-        eos = ogg_page_eos(&og);
+    return eos;
+}
+
+} // namespace
+
+bool writeOgg(const fs::path& path, const PcmClip& clip, float quality) {
+    fs::create_directories(path.parent_path());
+    FILE* f = std::fopen(path.string().c_str(), "wb");
+    if (!f) return false;
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    if (vorbis_encode_init_vbr(&vi, clip.channels, clip.rate, quality) != 0) {
+        std::fclose(f);
+        vorbis_info_clear(&vi);
+        return false;
     }
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    vorbis_dsp_state vd;
+    vorbis_block vb;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block_init(&vd, &vb);
+    // A fixed serial number, so the same clip always makes the same file.
+    ogg_stream_state os;
+    ogg_stream_init(&os, 20240);
+    ogg_packet h0, h1, h2;
+    vorbis_analysis_headerout(&vd, &vc, &h0, &h1, &h2);
+    ogg_stream_packetin(&os, &h0);
+    ogg_stream_packetin(&os, &h1);
+    ogg_stream_packetin(&os, &h2);
+    writePages(os, f, true, false);
+    writePages(os, f, true, encodeSamples(vd, vb, os, f, clip));
     ogg_stream_clear(&os);
     vorbis_block_clear(&vb);
     vorbis_dsp_clear(&vd);

@@ -14,6 +14,43 @@ std::mutex& textLock() {
     return m;
 }
 uint8_t byte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The canvas into cairo's premultiplied ARGB surface of the same size.
+void premultiplyInto(const Canvas& c, cairo_surface_t* surface) {
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int w = c.width(), h = c.height();
+    const auto& px = c.bytes();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* s = &px[(size_t(y) * w + x) * 4];
+            uint32_t a = s[3];
+            uint32_t r = s[0] * a / 255, g = s[1] * a / 255, b = s[2] * a / 255;
+            reinterpret_cast<uint32_t*>(data + y * stride)[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+}
+
+// The surface back into the canvas, straight alpha again.
+void unpremultiplyFrom(cairo_surface_t* surface, Canvas& c) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int w = c.width(), h = c.height();
+    auto& out = c.bytes();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+            float a = float(p >> 24) / 255.0f;
+            uint8_t* d = &out[(size_t(y) * w + x) * 4];
+            if (a <= 0) {
+                d[0] = d[1] = d[2] = d[3] = 0;
+                continue;
+            }
+            d[0] = byte(float((p >> 16) & 255) / 255.0f / a);
+            d[1] = byte(float((p >> 8) & 255) / 255.0f / a);
+            d[2] = byte(float(p & 255) / 255.0f / a);
+            d[3] = byte(a);
+        }
+}
 } // namespace
 
 std::string svgDocument(int w, int h, const std::string& body) {
@@ -34,17 +71,8 @@ bool drawSvg(Canvas& c, const std::string& doc, std::string& error) {
     }
     const int w = c.width(), h = c.height();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
     // The canvas goes in premultiplied, so the document is drawn over it the way cairo composes.
-    const auto& px = c.bytes();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* s = &px[(size_t(y) * w + x) * 4];
-            uint32_t a = s[3];
-            uint32_t r = s[0] * a / 255, g = s[1] * a / 255, b = s[2] * a / 255;
-            reinterpret_cast<uint32_t*>(data + y * stride)[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
+    premultiplyInto(c, surface);
     cairo_surface_mark_dirty(surface);
     cairo_t* cr = cairo_create(surface);
     RsvgRectangle viewport{0, 0, double(w), double(h)};
@@ -52,21 +80,7 @@ bool drawSvg(Canvas& c, const std::string& doc, std::string& error) {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     if (ok) {
-        auto& out = c.bytes();
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
-                float a = float(p >> 24) / 255.0f;
-                uint8_t* d = &out[(size_t(y) * w + x) * 4];
-                if (a <= 0) {
-                    d[0] = d[1] = d[2] = d[3] = 0;
-                    continue;
-                }
-                d[0] = byte(float((p >> 16) & 255) / 255.0f / a);
-                d[1] = byte(float((p >> 8) & 255) / 255.0f / a);
-                d[2] = byte(float(p & 255) / 255.0f / a);
-                d[3] = byte(a);
-            }
+        unpremultiplyFrom(surface, c);
     } else {
         error = std::string("svg: ") + (gerr ? gerr->message : "cannot render");
     }

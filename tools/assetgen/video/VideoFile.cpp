@@ -140,34 +140,11 @@ bool writeSoundUntil(AVFormatContext* out, Track& t, const PcmClip& sound, int64
     return ok;
 }
 
-} // namespace
-
-bool writeVideo(const std::filesystem::path& path, const VideoDef& def,
-                const std::function<void(int, Canvas&)>& draw, const PcmClip& sound, std::string& error) {
-    av_log_set_level(AV_LOG_ERROR); // the encoders' statistics are not for the build log
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    const std::filesystem::path temp = path.string() + ".part";
-    AVFormatContext* out = nullptr;
-    int rc = avformat_alloc_output_context2(&out, nullptr, "mp4", temp.c_str());
-    if (rc < 0 || !out) {
-        error = "mp4: " + avError(rc);
-        return false;
-    }
-    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> guard(out, [](AVFormatContext* f) {
-        if (f->pb) avio_closep(&f->pb);
-        avformat_free_context(f);
-    });
-    Track pictures, audio;
+// Draws, converts and encodes every frame with the sound interleaved up to each frame's end, then the rest
+// of the sound and the encoders' last packets.
+bool writeFrames(AVFormatContext* out, Track& pictures, Track& audio, const VideoDef& def,
+                 const std::function<void(int, Canvas&)>& draw, const PcmClip& sound, std::string& error) {
     const bool hasSound = !sound.samples.empty() && sound.channels > 0;
-    if (!openPictures(out, pictures, def, error)) return false;
-    if (hasSound && !openSound(out, audio, sound, error)) return false;
-    if ((rc = avio_open(&out->pb, temp.c_str(), AVIO_FLAG_WRITE)) < 0 ||
-        (rc = avformat_write_header(out, nullptr)) < 0) {
-        error = temp.string() + ": " + avError(rc);
-        return false;
-    }
-
     SwsContext* sws = sws_getContext(def.width, def.height, AV_PIX_FMT_RGBA, def.width, def.height,
                                      AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
     AVFrame* yuv = av_frame_alloc();
@@ -195,6 +172,37 @@ bool writeVideo(const std::filesystem::path& path, const VideoDef& def,
     if (ok && hasSound) ok = encode(out, audio, nullptr, error);
     sws_freeContext(sws);
     av_frame_free(&yuv);
+    return ok;
+}
+
+} // namespace
+
+bool writeVideo(const std::filesystem::path& path, const VideoDef& def,
+                const std::function<void(int, Canvas&)>& draw, const PcmClip& sound, std::string& error) {
+    av_log_set_level(AV_LOG_ERROR); // the encoders' statistics are not for the build log
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path temp = path.string() + ".part";
+    AVFormatContext* out = nullptr;
+    int rc = avformat_alloc_output_context2(&out, nullptr, "mp4", temp.c_str());
+    if (rc < 0 || !out) {
+        error = "mp4: " + avError(rc);
+        return false;
+    }
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> guard(out, [](AVFormatContext* f) {
+        if (f->pb) avio_closep(&f->pb);
+        avformat_free_context(f);
+    });
+    Track pictures, audio;
+    const bool hasSound = !sound.samples.empty() && sound.channels > 0;
+    if (!openPictures(out, pictures, def, error)) return false;
+    if (hasSound && !openSound(out, audio, sound, error)) return false;
+    if ((rc = avio_open(&out->pb, temp.c_str(), AVIO_FLAG_WRITE)) < 0 ||
+        (rc = avformat_write_header(out, nullptr)) < 0) {
+        error = temp.string() + ": " + avError(rc);
+        return false;
+    }
+    bool ok = writeFrames(out, pictures, audio, def, draw, sound, error);
     if (ok && (rc = av_write_trailer(out)) < 0) {
         error = "finishing: " + avError(rc);
         ok = false;

@@ -292,15 +292,9 @@ std::string legs(svg::Doc& d, const Look& l, const Pose& p, const SeatLook& seat
     return out;
 }
 
-std::string torso(svg::Doc& d, const Look& l, const Pose& p, bool back) {
-    float b = l.build;
-    float sx = 82 * b, wx = 64 * b;
-    std::string shape = f("M%.1f 66Q%.1f 74 %.1f 104Q%.1f 130 %.1f 200L%.1f 340Q0 352 %.1f 340L%.1f 200Q%.1f 130 "
-                          "%.1f 104Q%.1f 74 %.1f 66Z",
-                          -30 * b, -70 * b, -sx, -sx - 4, -sx + 6, -wx, wx, sx - 6, sx + 4, sx, 70 * b, 30 * b);
-    std::string cloth = d.linear(-sx, 0, sx, 40, {{0, shade(l.top, 1.22f)}, {0.55f, l.top}, {1, shade(l.top, 0.62f)}});
-    std::string out = f("<path d=\"%s\" fill=\"%s\"/>", shape.c_str(), cloth.c_str());
-    std::string clip = d.clip(f("<path d=\"%s\"/>", shape.c_str()));
+// The cloth's pattern over the torso's shape: checks, tweed flecks or a silk sheen.
+std::string clothPattern(svg::Doc& d, const Look& l, const std::string& shape, const std::string& clip) {
+    std::string out;
     if (l.pattern == 1) { // a checked shirt
         std::string lines;
         for (int i = -4; i <= 4; ++i)
@@ -322,8 +316,13 @@ std::string torso(svg::Doc& d, const Look& l, const Pose& p, bool back) {
         std::string sheen = d.linear(-60, 80, 40, 300, {{0, 0xFFFFFF, 0}, {0.45f, 0xFFFFFF, 0.28f}, {0.6f, 0xFFFFFF, 0}});
         out += f("<path d=\"%s\" fill=\"%s\"/>", shape.c_str(), sheen.c_str());
     }
-    if (back) return out;
-    // Neckline: the shirt under a jacket, a tie, a bow tie or a crew neck.
+    return out;
+}
+
+// The neckline and what is worn on the chest: the shirt under a jacket, a tie, a bow tie or a crew neck,
+// then a chain, a pocket square or a badge.
+std::string neckline(const Look& l, float b) {
+    std::string out;
     if (l.lapels) {
         out += f("<path d=\"M%.1f 68L0 190L%.1f 68Z\" fill=\"%s\"/>", -30 * b, 30 * b, hex(l.under).c_str());
         out += f("<path d=\"M%.1f 66L-6 196L-40 120Z\" fill=\"%s\"/><path d=\"M%.1f 66L6 196L40 120Z\" fill=\"%s\"/>",
@@ -351,6 +350,21 @@ std::string torso(svg::Doc& d, const Look& l, const Pose& p, bool back) {
         out += f("<path d=\"M26 318l12 -7l12 7l-2 16l-10 7l-10 -7z\" fill=\"%s\" stroke=\"#7a6020\" "
                  "stroke-width=\"1.5\"/>",
                  hex(l.extra).c_str());
+    return out;
+}
+
+std::string torso(svg::Doc& d, const Look& l, const Pose& p, bool back) {
+    float b = l.build;
+    float sx = 82 * b, wx = 64 * b;
+    std::string shape = f("M%.1f 66Q%.1f 74 %.1f 104Q%.1f 130 %.1f 200L%.1f 340Q0 352 %.1f 340L%.1f 200Q%.1f 130 "
+                          "%.1f 104Q%.1f 74 %.1f 66Z",
+                          -30 * b, -70 * b, -sx, -sx - 4, -sx + 6, -wx, wx, sx - 6, sx + 4, sx, 70 * b, 30 * b);
+    std::string cloth = d.linear(-sx, 0, sx, 40, {{0, shade(l.top, 1.22f)}, {0.55f, l.top}, {1, shade(l.top, 0.62f)}});
+    std::string out = f("<path d=\"%s\" fill=\"%s\"/>", shape.c_str(), cloth.c_str());
+    std::string clip = d.clip(f("<path d=\"%s\"/>", shape.c_str()));
+    out += clothPattern(d, l, shape, clip);
+    if (back) return out;
+    out += neckline(l, b);
     if (p.ropes)
         out += "<path d=\"M-80 200Q0 216 80 200M-76 250Q0 266 76 250\" stroke=\"#b89a60\" stroke-width=\"9\" "
                "fill=\"none\"/><path d=\"M-80 200Q0 216 80 200M-76 250Q0 266 76 250\" stroke=\"#7a6030\" "
@@ -438,54 +452,49 @@ std::string hairFront(svg::Doc& d, const Look& l, bool back) {
     return "";
 }
 
-std::string face(const Look& l, const std::string& expr, float turn, bool closed, float lookY) {
-    auto it = faces().find(expr);
-    Face fc = it == faces().end() ? faces().at("neutral") : it->second;
-    if (closed) fc = faces().at("asleep");
+std::string browColour(const Look& l) {
+    if (l.hairStyle == Hair::Beanie || l.hairStyle == Hair::Cap) return hex(0x2A2420);
+    return hex(l.hairStyle == Hair::White || l.hairStyle == Hair::Silver ? 0xC8C8C8 : shade(l.hair, 0.8f));
+}
+
+// One eye and its brow, on the side given (-1 left, 1 right).
+std::string eye(const Look& l, const Face& fc, int side, float turn, float lookY, const std::string& browCol) {
     std::string out;
     const float dx = turn * 10;
     uint32_t ink = 0x2A1A14;
-    std::string browCol = hex(l.hairStyle == Hair::White || l.hairStyle == Hair::Silver ? 0xC8C8C8 : shade(l.hair, 0.8f));
-    if (l.hairStyle == Hair::Beanie || l.hairStyle == Hair::Cap) browCol = hex(0x2A2420);
-    for (int side : {-1, 1}) {
-        float ex = dx + side * 17 * (1 - 0.12f * side * turn);
-        // Brows: inner end near the nose, outer end at the temple.
-        out += f("<path d=\"M%.1f %.1fQ%.1f %.1f %.1f %.1f\" stroke=\"%s\" stroke-width=\"4.5\" "
-                 "stroke-linecap=\"round\" fill=\"none\"/>",
-                 ex - side * 8, fc.browInner, ex, (fc.browInner + fc.browOuter) / 2 - 2, ex + side * 11, fc.browOuter,
-                 browCol.c_str());
-        if (fc.eyeOpen <= 0.1f) {
-            out += f("<path d=\"M%.1f 0Q%.1f 5 %.1f 0\" stroke=\"%s\" stroke-width=\"2.5\" fill=\"none\"/>", ex - 9, ex,
-                     ex + 9, hex(ink).c_str());
-            continue;
-        }
-        float ry = fc.eyeOpen;
-        out += f("<ellipse cx=\"%.1f\" cy=\"0\" rx=\"9.5\" ry=\"%.1f\" fill=\"#fbf8f2\"/>", ex, ry);
-        float ir = std::min(5.2f, ry + 0.5f);
-        float ix = ex + turn * 2.5f, iy = lookY + (fc.mouth == 4 ? 0 : 0.5f);
-        out += f("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"#4a3222\"/><circle cx=\"%.1f\" cy=\"%.1f\" "
-                 "r=\"%.1f\" fill=\"#120c08\"/><circle cx=\"%.1f\" cy=\"%.1f\" r=\"1.4\" fill=\"#ffffff\"/>",
-                 ix, iy, ir, ix, iy, ir * 0.5f, ix + 1.6f, iy - 1.6f);
-        // Upper lid line; happy eyes get a lifted lower lid.
-        out += f("<path d=\"M%.1f 0Q%.1f %.1f %.1f 0\" stroke=\"%s\" stroke-width=\"2.6\" fill=\"none\"/>", ex - 10,
-                 ex, -ry * 1.6f, ex + 10, hex(ink).c_str());
-        if (fc.happyEyes)
-            out += f("<path d=\"M%.1f %.1fQ%.1f %.1f %.1f %.1f\" stroke=\"%s\" stroke-width=\"3\" fill=\"none\"/>",
-                     ex - 10, ry + 2, ex, ry - 3, ex + 10, ry + 2, hex(shade(l.skin, 0.8f)).c_str());
-        if (fc.tear && side == 1)
-            out += f("<path d=\"M%.1f %.1fq-3 8 0 12q3 -4 0 -12z\" fill=\"#bfe6ff\" opacity=\"0.9\"/>", ex + 3, ry + 3);
+    float ex = dx + side * 17 * (1 - 0.12f * side * turn);
+    // Brows: inner end near the nose, outer end at the temple.
+    out += f("<path d=\"M%.1f %.1fQ%.1f %.1f %.1f %.1f\" stroke=\"%s\" stroke-width=\"4.5\" "
+             "stroke-linecap=\"round\" fill=\"none\"/>",
+             ex - side * 8, fc.browInner, ex, (fc.browInner + fc.browOuter) / 2 - 2, ex + side * 11, fc.browOuter,
+             browCol.c_str());
+    if (fc.eyeOpen <= 0.1f) {
+        out += f("<path d=\"M%.1f 0Q%.1f 5 %.1f 0\" stroke=\"%s\" stroke-width=\"2.5\" fill=\"none\"/>", ex - 9, ex,
+                 ex + 9, hex(ink).c_str());
+        return out;
     }
-    // Nose: a shadow on the side away from the light.
-    out += f("<path d=\"M%.1f 4Q%.1f 18 %.1f 20Q%.1f 23 %.1f 19\" stroke=\"%s\" stroke-width=\"2.6\" fill=\"none\" "
-             "stroke-linecap=\"round\"/>",
-             dx + 2, dx + 7, dx + 3, dx - 2, dx - 6, hex(shade(l.skin, 0.7f)).c_str());
-    if (fc.blush)
-        for (int side : {-1, 1})
-            out += f("<ellipse cx=\"%.1f\" cy=\"16\" rx=\"9\" ry=\"5\" fill=\"#e86a6a\" opacity=\"0.25\"/>",
-                     dx + side * 25);
-    float mx = dx * 1.1f, my = 32;
-    std::string lip = hex(shade(l.skin, 0.62f));
-    switch (fc.mouth) {
+    float ry = fc.eyeOpen;
+    out += f("<ellipse cx=\"%.1f\" cy=\"0\" rx=\"9.5\" ry=\"%.1f\" fill=\"#fbf8f2\"/>", ex, ry);
+    float ir = std::min(5.2f, ry + 0.5f);
+    float ix = ex + turn * 2.5f, iy = lookY + (fc.mouth == 4 ? 0 : 0.5f);
+    out += f("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"#4a3222\"/><circle cx=\"%.1f\" cy=\"%.1f\" "
+             "r=\"%.1f\" fill=\"#120c08\"/><circle cx=\"%.1f\" cy=\"%.1f\" r=\"1.4\" fill=\"#ffffff\"/>",
+             ix, iy, ir, ix, iy, ir * 0.5f, ix + 1.6f, iy - 1.6f);
+    // Upper lid line; happy eyes get a lifted lower lid.
+    out += f("<path d=\"M%.1f 0Q%.1f %.1f %.1f 0\" stroke=\"%s\" stroke-width=\"2.6\" fill=\"none\"/>", ex - 10,
+             ex, -ry * 1.6f, ex + 10, hex(ink).c_str());
+    if (fc.happyEyes)
+        out += f("<path d=\"M%.1f %.1fQ%.1f %.1f %.1f %.1f\" stroke=\"%s\" stroke-width=\"3\" fill=\"none\"/>",
+                 ex - 10, ry + 2, ex, ry - 3, ex + 10, ry + 2, hex(shade(l.skin, 0.8f)).c_str());
+    if (fc.tear && side == 1)
+        out += f("<path d=\"M%.1f %.1fq-3 8 0 12q3 -4 0 -12z\" fill=\"#bfe6ff\" opacity=\"0.9\"/>", ex + 3, ry + 3);
+    return out;
+}
+
+// The mouth of the face's expression, centred at (mx, my).
+std::string mouth(int shape, float mx, float my, const std::string& lip) {
+    std::string out;
+    switch (shape) {
     case 0:
         out += f("<path d=\"M%.1f %.1fQ%.1f %.1f %.1f %.1f\" stroke=\"%s\" stroke-width=\"3\" fill=\"none\" "
                  "stroke-linecap=\"round\"/>",
@@ -518,6 +527,28 @@ std::string face(const Look& l, const std::string& expr, float turn, bool closed
                  mx - 12, my + 4, mx, my - 5, mx + 12, my + 4, lip.c_str());
         break;
     }
+    return out;
+}
+
+std::string face(const Look& l, const std::string& expr, float turn, bool closed, float lookY) {
+    auto it = faces().find(expr);
+    Face fc = it == faces().end() ? faces().at("neutral") : it->second;
+    if (closed) fc = faces().at("asleep");
+    std::string out;
+    const float dx = turn * 10;
+    const std::string browCol = browColour(l);
+    for (int side : {-1, 1}) out += eye(l, fc, side, turn, lookY, browCol);
+    // Nose: a shadow on the side away from the light.
+    out += f("<path d=\"M%.1f 4Q%.1f 18 %.1f 20Q%.1f 23 %.1f 19\" stroke=\"%s\" stroke-width=\"2.6\" fill=\"none\" "
+             "stroke-linecap=\"round\"/>",
+             dx + 2, dx + 7, dx + 3, dx - 2, dx - 6, hex(shade(l.skin, 0.7f)).c_str());
+    if (fc.blush)
+        for (int side : {-1, 1})
+            out += f("<ellipse cx=\"%.1f\" cy=\"16\" rx=\"9\" ry=\"5\" fill=\"#e86a6a\" opacity=\"0.25\"/>",
+                     dx + side * 25);
+    float mx = dx * 1.1f, my = 32;
+    std::string lip = hex(shade(l.skin, 0.62f));
+    out += mouth(fc.mouth, mx, my, lip);
     if (l.hairStyle == Hair::Long) // lipstick and small earrings
         out += f("<circle cx=\"-43\" cy=\"18\" r=\"3.5\" fill=\"%s\"/><circle cx=\"43\" cy=\"18\" r=\"3.5\" fill=\"%s\"/>",
                  hex(l.extra).c_str(), hex(l.extra).c_str());
@@ -621,6 +652,48 @@ FigureDef figureAt(const std::string& who, const std::string& pose, const std::s
     return f;
 }
 
+namespace {
+
+// The arms in front of the body, each with a shirt cuff and its hand, and Kyler's watch.
+std::string frontArms(svg::Doc& d, const Look& l, const Pose& p, float shx, const std::string& sleeve) {
+    std::string out;
+    for (const Limb* a : {&p.armA, &p.armB}) {
+        float x0 = a == &p.armA ? -shx : shx;
+        out += limb(x0, 112, *a, 42, 36, sleeve);
+        // A cuff of the shirt at the wrist, then the hand.
+        float ux = a->hx - a->ex, uy = a->hy - a->ey, len = std::hypot(ux, uy);
+        if (len > 1)
+            out += f("<path d=\"M%.1f %.1fL%.1f %.1f\" stroke=\"%s\" stroke-width=\"30\" fill=\"none\"/>",
+                     a->hx - ux / len * 22, a->hy - uy / len * 22, a->hx - ux / len * 14, a->hy - uy / len * 14,
+                     hex(shade(l.under, 0.95f)).c_str());
+        out += hand(d, a->hx, a->hy, l);
+    }
+    if (l.extra && l.hairStyle == Hair::Swept) // Kyler's flashy gold watch
+        out += f("<rect x=\"%.1f\" y=\"%.1f\" width=\"16\" height=\"10\" rx=\"3\" fill=\"%s\"/>", p.armA.hx - 8,
+                 p.armA.hy - 24, hex(l.extra).c_str());
+    return out;
+}
+
+// The thing in the figure's hands, scaled to the hand and never mirrored, and the hand over it.
+std::string heldThing(svg::Doc& d, const Look& l, const Pose& p, const std::string& holding, float flip) {
+    std::string out;
+    float hx = p.holdBoth ? (p.armA.hx + p.armB.hx) / 2 : p.armB.hx;
+    float hy = p.holdBoth ? (p.armA.hy + p.armB.hy) / 2 - 8 : p.armB.hy - 6;
+    static const std::map<std::string, float> holdScale = {
+        {"folder", 0.45f}, {"papers", 0.6f}, {"pda", 0.55f}, {"bikePhoto", 0.75f}, {"manual", 0.8f},
+        {"clipboard", 0.85f}, {"remote", 1.5f}, {"newspaper", 0.9f}, {"umbrella", 0.9f}, {"flowers", 0.8f},
+        {"photo", 0.5f}, {"card", 0.3f}, {"laptop", 0.4f}, {"pastries", 1.2f}};
+    auto hs = holdScale.find(holding);
+    std::string item = svg::f("<g transform=\"scale(%.2f)\">", hs == holdScale.end() ? 1.0f : hs->second) +
+                       propSvg(d, holding, "") + "</g>";
+    // Held things are drawn the right way round even on a mirrored figure.
+    out += f("<g transform=\"translate(%.1f %.1f) scale(%.1f 1)\">", hx, hy, flip) + item + "</g>";
+    if (!p.holdBoth) out += hand(d, p.armB.hx, p.armB.hy + 4, l);
+    return out;
+}
+
+} // namespace
+
 void drawFigure(svg::Doc& d, const FigureDef& s) {
     auto li = looks().find(personKey(s.who));
     auto pi = poses().find(s.pose);
@@ -655,36 +728,8 @@ void drawFigure(svg::Doc& d, const FigureDef& s) {
     out += f("<path d=\"M-20 36V76Q0 88 20 76V36Z\" fill=\"%s\"/>", hex(shade(l.skin, 0.8f)).c_str());
     out += f("<g transform=\"translate(0 %.1f) rotate(%.1f)\">", p.headDrop, p.headTilt) + head(d, l, s, p, turn) +
            "</g>";
-    if (!p.armsBehind) {
-        for (const Limb* a : {&p.armA, &p.armB}) {
-            float x0 = a == &p.armA ? -shx : shx;
-            out += limb(x0, 112, *a, 42, 36, sleeve);
-            // A cuff of the shirt at the wrist, then the hand.
-            float ux = a->hx - a->ex, uy = a->hy - a->ey, len = std::hypot(ux, uy);
-            if (len > 1)
-                out += f("<path d=\"M%.1f %.1fL%.1f %.1f\" stroke=\"%s\" stroke-width=\"30\" fill=\"none\"/>",
-                         a->hx - ux / len * 22, a->hy - uy / len * 22, a->hx - ux / len * 14, a->hy - uy / len * 14,
-                         hex(shade(l.under, 0.95f)).c_str());
-            out += hand(d, a->hx, a->hy, l);
-        }
-        if (l.extra && l.hairStyle == Hair::Swept) // Kyler's flashy gold watch
-            out += f("<rect x=\"%.1f\" y=\"%.1f\" width=\"16\" height=\"10\" rx=\"3\" fill=\"%s\"/>", p.armA.hx - 8,
-                     p.armA.hy - 24, hex(l.extra).c_str());
-    }
-    if (!s.holding.empty()) {
-        float hx = p.holdBoth ? (p.armA.hx + p.armB.hx) / 2 : p.armB.hx;
-        float hy = p.holdBoth ? (p.armA.hy + p.armB.hy) / 2 - 8 : p.armB.hy - 6;
-        static const std::map<std::string, float> holdScale = {
-            {"folder", 0.45f}, {"papers", 0.6f}, {"pda", 0.55f}, {"bikePhoto", 0.75f}, {"manual", 0.8f},
-            {"clipboard", 0.85f}, {"remote", 1.5f}, {"newspaper", 0.9f}, {"umbrella", 0.9f}, {"flowers", 0.8f},
-            {"photo", 0.5f}, {"card", 0.3f}, {"laptop", 0.4f}, {"pastries", 1.2f}};
-        auto hs = holdScale.find(s.holding);
-        std::string item = svg::f("<g transform=\"scale(%.2f)\">", hs == holdScale.end() ? 1.0f : hs->second) +
-                           propSvg(d, s.holding, "") + "</g>";
-        // Held things are drawn the right way round even on a mirrored figure.
-        out += f("<g transform=\"translate(%.1f %.1f) scale(%.1f 1)\">", hx, hy, flip) + item + "</g>";
-        if (!p.holdBoth) out += hand(d, p.armB.hx, p.armB.hy + 4, l);
-    }
+    if (!p.armsBehind) out += frontArms(d, l, p, shx, sleeve);
+    if (!s.holding.empty()) out += heldThing(d, l, p, s.holding, flip);
     out += "</g>";
     d << out;
 }

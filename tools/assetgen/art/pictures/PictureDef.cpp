@@ -1,6 +1,7 @@
 #include "tools/assetgen/art/pictures/PictureDef.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "tools/assetgen/art/props/Props.h"
 #include "tools/assetgen/svg/SvgRender.h"
@@ -48,6 +49,71 @@ bool hasPictureDef(const nlohmann::json& entry) {
     return entry.is_object() && entry.contains("place") && entry["place"].is_string();
 }
 
+namespace {
+
+// One person of the picture, or nothing (with the problem noted) when it cannot be drawn.
+std::optional<FigureDef> readPerson(const nlohmann::json& j, std::vector<std::string>& problems) {
+    if (!j.is_object()) {
+        problems.push_back("a person is not an object");
+        return std::nullopt;
+    }
+    FigureDef f;
+    f.who = word(j, "who", "", problems, "person");
+    std::string where = "person \"" + f.who + "\"";
+    if (!isFigurePerson(f.who)) {
+        problems.push_back(where + " unknown");
+        return std::nullopt;
+    }
+    f.pose = word(j, "pose", "standing", problems, where);
+    if (!isFigurePose(f.pose)) problems.push_back(where + ": pose \"" + f.pose + "\" unknown");
+    f.expression = word(j, "expression", "neutral", problems, where);
+    if (!isFigureExpression(f.expression))
+        problems.push_back(where + ": expression \"" + f.expression + "\" unknown");
+    f.x = number(j, "x", 640, problems, where);
+    f.y = number(j, "y", defaultHeadY(f.pose), problems, where);
+    f.scale = number(j, "scale", 1, problems, where);
+    std::string facing = word(j, "facing", "front", problems, where);
+    f.facing = facing == "left" ? -1 : facing == "right" ? 1 : 0;
+    if (facing != "left" && facing != "right" && facing != "front")
+        problems.push_back(where + ": facing \"" + facing + "\" unknown");
+    f.back = j.value("back", false) == true;
+    f.sunglasses = j.value("sunglasses", false) == true;
+    f.goggles = j.value("glasses", false) == true;
+    f.jacketOff = j.value("jacketOff", false) == true;
+    f.seat = word(j, "seat", "chair", problems, where);
+    if (!isFigureSeat(f.seat)) problems.push_back(where + ": seat \"" + f.seat + "\" unknown");
+    if (std::string c = word(j, "seatColour", "", problems, where); c.size() == 7 && c[0] == '#')
+        f.seatColour = uint32_t(std::strtoul(c.c_str() + 1, nullptr, 16));
+    f.holding = word(j, "holding", "", problems, where);
+    if (!f.holding.empty() && !isProp(f.holding))
+        problems.push_back(where + ": holding \"" + f.holding + "\" unknown");
+    return f;
+}
+
+// One prop of the picture, or nothing (with the problem noted) when it is not a known kind.
+std::optional<PropPlacement> readProp(const nlohmann::json& j, std::vector<std::string>& problems) {
+    if (!j.is_object()) {
+        problems.push_back("a prop is not an object");
+        return std::nullopt;
+    }
+    PropPlacement pp;
+    pp.kind = word(j, "kind", "", problems, "prop");
+    std::string where = "prop \"" + pp.kind + "\"";
+    if (!isProp(pp.kind)) {
+        problems.push_back(where + " unknown");
+        return std::nullopt;
+    }
+    pp.x = number(j, "x", 640, problems, where);
+    pp.y = number(j, "y", 360, problems, where);
+    pp.scale = number(j, "scale", 1, problems, where);
+    pp.rotate = number(j, "rotate", 0, problems, where);
+    pp.text = word(j, "text", "", problems, where);
+    pp.behind = j.value("behind", false) == true;
+    return pp;
+}
+
+} // namespace
+
 PictureDef readPictureDef(const nlohmann::json& e, std::vector<std::string>& problems) {
     PictureDef s;
     if (!e.is_object()) {
@@ -63,43 +129,8 @@ PictureDef readPictureDef(const nlohmann::json& e, std::vector<std::string>& pro
     if (auto p = e.find("people"); p != e.end()) {
         if (!p->is_array()) problems.push_back("\"people\" is not a list");
         else
-            for (const auto& j : *p) {
-                if (!j.is_object()) {
-                    problems.push_back("a person is not an object");
-                    continue;
-                }
-                FigureDef f;
-                f.who = word(j, "who", "", problems, "person");
-                std::string where = "person \"" + f.who + "\"";
-                if (!isFigurePerson(f.who)) {
-                    problems.push_back(where + " unknown");
-                    continue;
-                }
-                f.pose = word(j, "pose", "standing", problems, where);
-                if (!isFigurePose(f.pose)) problems.push_back(where + ": pose \"" + f.pose + "\" unknown");
-                f.expression = word(j, "expression", "neutral", problems, where);
-                if (!isFigureExpression(f.expression))
-                    problems.push_back(where + ": expression \"" + f.expression + "\" unknown");
-                f.x = number(j, "x", 640, problems, where);
-                f.y = number(j, "y", defaultHeadY(f.pose), problems, where);
-                f.scale = number(j, "scale", 1, problems, where);
-                std::string facing = word(j, "facing", "front", problems, where);
-                f.facing = facing == "left" ? -1 : facing == "right" ? 1 : 0;
-                if (facing != "left" && facing != "right" && facing != "front")
-                    problems.push_back(where + ": facing \"" + facing + "\" unknown");
-                f.back = j.value("back", false) == true;
-                f.sunglasses = j.value("sunglasses", false) == true;
-                f.goggles = j.value("glasses", false) == true;
-                f.jacketOff = j.value("jacketOff", false) == true;
-                f.seat = word(j, "seat", "chair", problems, where);
-                if (!isFigureSeat(f.seat)) problems.push_back(where + ": seat \"" + f.seat + "\" unknown");
-                if (std::string c = word(j, "seatColour", "", problems, where); c.size() == 7 && c[0] == '#')
-                    f.seatColour = uint32_t(std::strtoul(c.c_str() + 1, nullptr, 16));
-                f.holding = word(j, "holding", "", problems, where);
-                if (!f.holding.empty() && !isProp(f.holding))
-                    problems.push_back(where + ": holding \"" + f.holding + "\" unknown");
-                s.people.push_back(f);
-            }
+            for (const auto& j : *p)
+                if (auto f = readPerson(j, problems)) s.people.push_back(*f);
     }
     // Who is heard but not seen is for the story checks; the picture only makes sure the list reads.
     if (auto h = e.find("heard"); h != e.end())
@@ -108,26 +139,8 @@ PictureDef readPictureDef(const nlohmann::json& e, std::vector<std::string>& pro
     if (auto p = e.find("props"); p != e.end()) {
         if (!p->is_array()) problems.push_back("\"props\" is not a list");
         else
-            for (const auto& j : *p) {
-                if (!j.is_object()) {
-                    problems.push_back("a prop is not an object");
-                    continue;
-                }
-                PropPlacement pp;
-                pp.kind = word(j, "kind", "", problems, "prop");
-                std::string where = "prop \"" + pp.kind + "\"";
-                if (!isProp(pp.kind)) {
-                    problems.push_back(where + " unknown");
-                    continue;
-                }
-                pp.x = number(j, "x", 640, problems, where);
-                pp.y = number(j, "y", 360, problems, where);
-                pp.scale = number(j, "scale", 1, problems, where);
-                pp.rotate = number(j, "rotate", 0, problems, where);
-                pp.text = word(j, "text", "", problems, where);
-                pp.behind = j.value("behind", false) == true;
-                s.props.push_back(pp);
-            }
+            for (const auto& j : *p)
+                if (auto pp = readProp(j, problems)) s.props.push_back(*pp);
     }
     return s;
 }

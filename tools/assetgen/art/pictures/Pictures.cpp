@@ -97,8 +97,10 @@ bool drawChapterPicture(const nlohmann::json& entry, Canvas& out, std::vector<st
     return true;
 }
 
-Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
-    Canvas c(1280, 720, rgb(0x000000));
+namespace {
+
+// What the view shows behind its hot spots: the vector place of the search, or an illustrated setting.
+void viewBackground(Canvas& c, const std::string& file, const std::vector<HotSpot>& spots) {
     std::string error;
     if (auto scene = viewScene(file)) {
         // The sequences' targets pop up at lane one and lane two: those views show the range, not a room.
@@ -116,40 +118,55 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
         paintSetting(c, style, rng, k);
         if (has(k, "tamselreading")) paintFigure(c, "tamsel", 1080, 240, 1.2f, false);
     }
+}
+
+// The label under a hot spot that draws its own thing (a door, a ladder, a way on or back).
+void findArtLabel(Canvas& c, const HotSpot& s) {
+    float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
+    // A way back is a small sign in the area's lower left corner: its label goes under the sign.
+    const bool back = s.art == "arrowBack" || s.art == "closeUpBack";
+    // A way on is an arrow in the middle of its area: its label goes just under the arrow.
+    const bool way = !back && s.art.rfind("arrow", 0) == 0;
+    const float arrowBottom = cy + std::min(std::min(w, h) * 0.55f, 90.0f) * 0.5f + 6;
+    const float lx = back ? s.x0 + 47 : cx;
+    const float ly = std::min(back ? s.y1 - 6 : way ? arrowBottom : s.y1 + 2, 698.0f);
+    const std::string label = s.label.empty() && s.kind == HotSpot::Exit ? "EXIT" : s.label;
+    if (!label.empty())
+        drawLabel(c, lx - 90, ly, 180, 20, label,
+                  TextStyle{14, Face::SansBold, s.kind == HotSpot::Exit ? palette::green : palette::white}, 1);
+}
+
+// A hot spot with nothing of its own to draw, marked by its kind: a find, a path or an exit.
+void markedSpot(Canvas& c, const HotSpot& s) {
+    float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
+    Rgba col = s.kind == HotSpot::Find ? palette::cyan : s.kind == HotSpot::Exit ? palette::green : palette::amber;
+    c.fillRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, withAlpha(col, 0.12f));
+    c.strokeRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, 2, withAlpha(col, 0.55f));
+    float m = std::min(w, h);
+    if (s.kind == HotSpot::Find) {
+        c.glow(cx, cy, m * 0.6f, withAlpha(col, 0.35f));
+        drawMagnifier(c, cx, cy, std::min(m * 0.6f, 60.0f), withAlpha(palette::white, 0.8f), 3);
+    } else if (s.kind == HotSpot::Path) {
+        float a = std::min(m * 0.35f, 40.0f);
+        c.line(cx - a, cy + a * 0.4f, cx, cy - a * 0.4f, 5, withAlpha(palette::white, 0.75f));
+        c.line(cx + a, cy + a * 0.4f, cx, cy - a * 0.4f, 5, withAlpha(palette::white, 0.75f));
+    } else {
+        drawLabel(c, s.x0, s.y0, w, h, "EXIT", TextStyle{22, Face::SansBold, withAlpha(palette::white, 0.9f)});
+    }
+    if (!s.label.empty())
+        drawLabel(c, cx - 90, s.y1 + 2, 180, 20, s.label, TextStyle{14, Face::SansBold, palette::white}, 1);
+}
+
+} // namespace
+
+Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
+    Canvas c(1280, 720, rgb(0x000000));
+    viewBackground(c, file, spots);
     drawCloseUp(c, file);
     for (const auto& s : spots) {
-        float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
-        if (w <= 0 || h <= 0) continue;
-        if (drawFindArt(c, s.art, s.x0, s.y0, s.x1, s.y1)) {
-            // A way back is a small sign in the area's lower left corner: its label goes under the sign.
-            const bool back = s.art == "arrowBack" || s.art == "closeUpBack";
-            // A way on is an arrow in the middle of its area: its label goes just under the arrow.
-            const bool way = !back && s.art.rfind("arrow", 0) == 0;
-            const float arrowBottom = cy + std::min(std::min(w, h) * 0.55f, 90.0f) * 0.5f + 6;
-            const float lx = back ? s.x0 + 47 : cx;
-            const float ly = std::min(back ? s.y1 - 6 : way ? arrowBottom : s.y1 + 2, 698.0f);
-            const std::string label = s.label.empty() && s.kind == HotSpot::Exit ? "EXIT" : s.label;
-            if (!label.empty())
-                drawLabel(c, lx - 90, ly, 180, 20, label,
-                          TextStyle{14, Face::SansBold, s.kind == HotSpot::Exit ? palette::green : palette::white}, 1);
-            continue;
-        }
-        Rgba col = s.kind == HotSpot::Find ? palette::cyan : s.kind == HotSpot::Exit ? palette::green : palette::amber;
-        c.fillRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, withAlpha(col, 0.12f));
-        c.strokeRoundRect(s.x0, s.y0, w, h, std::min(w, h) * 0.2f, 2, withAlpha(col, 0.55f));
-        float m = std::min(w, h);
-        if (s.kind == HotSpot::Find) {
-            c.glow(cx, cy, m * 0.6f, withAlpha(col, 0.35f));
-            drawMagnifier(c, cx, cy, std::min(m * 0.6f, 60.0f), withAlpha(palette::white, 0.8f), 3);
-        } else if (s.kind == HotSpot::Path) {
-            float a = std::min(m * 0.35f, 40.0f);
-            c.line(cx - a, cy + a * 0.4f, cx, cy - a * 0.4f, 5, withAlpha(palette::white, 0.75f));
-            c.line(cx + a, cy + a * 0.4f, cx, cy - a * 0.4f, 5, withAlpha(palette::white, 0.75f));
-        } else {
-            drawLabel(c, s.x0, s.y0, w, h, "EXIT", TextStyle{22, Face::SansBold, withAlpha(palette::white, 0.9f)});
-        }
-        if (!s.label.empty())
-            drawLabel(c, cx - 90, s.y1 + 2, 180, 20, s.label, TextStyle{14, Face::SansBold, palette::white}, 1);
+        if (s.x1 - s.x0 <= 0 || s.y1 - s.y0 <= 0) continue;
+        if (drawFindArt(c, s.art, s.x0, s.y0, s.x1, s.y1)) findArtLabel(c, s);
+        else markedSpot(c, s);
     }
     return c;
 }
