@@ -228,6 +228,82 @@ void burnPattern(Canvas& c, const Area& a) {
 
 using Draw = std::function<void(Canvas&, const Area&)>;
 
+void drawBathroomDoor(Canvas& c, const Area& a) {
+    door(c, a, rgb(0xD8D4CC), rgb(0x6A665E));
+    // Light and steam under the door: someone is running the shower.
+    c.fillRect(a.x0 + a.w() * 0.08f, a.y1 - 6, a.w() * 0.84f, 6, rgb(0xFFF8E0));
+    c.glow(a.cx(), a.y1, a.w() * 0.6f, rgb(0xFFF8E0, 0.4f));
+}
+
+void drawBurntDoor(Canvas& c, const Area& a) {
+    door(c, a, rgb(0x4A3220), rgb(0x100A06));
+    // Soot over the boards: the fire came through here.
+    c.glow(a.cx(), a.y0 + a.h() * 0.15f, a.w() * 0.7f, rgb(0x000000, 0.75f));
+    const float soot[5][3] = {{0.3f, 0.85f, 0.35f}, {0.7f, 0.75f, 0.3f}, {0.45f, 0.55f, 0.25f},
+                              {0.2f, 0.35f, 0.2f}, {0.8f, 0.3f, 0.25f}};
+    for (const auto& p : soot)
+        c.glow(a.x0 + a.w() * p[0], a.y0 + a.h() * p[1], a.w() * p[2], rgb(0x000000, 0.6f));
+}
+
+void drawSuiteDoor(Canvas& c, const Area& a) {
+    door(c, a, rgb(0x6A2A20), rgb(0x2A1008));
+    sign(c, a.cx(), a.y0 + a.h() * 0.05f, "1412", rgb(0xC8A850), kInk);
+}
+
+void drawExitDoor(Canvas& c, const Area& a) {
+    door(c, a, rgb(0x58606A), rgb(0x2A2E34));
+    sign(c, a.cx(), a.y0 - 34, "EXIT", rgb(0x1E9A4A), palette::white);
+}
+
+void drawChainedDoor(Canvas& c, const Area& a) {
+    door(c, a, rgb(0x5A5A5A), rgb(0x2A2A2A));
+    for (int i = 0; i < 9; ++i) c.ring(a.x0 + a.w() * (0.1f + 0.1f * i), a.cy() + (i % 2) * 4, 8, 3, rgb(0xB0B0B0));
+    sign(c, a.cx(), a.y0 + a.h() * 0.1f, "CLOSED", rgb(0xB02020), palette::white);
+}
+
+void drawServiceLift(Canvas& c, const Area& a) {
+    c.fillRect(a.x0, a.y0, a.w(), a.h(), rgb(0x8A7A5A));
+    c.fillRect(a.x0 + 10, a.y0 + 10, a.w() / 2 - 12, a.h() - 10, rgb(0xA8ACB0));
+    c.fillRect(a.cx() + 2, a.y0 + 10, a.w() / 2 - 12, a.h() - 10, rgb(0xA8ACB0));
+    c.glow(a.x1 + 18, a.cy(), 30, rgb(0xFFB040, 0.6f)); // the call button, lit and waiting
+    c.fillCircle(a.x1 + 18, a.cy(), 8, rgb(0xFFB040));
+    sign(c, a.cx(), a.y0 - 34, "STAFF", rgb(0x303840), palette::white);
+}
+
+void drawRevolvingDoor(Canvas& c, const Area& a) {
+    c.fillRect(a.x0, a.y0, a.w(), a.h(), rgb(0x8A7A5A));
+    c.fillRect(a.x0 + 10, a.y0 + 10, a.w() - 20, a.h() - 10, rgb(0xFFE8B0, 0.45f));
+    c.line(a.cx(), a.y0 + 10, a.cx(), a.y1, 6, rgb(0x8A7A5A));
+    c.line(a.x0 + 20, a.cy(), a.x1 - 20, a.cy() - 30, 4, rgb(0x8A7A5A));
+}
+
+void drawLiftPanel(Canvas& c, const Area& a) {
+    c.fillRoundRect(a.x0, a.y0, a.w(), a.h(), 6, rgb(0x9098A0));
+    for (int i = 0; i < 4; ++i) {
+        const float y = a.y0 + a.h() * (0.15f + 0.22f * i);
+        const bool top = i == 0;
+        c.fillCircle(a.cx(), y, a.w() * 0.16f, top ? rgb(0xFFB040) : rgb(0x404850));
+    }
+}
+
+void drawFrontDesk(Canvas& c, const Area& a) {
+    c.fillRect(a.x0, a.y0 + a.h() * 0.3f, a.w(), a.h() * 0.7f, rgb(0x5A3A20));
+    c.fillRect(a.x0 - 6, a.y0 + a.h() * 0.26f, a.w() + 12, a.h() * 0.08f, rgb(0x8A6A40));
+    c.arc(a.x0 + a.w() * 0.75f, a.y0 + a.h() * 0.26f, a.h() * 0.1f, a.h() * 0.1f, 180, 360, rgb(0xD8B860));
+}
+
+void drawKeycard(Canvas& c, const Area& a) {
+    spotlight(c, a);
+    paper(c, a, rgb(0xF4F4F0), rgb(0x2040A0), 1, 0);
+}
+
+void drawPayment(Canvas& c, const Area& a) {
+    spotlight(c, a);
+    paper(c, a, rgb(0xC8B890), {}, 0, 2);
+    for (int i = 0; i < 3; ++i) // notes sticking out of the envelope
+        c.fillRect(a.x0 + a.w() * (0.25f + 0.12f * i), a.y0 + a.h() * 0.02f, a.w() * 0.3f, a.h() * 0.3f, rgb(0x6A9A5A));
+}
+
 const std::map<std::string, Draw>& drawings() {
     static const std::map<std::string, Draw> table = {
         {"arrowLeft", [](Canvas& c, const Area& a) { arrowWay(c, a, -1); }},
@@ -237,77 +313,18 @@ const std::map<std::string, Draw>& drawings() {
         {"closeUpBack", [](Canvas& c, const Area& a) { backWay(c, a); }},
         {"door", [](Canvas& c, const Area& a) { door(c, a, rgb(0x7A5434), rgb(0x3A2818)); }},
         {"backDoor", [](Canvas& c, const Area& a) { door(c, a, rgb(0x5A6A70), rgb(0x2A3034)); }},
-        {"bathroomDoor",
-         [](Canvas& c, const Area& a) {
-             door(c, a, rgb(0xD8D4CC), rgb(0x6A665E));
-             // Light and steam under the door: someone is running the shower.
-             c.fillRect(a.x0 + a.w() * 0.08f, a.y1 - 6, a.w() * 0.84f, 6, rgb(0xFFF8E0));
-             c.glow(a.cx(), a.y1, a.w() * 0.6f, rgb(0xFFF8E0, 0.4f));
-         }},
-        {"burntDoor",
-         [](Canvas& c, const Area& a) {
-             door(c, a, rgb(0x4A3220), rgb(0x100A06));
-             // Soot over the boards: the fire came through here.
-             c.glow(a.cx(), a.y0 + a.h() * 0.15f, a.w() * 0.7f, rgb(0x000000, 0.75f));
-             const float soot[5][3] = {{0.3f, 0.85f, 0.35f}, {0.7f, 0.75f, 0.3f}, {0.45f, 0.55f, 0.25f},
-                                       {0.2f, 0.35f, 0.2f}, {0.8f, 0.3f, 0.25f}};
-             for (const auto& p : soot)
-                 c.glow(a.x0 + a.w() * p[0], a.y0 + a.h() * p[1], a.w() * p[2], rgb(0x000000, 0.6f));
-         }},
-        {"suiteDoor",
-         [](Canvas& c, const Area& a) {
-             door(c, a, rgb(0x6A2A20), rgb(0x2A1008));
-             sign(c, a.cx(), a.y0 + a.h() * 0.05f, "1412", rgb(0xC8A850), kInk);
-         }},
-        {"exitDoor",
-         [](Canvas& c, const Area& a) {
-             door(c, a, rgb(0x58606A), rgb(0x2A2E34));
-             sign(c, a.cx(), a.y0 - 34, "EXIT", rgb(0x1E9A4A), palette::white);
-         }},
-        {"chainedDoor",
-         [](Canvas& c, const Area& a) {
-             door(c, a, rgb(0x5A5A5A), rgb(0x2A2A2A));
-             for (int i = 0; i < 9; ++i) c.ring(a.x0 + a.w() * (0.1f + 0.1f * i), a.cy() + (i % 2) * 4, 8, 3, rgb(0xB0B0B0));
-             sign(c, a.cx(), a.y0 + a.h() * 0.1f, "CLOSED", rgb(0xB02020), palette::white);
-         }},
-        {"serviceLift",
-         [](Canvas& c, const Area& a) {
-             c.fillRect(a.x0, a.y0, a.w(), a.h(), rgb(0x8A7A5A));
-             c.fillRect(a.x0 + 10, a.y0 + 10, a.w() / 2 - 12, a.h() - 10, rgb(0xA8ACB0));
-             c.fillRect(a.cx() + 2, a.y0 + 10, a.w() / 2 - 12, a.h() - 10, rgb(0xA8ACB0));
-             c.glow(a.x1 + 18, a.cy(), 30, rgb(0xFFB040, 0.6f)); // the call button, lit and waiting
-             c.fillCircle(a.x1 + 18, a.cy(), 8, rgb(0xFFB040));
-             sign(c, a.cx(), a.y0 - 34, "STAFF", rgb(0x303840), palette::white);
-         }},
-        {"revolvingDoor",
-         [](Canvas& c, const Area& a) {
-             c.fillRect(a.x0, a.y0, a.w(), a.h(), rgb(0x8A7A5A));
-             c.fillRect(a.x0 + 10, a.y0 + 10, a.w() - 20, a.h() - 10, rgb(0xFFE8B0, 0.45f));
-             c.line(a.cx(), a.y0 + 10, a.cx(), a.y1, 6, rgb(0x8A7A5A));
-             c.line(a.x0 + 20, a.cy(), a.x1 - 20, a.cy() - 30, 4, rgb(0x8A7A5A));
-         }},
-        {"liftPanel",
-         [](Canvas& c, const Area& a) {
-             c.fillRoundRect(a.x0, a.y0, a.w(), a.h(), 6, rgb(0x9098A0));
-             for (int i = 0; i < 4; ++i) {
-                 const float y = a.y0 + a.h() * (0.15f + 0.22f * i);
-                 const bool top = i == 0;
-                 c.fillCircle(a.cx(), y, a.w() * 0.16f, top ? rgb(0xFFB040) : rgb(0x404850));
-             }
-         }},
+        {"bathroomDoor", drawBathroomDoor},
+        {"burntDoor", drawBurntDoor},
+        {"suiteDoor", drawSuiteDoor},
+        {"exitDoor", drawExitDoor},
+        {"chainedDoor", drawChainedDoor},
+        {"serviceLift", drawServiceLift},
+        {"revolvingDoor", drawRevolvingDoor},
+        {"liftPanel", drawLiftPanel},
         // The place's own picture already shows the thing (the hotel's reception desk): nothing is added.
         {"plain", [](Canvas&, const Area&) {}},
-        {"frontDesk",
-         [](Canvas& c, const Area& a) {
-             c.fillRect(a.x0, a.y0 + a.h() * 0.3f, a.w(), a.h() * 0.7f, rgb(0x5A3A20));
-             c.fillRect(a.x0 - 6, a.y0 + a.h() * 0.26f, a.w() + 12, a.h() * 0.08f, rgb(0x8A6A40));
-             c.arc(a.x0 + a.w() * 0.75f, a.y0 + a.h() * 0.26f, a.h() * 0.1f, a.h() * 0.1f, 180, 360, rgb(0xD8B860));
-         }},
-        {"keycard",
-         [](Canvas& c, const Area& a) {
-             spotlight(c, a);
-             paper(c, a, rgb(0xF4F4F0), rgb(0x2040A0), 1, 0);
-         }},
+        {"frontDesk", drawFrontDesk},
+        {"keycard", drawKeycard},
         {"sunglasses", [](Canvas& c, const Area& a) { spotlight(c, a); sunglasses(c, a); }},
         {"needle", [](Canvas& c, const Area& a) { spotlight(c, a); needle(c, a); }},
         {"lighter", [](Canvas& c, const Area& a) { spotlight(c, a); lighter(c, a); }},
@@ -315,13 +332,7 @@ const std::map<std::string, Draw>& drawings() {
         {"ticket", [](Canvas& c, const Area& a) { spotlight(c, a); paper(c, a, rgb(0xF0D890), rgb(0xA02020), 2, 4); }},
         {"receipt", [](Canvas& c, const Area& a) { spotlight(c, a); paper(c, a, rgb(0xF8F8F4), {}, 4, 3); }},
         {"logbook", [](Canvas& c, const Area& a) { spotlight(c, a); paper(c, a, rgb(0xE8E0C8), rgb(0x2A4A2A), 4, 0); }},
-        {"payment",
-         [](Canvas& c, const Area& a) {
-             spotlight(c, a);
-             paper(c, a, rgb(0xC8B890), {}, 0, 2);
-             for (int i = 0; i < 3; ++i) // notes sticking out of the envelope
-                 c.fillRect(a.x0 + a.w() * (0.25f + 0.12f * i), a.y0 + a.h() * 0.02f, a.w() * 0.3f, a.h() * 0.3f, rgb(0x6A9A5A));
-         }},
+        {"payment", drawPayment},
         {"buyerList", [](Canvas& c, const Area& a) { spotlight(c, a); paper(c, a, rgb(0xF8F8F4), rgb(0x802020), 5, 5); }},
         {"ladder", [](Canvas& c, const Area& a) { ladder(c, a); }},
         {"pourMarks", [](Canvas& c, const Area& a) { pourMarks(c, a); }},
