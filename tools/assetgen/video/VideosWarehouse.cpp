@@ -128,6 +128,38 @@ struct GoonLayers {
 };
 } // namespace
 
+namespace {
+
+// The shotgun raised at the camera and, at the blast, the flash and the pellets streaking out at us.
+void shotgunAtUs(Canvas& c, float t, int gy, float blast) {
+    const float raise = ramp(t, 0.2f, 1.0f);
+    const float mx = 660, my = gy + 330 - 110 * raise;
+    c.line(560, gy + 360.0f, mx, my, 28, rgb(0x4A4A4A));
+    c.fillCircle(mx, my, 26, rgb(0x5A5A5A));
+    c.fillCircle(mx - 8, my, 9, rgb(0x000000)); // the two barrels, end on
+    c.fillCircle(mx + 8, my, 9, rgb(0x000000));
+    if (t >= blast && t < blast + 0.15f) {
+        muzzleFlash(c, mx, my, 120);
+        for (int i = 0; i < 24; ++i) { // pellets streaking out at us
+            const float a = hash01(i, 9) * 6.283f, r = 80 + 600 * hash01(i, 10);
+            c.line(mx, my, mx + std::cos(a) * r, my + std::sin(a) * r, 3, rgb(0xFFE0A0, 0.8f));
+        }
+        wash(c, rgb(0xFFFFFF), 0.4f);
+    }
+}
+
+// The second blast splinters the crate's top: chips thrown up and falling back.
+void splinters(Canvas& c, float age) {
+    if (age < 0.12f) wash(c, rgb(0xFFE0A0), 0.3f);
+    for (int i = 0; i < 16; ++i) {
+        const float x = 200 + 900 * hash01(i, 20), v = 300 + 500 * hash01(i, 21);
+        const float y = kH - 420 - v * age + 700 * age * age;
+        c.fillRect(x + (hash01(i, 22) - 0.5f) * 300 * age, y, 18, 6, rgb(0xB08050));
+    }
+}
+
+} // namespace
+
 Film shotAtFilm() {
     auto L = std::make_shared<GoonLayers>();
     const float blast = 1.4f, dive = 1.6f, second = 2.4f, lights = 3.0f, end = 5.5f;
@@ -139,32 +171,10 @@ Film shotAtFilm() {
         copyShifted(c, L->room, shake(t, blast, 24, 0.2f, 0), int(-120 * d) + shake(t, blast, 18, 0.2f, 1));
         const int gy = int(kFloor - L->goon.height() + 60 - 120 * d);
         blit(c, L->goon, 480, gy);
-        // The shotgun, raised and pointed straight at us.
-        const float raise = ramp(t, 0.2f, 1.0f);
-        const float mx = 660, my = gy + 330 - 110 * raise;
-        c.line(560, gy + 360.0f, mx, my, 28, rgb(0x4A4A4A));
-        c.fillCircle(mx, my, 26, rgb(0x5A5A5A));
-        c.fillCircle(mx - 8, my, 9, rgb(0x000000)); // the two barrels, end on
-        c.fillCircle(mx + 8, my, 9, rgb(0x000000));
-        if (t >= blast && t < blast + 0.15f) {
-            muzzleFlash(c, mx, my, 120);
-            for (int i = 0; i < 24; ++i) { // pellets streaking out at us
-                const float a = hash01(i, 9) * 6.283f, r = 80 + 600 * hash01(i, 10);
-                c.line(mx, my, mx + std::cos(a) * r, my + std::sin(a) * r, 3, rgb(0xFFE0A0, 0.8f));
-            }
-            wash(c, rgb(0xFFFFFF), 0.4f);
-        }
+        shotgunAtUs(c, t, gy, blast);
         // Diving down behind the crate; the second blast splinters its top.
         blit(c, L->cover, 0, int(kH - 420 * d));
-        if (t >= second) {
-            const float age = t - second;
-            if (age < 0.12f) wash(c, rgb(0xFFE0A0), 0.3f);
-            for (int i = 0; i < 16; ++i) {
-                const float x = 200 + 900 * hash01(i, 20), v = 300 + 500 * hash01(i, 21);
-                const float y = kH - 420 - v * age + 700 * age * age;
-                c.fillRect(x + (hash01(i, 22) - 0.5f) * 300 * age, y, 18, 6, rgb(0xB08050));
-            }
-        }
+        if (t >= second) splinters(c, t - second);
         // Headlights sweep over the top of the crate: the forklift is coming.
         if (t >= lights) {
             const float k = ramp(t, lights, end - 0.6f);

@@ -29,6 +29,29 @@ void smoke(Doc& d, float x, float y, Scatter& r) {
         glow(d, x + (r.next() - 0.3f) * 120 + i * 30, y - i * 55.0f, 90 + 30 * r.next(), 0x1A1614, 0.55f);
 }
 
+// The fire through the roof and the openings, its light on the front, and the embers in the air.
+void frontAblaze(Doc& d, Scatter& r) {
+    for (int i = 0; i < 7; ++i)
+        flame(d, 230 + i * 135.0f + 30 * r.next(), 158, 55 + 20 * r.next(), 150 + 90 * r.next(), (r.next() - 0.5f) * 0.3f);
+    flame(d, 290, 232, 40, 110, 0.1f);
+    flame(d, 990, 232, 40, 120, -0.1f);
+    flame(d, 640, 300, 120, 200, 0.05f);
+    glow(d, 640, 360, 520, 0xFF7020, 0.35f);
+    std::string embers;
+    for (int i = 0; i < 60; ++i) embers += f("M%.0f %.0fh3", 160 + r.next() * 960, r.next() * 300);
+    stroke(d, embers, 0xFFC060, 3, 0.9f);
+}
+
+// The wet yard in front, lit by the fire when there is one, and the fence along it.
+void yard(Doc& d, bool burning) {
+    rect(d, 0, 480, 1280, 240, d.linear(0, 480, 0, 720, {{0, 0x3A3A3A}, {1, 0x1E1E1E}}));
+    if (burning) glow(d, 640, 500, 600, 0xFF6A20, 0.3f); // fire light on the wet yard
+    std::string fence;
+    for (int x = 0; x < 1280; x += 30) fence += f("M%d 470V560", x);
+    stroke(d, fence, 0x6A6A6A, 2, 0.7f);
+    stroke(d, "M0 480H1280M0 520H1280", 0x6A6A6A, 2, 0.6f);
+}
+
 } // namespace
 
 void dogpatchOutside(Doc& d, const PlaceDef& s) {
@@ -63,23 +86,8 @@ void dogpatchOutside(Doc& d, const PlaceDef& s) {
             path(d, f("M%.0f 230L%.0f 262L%.0f 244L%.0f 286L%.0f 230Z", x + 20, x + 46, x + 64, x + 90, x + 110),
                  0x3A4450, 0.7f);
     }
-    if (burning) {
-        for (int i = 0; i < 7; ++i)
-            flame(d, 230 + i * 135.0f + 30 * r.next(), 158, 55 + 20 * r.next(), 150 + 90 * r.next(), (r.next() - 0.5f) * 0.3f);
-        flame(d, 290, 232, 40, 110, 0.1f);
-        flame(d, 990, 232, 40, 120, -0.1f);
-        flame(d, 640, 300, 120, 200, 0.05f);
-        glow(d, 640, 360, 520, 0xFF7020, 0.35f);
-        std::string embers;
-        for (int i = 0; i < 60; ++i) embers += f("M%.0f %.0fh3", 160 + r.next() * 960, r.next() * 300);
-        stroke(d, embers, 0xFFC060, 3, 0.9f);
-    }
-    rect(d, 0, 480, 1280, 240, d.linear(0, 480, 0, 720, {{0, 0x3A3A3A}, {1, 0x1E1E1E}}));
-    if (burning) glow(d, 640, 500, 600, 0xFF6A20, 0.3f); // fire light on the wet yard
-    std::string fence;
-    for (int x = 0; x < 1280; x += 30) fence += f("M%d 470V560", x);
-    stroke(d, fence, 0x6A6A6A, 2, 0.7f);
-    stroke(d, "M0 480H1280M0 520H1280", 0x6A6A6A, 2, 0.6f);
+    if (burning) frontAblaze(d, r);
+    yard(d, burning);
 }
 
 // The MacKay warehouse's long side: the siding running away, a drum and a pallet by the wall.
