@@ -1,5 +1,5 @@
-// Deterministic scatter (xorshift) for windows, stars, rain and the like: the same seed gives the same picture
-// on every run and every frame.
+// Deterministic scatter for windows, stars, rain and the like: the same seed gives the same picture on every
+// run and every frame.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,16 @@ struct Scatter {
         v ^= v >> 17;
         v ^= v << 5;
         return float(v % 10000) / 10000.0f;
+    }
+};
+
+// A second, linear congruential sequence: the title picture and the city map were drawn with it, so they keep
+// it rather than change their look.
+struct SteadySequence {
+    uint32_t s;
+    float next() {
+        s = s * 1664525u + 1013904223u;
+        return float(s >> 8) / float(1u << 24);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "tools/assetgen/art/pictures/MenuMapPictures.h"
 
+#include "tools/assetgen/art/Scatter.h"
 #include "tools/assetgen/art/figures/Figures.h"
 #include "tools/assetgen/svg/Svg.h"
 #include "tools/assetgen/svg/SvgRender.h"
@@ -17,15 +18,6 @@ using svg::path;
 using svg::stroke;
 using svg::text;
 
-// A fixed little sequence so the pictures come out the same on every run.
-struct Scatter {
-    uint32_t s;
-    float next() {
-        s = s * 1664525u + 1013904223u;
-        return float(s >> 8) / float(1u << 24);
-    }
-};
-
 // --- the title picture ---
 
 constexpr float kHorizon = 455;
@@ -33,7 +25,7 @@ constexpr float kHorizon = 455;
 void duskSky(Doc& d) {
     d << f("<rect width=\"1280\" height=\"%.0f\" fill=\"%s\"/>", kHorizon + 5,
            d.linear(0, 0, 0, kHorizon, {{0, 0x0E1030}, {0.45f, 0x3A2450}, {0.8f, 0xB05A5A}, {1, 0xF2A35E}}).c_str());
-    Scatter r{11};
+    SteadySequence r{11};
     for (int i = 0; i < 45; ++i)
         d << f("<circle cx=\"%.0f\" cy=\"%.0f\" r=\"%.1f\" fill=\"#ffffff\" opacity=\"%.2f\"/>", r.next() * 1280,
                r.next() * 170, 0.6f + r.next() * 0.9f, 0.25f + 0.45f * r.next());
@@ -65,7 +57,7 @@ void bridge(Doc& d) {
     d << "</g>";
     d << f("<rect x=\"460\" y=\"%.0f\" width=\"820\" height=\"9\" fill=\"%s\"/>", deck, hex(dark).c_str());
     // Headlights along the deck.
-    Scatter r{5};
+    SteadySequence r{5};
     for (int i = 0; i < 26; ++i)
         d << f("<circle cx=\"%.0f\" cy=\"%.1f\" r=\"1.6\" fill=\"%s\" opacity=\"0.9\"/>", 470 + r.next() * 800, deck + 3,
                i % 2 ? "#FFF2C0" : "#FF6A50");
@@ -74,7 +66,7 @@ void bridge(Doc& d) {
 void bay(Doc& d) {
     d << f("<rect y=\"%.0f\" width=\"1280\" height=\"%.0f\" fill=\"%s\"/>", kHorizon, 720 - kHorizon,
            d.linear(0, kHorizon, 0, 720, {{0, 0x7A4A5E}, {0.3f, 0x2A2A4A}, {1, 0x0A1226}}).c_str());
-    Scatter r{23};
+    SteadySequence r{23};
     std::string glints;
     for (int i = 0; i < 70; ++i) {
         float y = kHorizon + 6 + r.next() * 200, spread = 40 + (y - kHorizon) * 1.4f;
@@ -85,7 +77,7 @@ void bay(Doc& d) {
 
 // The city's edge on the near shore to the left, its windows coming on.
 void city(Doc& d) {
-    Scatter r{41};
+    SteadySequence r{41};
     std::string blocks, windows;
     for (float x = -10; x < 560;) {
         float w = 34 + 46 * r.next(), h = 50 + 170 * r.next() * (1.1f - x / 700);
@@ -177,7 +169,7 @@ void mapWater(Doc& d, const MapInk& k) {
     d << f("<rect width=\"1280\" height=\"720\" fill=\"%s\"/>",
            d.linear(0, 0, 1280, 0, {{0, k.seaDeep}, {0.3f, k.sea}, {0.75f, k.sea}, {1, k.seaDeep}}).c_str());
     std::string waves;
-    Scatter r{3};
+    SteadySequence r{3};
     for (int i = 0; i < 90; ++i) {
         float x = r.next() * 1280, y = r.next() * 720;
         waves += f("M%.0f %.0fq8 -5 16 0t16 0", x, y);
@@ -204,7 +196,7 @@ void streets(Doc& d, const MapInk& k, bool evening) {
     // The long avenues: one down the diagonal from the ferry landing, one along the shore.
     stroke(d, "M930 250L560 480L420 720M980 420Q900 300 760 210M170 300Q400 310 700 300", k.avenue, 4, evening ? 0.85f : 0.9f, Joins::rounded);
     if (evening) { // the street lights coming on
-        Scatter r{29};
+        SteadySequence r{29};
         std::string lights;
         for (int i = 0; i < 260; ++i) lights += f("M%.0f %.0fh2v2h-2z", 110 + r.next() * 880, 190 + r.next() * 530);
         path(d, lights, "#FFD890", 0.7f);
@@ -221,7 +213,7 @@ void parks(Doc& d, const MapInk& k) {
     const float hillParks[][3] = {{690, 560, 16}, {440, 318, 12}, {300, 560, 14}, {780, 270, 11}};
     for (const auto& p : hillParks)
         d << f("<circle cx=\"%.0f\" cy=\"%.0f\" r=\"%.0f\" fill=\"%s\"/>", p[0], p[1], p[2], hex(k.park).c_str());
-    Scatter r{17};
+    SteadySequence r{17};
     std::string trees;
     for (int i = 0; i < 40; ++i) trees += f("M%.0f %.0fm-3 0a3 3 0 1 0 6 0a3 3 0 1 0 -6 0", 250 + r.next() * 200, 440 + r.next() * 40);
     path(d, trees, hex(svg::shade(k.park, 0.7f)), 0.8f);
