@@ -29,7 +29,7 @@ void firelight(svg::Doc& d) {
 } // namespace
 
 const std::vector<TimeOfDay>& timesOfDay() {
-    // name       sky top   sky bottom dark   dim    lowSun sunOnWater room wash          by fire over people
+    // name, sky top and bottom, dark, dim, low sun, sun on water, room wash, by firelight, over the people
     static const std::vector<TimeOfDay> t = {
         {"dawn", 0x2A3A6A, 0xE8A878, false, true, false, false, {0x101830, 0.25f}, 0.25f, {}},
         {"morning", 0x6A9ACA, 0xDCE6EE, false, false, false, false, {}, 0, {}},
@@ -52,11 +52,18 @@ const std::vector<Weather>& weathers() {
     return w;
 }
 
-const TimeOfDay& timeOf(const PlaceDef& s) {
+namespace {
+const TimeOfDay* findTime(const std::string& name) {
     for (const auto& t : timesOfDay())
-        if (s.time == t.name) return t;
-    static const TimeOfDay& day = timesOfDay()[2];
-    return day;
+        if (name == t.name) return &t;
+    return nullptr;
+}
+} // namespace
+
+const TimeOfDay& timeOf(const PlaceDef& s) {
+    static const TimeOfDay& day = *findTime("day");
+    const TimeOfDay* t = findTime(s.time);
+    return t ? *t : day;
 }
 
 const Weather& weatherOf(const PlaceDef& s) {
