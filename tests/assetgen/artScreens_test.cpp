@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tools/assetgen/Figures.h"
-#include "tools/assetgen/ImageFile.h"
-#include "tools/assetgen/PictureDef.h"
-#include "tools/assetgen/Places.h"
+#include "tools/assetgen/art/figures/Figures.h"
+#include "tools/assetgen/canvas/ImageFile.h"
+#include "tools/assetgen/art/pictures/PictureDef.h"
+#include "tools/assetgen/art/places/Places.h"
 
 using namespace assetgen;
 namespace fs = std::filesystem;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Art, EveryPerson, testing::ValuesIn(cast()),
 
 #include <fstream>
 
-#include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/art/pictures/Pictures.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Art, KeyPicture, testing::ValuesIn(keyPictures()));
 
 } // namespace
 
-#include "tools/assetgen/ViewScenes.h"
+#include "tools/assetgen/art/pictures/ViewScenes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/assetgen/DriveArt.h"
+#include "tools/assetgen/art/pictures/DriveArt.h"
 
 using namespace assetgen;
 

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "tools/assetgen/Audio.h"
-#include "tools/assetgen/Voices.h"
+#include "tools/assetgen/sound/Audio.h"
+#include "tools/assetgen/sound/Voices.h"
 
 using namespace assetgen;
 namespace fs = std::filesystem;

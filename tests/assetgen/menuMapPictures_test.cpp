@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "game/travel/mapRules.h"
-#include "tools/assetgen/ImageFile.h"
-#include "tools/assetgen/MenuMapPictures.h"
+#include "tools/assetgen/canvas/ImageFile.h"
+#include "tools/assetgen/art/pictures/MenuMapPictures.h"
 
 using namespace assetgen;
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 
 #include "game/toolkit/sheetVocabulary.h"
 #include "tests/assetgen/TempDir.h"
-#include "tools/assetgen/ImageFile.h"
-#include "tools/assetgen/SheetBuilder.h"
+#include "tools/assetgen/canvas/ImageFile.h"
+#include "tools/assetgen/sheets/SheetBuilder.h"
 
 using namespace assetgen;
 using tamsel::toolkit::SheetDef;

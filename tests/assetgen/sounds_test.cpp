@@ -8,9 +8,9 @@
 #include <map>
 
 #include "tests/assetgen/TempDir.h"
-#include "tools/assetgen/Audio.h"
-#include "tools/assetgen/Music.h"
-#include "tools/assetgen/Sfx.h"
+#include "tools/assetgen/sound/Audio.h"
+#include "tools/assetgen/sound/Music.h"
+#include "tools/assetgen/sound/Sfx.h"
 
 using namespace assetgen;
 

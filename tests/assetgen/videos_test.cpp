@@ -14,7 +14,7 @@
 #include "tests/support/TempFolder.h"
 #include "engine/backend/common/VideoDecoder.h"
 #include "tools/assetgen/Generator.h"
-#include "tools/assetgen/Videos.h"
+#include "tools/assetgen/video/Videos.h"
 
 namespace {
 

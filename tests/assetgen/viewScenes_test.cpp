@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "tools/assetgen/FindArt.h"
-#include "tools/assetgen/ViewScenes.h"
+#include "tools/assetgen/art/pictures/FindArt.h"
+#include "tools/assetgen/art/pictures/ViewScenes.h"
 
 using namespace assetgen;
 

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "tests/assetgen/TempDir.h"
-#include "tools/assetgen/Audio.h"
+#include "tools/assetgen/sound/Audio.h"
 #include "tools/assetgen/Paths.h"
-#include "tools/assetgen/Voices.h"
+#include "tools/assetgen/sound/Voices.h"
 
 using namespace assetgen;
 namespace fs = std::filesystem;

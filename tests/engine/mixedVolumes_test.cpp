@@ -9,7 +9,7 @@
 
 #include "EngineFixture.h"
 #include "engine/media/Audio.h"
-#include "tools/assetgen/Audio.h"
+#include "tools/assetgen/sound/Audio.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

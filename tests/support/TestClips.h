@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/assetgen/VideoFile.h"
+#include "tools/assetgen/video/VideoFile.h"
 
 namespace tamsel::testing {
 

@@ -13,16 +13,16 @@
 #include <nlohmann/json.hpp>
 
 #include "game/toolkit/sheetVocabulary.h"
-#include "tools/assetgen/DriveArt.h"
-#include "tools/assetgen/ImageFile.h"
-#include "tools/assetgen/Music.h"
+#include "tools/assetgen/art/pictures/DriveArt.h"
+#include "tools/assetgen/canvas/ImageFile.h"
+#include "tools/assetgen/sound/Music.h"
 #include "tools/assetgen/Paths.h"
-#include "tools/assetgen/Pictures.h"
-#include "tools/assetgen/SheetBuilder.h"
-#include "tools/assetgen/Sfx.h"
-#include "tools/assetgen/Voices.h"
+#include "tools/assetgen/art/pictures/Pictures.h"
+#include "tools/assetgen/sheets/SheetBuilder.h"
+#include "tools/assetgen/sound/Sfx.h"
+#include "tools/assetgen/sound/Voices.h"
 #ifdef TAMSEL_ASSETGEN_VIDEOS
-#include "tools/assetgen/Videos.h"
+#include "tools/assetgen/video/Videos.h"
 #endif
 
 namespace assetgen {

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <vector>
 
-#include "tools/assetgen/Canvas.h"
-#include "tools/assetgen/ImageFile.h"
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/canvas/Canvas.h"
+#include "tools/assetgen/canvas/ImageFile.h"
+#include "tools/assetgen/canvas/Text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/io/Json.h"
-#include "tools/assetgen/PictureWords.h"
+#include "tools/assetgen/art/pictures/PictureWords.h"
 
 namespace storytools {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/assetgen/PictureWords.h"
+#include "tools/assetgen/art/pictures/PictureWords.h"
 
 namespace storytools {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/io/Json.h"
-#include "tools/assetgen/PictureWords.h"
+#include "tools/assetgen/art/pictures/PictureWords.h"
 
 namespace storytools {
 

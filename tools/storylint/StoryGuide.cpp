@@ -3,7 +3,7 @@
 #include <regex>
 #include <sstream>
 
-#include "tools/assetgen/PictureWords.h"
+#include "tools/assetgen/art/pictures/PictureWords.h"
 #include "tools/storylint/StoryContract.h"
 
 namespace storytools {
