@@ -103,6 +103,8 @@ public:
     const engine::TextPtr& foundLabel() const { return foundLabel_; }
     // Dimmed spots over finds already made on the view shown.
     const std::vector<engine::RoundedRectPtr>& foundMarks() const { return foundMarks_; }
+    // Pictures of the view's place over finds taken away (the keycard gone from the desk).
+    const std::vector<engine::ImagePtr>& takenPatches() const { return takenPatches_; }
     // A sequence waits this long after its view shows (a "Ready" beat, longer after a loss).
     bool sequenceWaiting() const { return sequenceWaiting_; }
 
@@ -131,6 +133,7 @@ private:
     engine::TextPtr makeFoundLabel();
     void showFound(const std::string& text);
     void markFinds(int view);
+    bool coverTaken(const HotSpot& h, const std::string& viewImage);
     void tellWhatHappened();
 
     // The shooting's start: at once, or after a beat that lets the player look first.
@@ -203,6 +206,7 @@ private:
     toolkit::TweenPtr foundFade_;
     toolkit::TweenPtr busyPulse_;
     std::vector<engine::RoundedRectPtr> foundMarks_;
+    std::vector<engine::ImagePtr> takenPatches_;
     std::set<int> exitViews_; // views the exit was shown on keep it when the player comes back
     VideoHook playVideo_;
 

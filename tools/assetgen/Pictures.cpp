@@ -97,7 +97,7 @@ bool drawChapterPicture(const nlohmann::json& entry, Canvas& out, std::vector<st
     return true;
 }
 
-Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
+Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots, int without) {
     Canvas c(1280, 720, rgb(0x000000));
     std::string error;
     if (auto scene = viewScene(file)) {
@@ -117,9 +117,10 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
         if (has(k, "tamselreading")) paintFigure(c, "tamsel", 1080, 240, 1.2f, false);
     }
     drawCloseUp(c, file);
-    for (const auto& s : spots) {
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const HotSpot& s = spots[i];
         float w = s.x1 - s.x0, h = s.y1 - s.y0, cx = (s.x0 + s.x1) / 2, cy = (s.y0 + s.y1) / 2;
-        if (w <= 0 || h <= 0) continue;
+        if (w <= 0 || h <= 0 || int(i) == without) continue;
         if (drawFindArt(c, s.art, s.x0, s.y0, s.x1, s.y1)) {
             // A way back is a small sign in the area's lower left corner: its label goes under the sign.
             const bool back = s.art == "arrowBack" || s.art == "closeUpBack";
@@ -152,6 +153,22 @@ Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>
             drawLabel(c, cx - 90, s.y1 + 2, 180, 20, s.label, TextStyle{14, Face::SansBold, palette::white}, 1);
     }
     return c;
+}
+
+Box takenPatchBox(const Canvas& view, const Canvas& taken, const HotSpot& spot) {
+    Box area{int(std::floor(spot.x0)), int(std::floor(spot.y0)), int(std::ceil(spot.x1)), int(std::ceil(spot.y1))};
+    int growX = 0, growY = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            Rgba a = view.get(x, y), b = taken.get(x, y);
+            if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 1.0f / 255) continue;
+            growX = std::max({growX, area.x0 - x, x + 1 - area.x1});
+            growY = std::max({growY, area.y0 - y, y + 1 - area.y1});
+        }
+    // Kept inside the picture on both sides alike, so the centre stays the area's.
+    growX = std::min({growX, area.x0, view.width() - area.x1});
+    growY = std::min({growY, area.y0, view.height() - area.y1});
+    return {area.x0 - growX, area.y0 - growY, area.x1 + growX, area.y1 + growY};
 }
 
 namespace {
