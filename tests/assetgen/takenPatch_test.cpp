@@ -24,12 +24,13 @@ constexpr int kLobbyView = 2, kShiftX = 130, kShiftY = -20;
 // The lobby's hot spots as the build reads them from the hotel's crime-scene file.
 std::vector<HotSpot> lobbySpots() {
     std::ifstream in(fs::path(TAMSEL_SOURCE_DIR) / "resources/InvestHotelWally.json");
+    const nlohmann::json file = nlohmann::json::parse(in);
     std::vector<HotSpot> out;
-    for (const auto& item : nlohmann::json::parse(in)["items"]) {
+    for (const auto& item : file["items"]) {
         if (item.value("id", 0) != kLobbyView) continue;
         HotSpot h{item.value("x", 0.0f) + kShiftX, item.value("y", 0.0f) + kShiftY, item.value("x1", 0.0f) + kShiftX,
-                  item.value("y1", 0.0f) + kShiftY, HotSpot::Find, item.value("label", ""), item.value("art", "")};
-        h.saveId = item.value("SaveId", "");
+                  item.value("y1", 0.0f) + kShiftY, HotSpot::Find, item.value("label", ""), item.value("art", ""),
+                  item.value("SaveId", "")};
         out.push_back(h);
     }
     return out;
