@@ -45,6 +45,15 @@ std::string foundText(const std::string& saveId) {
     return "";
 }
 
+bool takenAway(const std::string& saveId) { return foundText(saveId).rfind("Taken: ", 0) == 0; }
+
+std::string takenPatchFile(const std::string& viewFile, const std::string& saveId) {
+    const auto dot = viewFile.rfind('.');
+    const auto slash = viewFile.rfind('/');
+    const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return viewFile.substr(0, hasExt ? dot : viewFile.size()) + "_" + saveId + "_taken.png";
+}
+
 std::string trapText(const std::string& video) {
     for (const auto& t : kTraps)
         if (video == t.video) return t.text;

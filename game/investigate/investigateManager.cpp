@@ -1,5 +1,7 @@
 #include "game/investigate/investigateManager.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "game/investigate/findWords.h"
 #include "game/investigate/shootingSequences.h"
@@ -294,12 +296,18 @@ void InvestigateManager::loadNewImage(int view) {
 }
 
 // The view's pictures show every find lit; one already made is dimmed, so what still glows is still to find.
+// One the agent took away is painted over with the place as it is without it.
 void InvestigateManager::markFinds(int view) {
     for (auto& m : visit_.foundMarks)
         if (!m->isRemoved()) m->removeSelf();
     visit_.foundMarks.clear();
+    for (auto& p : visit_.takenPatches)
+        if (!p->isRemoved()) p->removeSelf();
+    visit_.takenPatches.clear();
+    const ViewEntry* entry = viewEntry(view);
     for (const auto& h : visit_.items) {
         if (h.id != view || !h.SaveId || !h.magFind || !ctx_.fileSave->checkVariable(h.SaveId)) continue;
+        if (entry && takenAway(*h.SaveId) && coverTaken(h, entry->image)) continue;
         auto mark = ctx_.engine.graphics().newRoundedRect(h.x, h.y, h.x1 - h.x, h.y1 - h.y, 12);
         mark->fill = {0, 0, 0, 255};
         mark->alpha = kFoundDim;
@@ -307,6 +315,24 @@ void InvestigateManager::markFinds(int view) {
         setup_.pictureGroup->insert(mark);
         visit_.foundMarks.push_back(mark);
     }
+}
+
+// The patch reaches as far as the find's light did, evenly about the find's area: centred on it.
+bool InvestigateManager::coverTaken(const HotSpot& h, const std::string& viewImage) {
+    const std::string file = takenPatchFile(viewImage, *h.SaveId);
+    if (!ctx_.engine.resources().exists(file)) {
+        ctx_.engine.console().print("investigateManager: no picture " + file + " of the view without " + *h.SaveId +
+                                    "; it is dimmed instead");
+        return false;
+    }
+    const double left = std::floor(h.x), top = std::floor(h.y);
+    auto patch = ctx_.engine.graphics().newImage(file, left, top);
+    patch->x = left - (patch->width - (std::ceil(h.x1) - left)) / 2;
+    patch->y = top - (patch->height - (std::ceil(h.y1) - top)) / 2;
+    patch->name = "taken patch";
+    pictureGroup_->insert(patch);
+    visit_.takenPatches.push_back(patch);
+    return true;
 }
 
 void InvestigateManager::loadFX(const std::string& kind) {

@@ -108,6 +108,8 @@ public:
     const engine::TextPtr& foundLabel() const { return visit_.foundLabel; }
     // Dimmed spots over finds already made on the view shown.
     const std::vector<engine::RoundedRectPtr>& foundMarks() const { return visit_.foundMarks; }
+    // Pictures of the view's place over finds taken away (the keycard gone from the desk).
+    const std::vector<engine::ImagePtr>& takenPatches() const { return visit_.takenPatches; }
     // A sequence waits this long after its view shows (a "Ready" beat, longer after a loss).
     bool sequenceWaiting() const { return visit_.sequenceWaiting; }
 
@@ -143,6 +145,7 @@ private:
         engine::TextPtr foundLabel;
         toolkit::TweenPtr foundFade, busyPulse;
         std::vector<engine::RoundedRectPtr> foundMarks;
+        std::vector<engine::ImagePtr> takenPatches; // the view itself without finds taken away
         std::set<int> exitViews; // views the exit was shown on keep it when the player comes back
 
         // The shooting items and the sequence.
@@ -200,6 +203,7 @@ private:
     engine::TextPtr makeFoundLabel();
     void showFound(const std::string& text);
     void markFinds(int view);
+    bool coverTaken(const HotSpot& h, const std::string& viewImage);
     void tellWhatHappened();
 
     // Shooting.

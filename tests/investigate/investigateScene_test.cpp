@@ -185,6 +185,74 @@ TEST_F(Investigation, AFindIsNamedAndItsSpotStopsGlowing) {
     EXPECT_EQ(manager().foundMarks().size(), 1u) << "still dim on the next visit";
 }
 
+// The hotel as it is built: the revolving door leads to the lobby, where the staff keycard lies on the desk.
+class HotelKeycard : public InvestigationFixture {
+protected:
+    static constexpr const char* kPatch = "Hotel/HotelLobby_HotelKeycard_taken.png";
+    static constexpr double kCardX = 820, kCardY = 420, kCardX1 = 900, kCardY1 = 470; // shifted edges
+    void SetUp() override {
+        InvestigationFixture::SetUp();
+        copy("InvestHotelWally.json");
+    }
+    void toLobby() {
+        game().tap(640, 525);
+        game().advance(1500);
+        ASSERT_EQ(manager().currentView(), 2);
+    }
+    void takeCard() {
+        game().tap((kCardX + kCardX1) / 2, (kCardY + kCardY1) / 2);
+        game().advance(1500);
+        ASSERT_TRUE(has("HotelKeycard"));
+    }
+    // The lobby without the card lies over the card's area, centred on it; nothing dims it.
+    void expectCardGone(const char* when) {
+        ASSERT_EQ(manager().takenPatches().size(), 1u) << when;
+        const auto& patch = manager().takenPatches()[0];
+        EXPECT_EQ(patch->name, "taken patch");
+        EXPECT_FALSE(patch->missing);
+        EXPECT_TRUE(patch->parent()) << when;
+        const auto b = patch->stageBounds();
+        EXPECT_LE(b.x, kCardX);
+        EXPECT_LE(b.y, kCardY);
+        EXPECT_GE(b.x + b.width, kCardX1);
+        EXPECT_GE(b.y + b.height, kCardY1);
+        EXPECT_NEAR(b.x + b.width / 2, (kCardX + kCardX1) / 2, 1) << when;
+        EXPECT_NEAR(b.y + b.height / 2, (kCardY + kCardY1) / 2, 1) << when;
+        EXPECT_TRUE(manager().foundMarks().empty()) << when << ": a taken find is not dimmed";
+    }
+};
+
+TEST_F(HotelKeycard, TheTakenCardIsGoneFromTheLobbyOnThisVisitAndTheNext) {
+    copy(kPatch);
+    start("hotelWally");
+    toLobby();
+    EXPECT_TRUE(manager().takenPatches().empty()) << "the card still lies there";
+    takeCard();
+    EXPECT_EQ(manager().foundLabel()->text(), "Taken: the keycard");
+    expectCardGone("this visit");
+    // Away to the corridor, the patch goes with the lobby.
+    game().tap(1090, 380);
+    game().advance(1500);
+    ASSERT_EQ(manager().currentView(), 3);
+    EXPECT_TRUE(manager().takenPatches().empty());
+    game().gotoScene("gameLoop");
+    enter("hotelWally");
+    toLobby();
+    expectCardGone("the next visit");
+}
+
+// Without the picture the card is dimmed as any find, and the console says why, once.
+TEST_F(HotelKeycard, AMissingPatchDimsTheCardWithOneLine) {
+    start("hotelWally");
+    toLobby();
+    takeCard();
+    EXPECT_TRUE(manager().takenPatches().empty());
+    EXPECT_EQ(manager().foundMarks().size(), 1u);
+    int lines = 0;
+    for (const auto& l : game().console().lines()) lines += l.find(kPatch) != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(Investigation, ADirectExitLeavesWithTheSceneTheRouterSet) {
     writeItems(kFile, spot(1, 500, 300, 700, 500, R"("isDirectExit": true, "nextId": 5, "SaveId": "Ignored")"));
     start("mooreWarehouse");

@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"training_range.txt", {"training_ready.png", "training_lane_one.png", "training_shot.png"}},
         {"hotel_wires.txt", {"hotel_wires.png", "hotel_shot.png", "hotel_lost_try.png"}},
         {"wally_standoff.txt", {"wally_standoff.png"}},
+        {"hotel_keycard.txt", {"hotel_keycard_before.png", "hotel_keycard_taken.png", "hotel_keycard_gone.png"}},
         {"goon_barrels.txt", {"goon_barrels.png"}},
     }),
     [](const auto& info) {

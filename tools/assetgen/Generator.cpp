@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/investigate/findWords.h"
 #include "game/toolkit/sheetVocabulary.h"
 #include "tools/assetgen/art/pictures/DriveArt.h"
 #include "tools/assetgen/canvas/ImageFile.h"
@@ -243,9 +244,26 @@ std::map<int, std::vector<HotSpot>> hotSpots(const fs::path& file, int dx, int d
         else if (item.contains("magFind") || item.contains("SaveId") || next == id) h.kind = HotSpot::Find;
         if (item.contains("label") && item["label"].is_string()) h.label = item["label"];
         if (item.contains("art") && item["art"].is_string()) h.art = item["art"];
+        if (item.contains("SaveId") && item["SaveId"].is_string()) h.saveId = item["SaveId"];
         out[id].push_back(h);
     }
     return out;
+}
+
+// Beside a view, for each find on it the agent takes away, its area painted without it: the game lays it
+// over the view once the find is made.
+void addTakenPatches(Run& run, const std::string& file, const std::vector<HotSpot>& spots, const fs::path& crime) {
+    for (size_t i = 0; i < spots.size(); ++i) {
+        if (spots[i].art.empty() || !tamsel::takenAway(spots[i].saveId)) continue;
+        fs::path p = run.options().out / tamsel::takenPatchFile(file, spots[i].saveId);
+        run.add({p, {crime}, [p, file, spots, i](std::string& err) {
+                     Canvas view = drawInvestigationView(file, spots);
+                     Canvas taken = drawInvestigationView(file, spots, int(i));
+                     bool ok = savePicture(taken.crop(takenPatchBox(view, taken, spots[i])), p);
+                     if (!ok) err = "cannot write taken patch";
+                     return ok;
+                 }});
+    }
 }
 
 void addInvestigationViews(Run& run) {
@@ -265,6 +283,7 @@ void addInvestigationViews(Run& run) {
                          if (!ok) err = "cannot write view";
                          return ok;
                      }});
+            if (auto it = spots->find(view); it != spots->end()) addTakenPatches(run, file, it->second, crime);
         }
     }
 }

@@ -159,16 +159,33 @@ void markedSpot(Canvas& c, const HotSpot& s) {
 
 } // namespace
 
-Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots) {
+Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots, int without) {
     Canvas c(1280, 720, rgb(0x000000));
     viewBackground(c, file, spots);
     drawCloseUp(c, file);
-    for (const auto& s : spots) {
-        if (s.x1 - s.x0 <= 0 || s.y1 - s.y0 <= 0) continue;
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const HotSpot& s = spots[i];
+        if (s.x1 - s.x0 <= 0 || s.y1 - s.y0 <= 0 || int(i) == without) continue;
         if (drawFindArt(c, s.art, s.x0, s.y0, s.x1, s.y1)) findArtLabel(c, s);
         else markedSpot(c, s);
     }
     return c;
+}
+
+Box takenPatchBox(const Canvas& view, const Canvas& taken, const HotSpot& spot) {
+    Box area{int(std::floor(spot.x0)), int(std::floor(spot.y0)), int(std::ceil(spot.x1)), int(std::ceil(spot.y1))};
+    int growX = 0, growY = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            Rgba a = view.get(x, y), b = taken.get(x, y);
+            if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 1.0f / 255) continue;
+            growX = std::max({growX, area.x0 - x, x + 1 - area.x1});
+            growY = std::max({growY, area.y0 - y, y + 1 - area.y1});
+        }
+    // Kept inside the picture on both sides alike, so the centre stays the area's.
+    growX = std::min({growX, area.x0, view.width() - area.x1});
+    growY = std::min({growY, area.y0, view.height() - area.y1});
+    return {area.x0 - growX, area.y0 - growY, area.x1 + growX, area.y1 + growY};
 }
 
 namespace {

@@ -25,9 +25,14 @@ struct HotSpot {
     enum Kind { Path, Find, Exit } kind;
     std::string label;
     std::string art; // what stands there (FindArt); "" for a plain marked area
+    std::string saveId; // the flag a find saves; "" for none
 };
 
-Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots);
+// `without`: the index of a spot whose art is left out, for the view once that find is taken away.
+Canvas drawInvestigationView(const std::string& file, const std::vector<HotSpot>& spots, int without = -1);
+// The part of a view a taken find's patch covers: the spot's area grown evenly about its centre until it
+// holds every pixel the find's art (its spotlight too) changed, so the game can centre it on the area.
+Box takenPatchBox(const Canvas& view, const Canvas& taken, const HotSpot& spot);
 
 struct FixedPicture {
     std::string path;
