@@ -330,7 +330,7 @@ bool InvestigateManager::coverTaken(const HotSpot& h, const std::string& viewIma
     patch->x = left - (patch->width - (std::ceil(h.x1) - left)) / 2;
     patch->y = top - (patch->height - (std::ceil(h.y1) - top)) / 2;
     patch->name = "taken patch";
-    pictureGroup_->insert(patch);
+    setup_.pictureGroup->insert(patch);
     visit_.takenPatches.push_back(patch);
     return true;
 }
