@@ -21,6 +21,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device/Device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/Texture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/PngAlpha.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureHeader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/DrawSignature.cpp

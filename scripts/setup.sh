@@ -5,7 +5,7 @@
 # be there and Debian's packages would conflict with it.
 set -euo pipefail
 packages=(cmake g++ make pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libogg-dev librsvg2-dev libcairo2-dev fonts-dejavu-core espeak-ng
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev

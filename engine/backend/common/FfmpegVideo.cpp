@@ -156,7 +156,7 @@ void FfmpegVideo::play(const std::string& resourcePath, std::function<void(const
     }
     // Headless: only the header is read now; pictures are decoded for screenshots alone.
     current_->decoder = std::make_unique<VideoDecoder>();
-    std::string err = current_->decoder->open(*file, resourcePath);
+    std::string err = current_->decoder->open(*file, resourcePath, 1);
     // The first picture too: a file that opens but decodes to nothing fails here as in the window.
     if (err.empty() && !current_->decoder->frameAt(0, err) && err.empty()) err = resourcePath + ": no pictures in the file";
     if (!err.empty()) {

@@ -1,5 +1,7 @@
 #include "engine/backend/common/Texture.h"
 
+#include "engine/backend/common/PngAlpha.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -21,11 +23,18 @@ SDL_Surface* decodeFile(const std::filesystem::path& file, std::string& error) {
     return argb;
 }
 
-bool isJpeg(const std::filesystem::path& file) {
+std::string lowerExtension(const std::filesystem::path& file) {
     auto ext = file.extension().string();
     for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+bool isJpeg(const std::filesystem::path& file) {
+    const auto ext = lowerExtension(file);
     return ext == ".jpg" || ext == ".jpeg";
 }
+
+bool isPng(const std::filesystem::path& file) { return lowerExtension(file) == ".png"; }
 } // namespace
 
 Texture::Texture(std::string path, std::filesystem::path file, int width, int height)
@@ -62,11 +71,24 @@ void Texture::keepAlpha() {
 
 int Texture::alphaAt(int x, int y) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    bool readAlphaAlone = false;
     {
         std::lock_guard guard(mutex_);
         keepAlpha_ = true;
         if (alpha_.empty() && state_ == State::Decoded) takeAlphaLocked();
         if (!alpha_.empty()) return alpha_[static_cast<size_t>(y) * width_ + x];
+        readAlphaAlone = state_ == State::Waiting && isPng(file_) && !alphaReadTried_;
+        alphaReadTried_ = true;
+    }
+    // A picture nobody has drawn yet: its opacities alone, without holding its pixels.
+    if (readAlphaAlone) {
+        std::vector<uint8_t> alpha;
+        std::string why;
+        if (readPngAlpha(file_, width_, height_, alpha, why)) {
+            std::lock_guard guard(mutex_);
+            if (alpha_.empty()) alpha_ = std::move(alpha);
+            return alpha_[static_cast<size_t>(y) * width_ + x];
+        }
     }
     if (!decode()) return 0;
     std::lock_guard guard(mutex_);

@@ -77,6 +77,7 @@ private:
     std::function<void(Texture&)> onFailure_;
     bool keepAlpha_ = false;
     std::vector<uint8_t> alpha_; // kept opacities, row by row; empty until taken
+    bool alphaReadTried_ = false; // the opacities alone were read from the file once (PNG only)
 
     void takeAlphaLocked(); // mutex_ held, pixels at hand
 };

@@ -66,7 +66,7 @@ FormatPtr openFormat(const std::filesystem::path& file, const std::string& name,
     return fmt;
 }
 
-CodecPtr openCodec(AVFormatContext* fmt, int stream, const std::string& name, std::string& error) {
+CodecPtr openCodec(AVFormatContext* fmt, int stream, const std::string& name, std::string& error, int threads = 2) {
     const AVCodecParameters* par = fmt->streams[stream]->codecpar;
     const AVCodec* codec = avcodec_find_decoder(par->codec_id);
     if (!codec) {
@@ -76,7 +76,7 @@ CodecPtr openCodec(AVFormatContext* fmt, int stream, const std::string& name, st
     CodecPtr ctx(avcodec_alloc_context3(codec));
     int rc = ctx ? avcodec_parameters_to_context(ctx.get(), par) : AVERROR(ENOMEM);
     if (rc >= 0) {
-        ctx->thread_count = 2; // a little help, still leaving cores for the game's own workers
+        ctx->thread_count = threads; // a little help, still leaving cores for the game's own workers
         rc = avcodec_open2(ctx.get(), codec, nullptr);
     }
     if (rc < 0) {
@@ -186,7 +186,7 @@ struct VideoDecoder::Impl {
 VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
 
-std::string VideoDecoder::open(const std::filesystem::path& file, const std::string& name) {
+std::string VideoDecoder::open(const std::filesystem::path& file, const std::string& name, int threads) {
     impl_ = std::make_unique<Impl>();
     impl_->name = name;
     std::string error;
@@ -195,7 +195,7 @@ std::string VideoDecoder::open(const std::filesystem::path& file, const std::str
     AVFormatContext* fmt = impl_->fmt.get();
     impl_->stream = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (impl_->stream < 0) return name + ": no picture stream";
-    impl_->codec = openCodec(fmt, impl_->stream, name, error);
+    impl_->codec = openCodec(fmt, impl_->stream, name, error, threads);
     if (!impl_->codec) return error;
     for (unsigned i = 0; i < fmt->nb_streams; ++i) {
         if (int(i) != impl_->stream) fmt->streams[i]->discard = AVDISCARD_ALL; // pictures only

@@ -38,7 +38,9 @@ public:
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
     // Opens the file and its picture stream; the error text (empty on success) is the library's message.
-    std::string open(const std::filesystem::path& file, const std::string& name);
+    // `threads`: decoding threads; each holds pictures of its own, so a decoder that only serves the odd
+    // screenshot takes one.
+    std::string open(const std::filesystem::path& file, const std::string& name, int threads = 2);
     const VideoInfo& info() const { return info_; }
     // The next picture; nothing at the end of the stream or on an error (then `error` says which).
     std::optional<VideoFrame> next(std::string& error);
