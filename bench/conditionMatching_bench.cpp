@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "game/conversation/chapterFile.h"
 
 namespace {

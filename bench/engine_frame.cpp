@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/factory/makeEngine.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/factory/makeEngine.h"
 #include "game/save/fileSave.h"
 #include "game/state/GameContext.h"
 #include "tests/support/TempFolder.h"

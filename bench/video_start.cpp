@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/factory/makeEngine.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -1,11 +1,11 @@
 # Engine sources: add each file here once it compiles.
 target_sources(tamsel_engine PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/core/Console.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/console/Console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/EventBus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/Timers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/Engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/FrameStats.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/core/makeEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/factory/makeEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/io/Json.cpp
@@ -18,10 +18,11 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/anim/EaseCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/anim/Transitions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/Audio.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/scene/SceneManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/SceneManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device/Device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/Texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/PngAlpha.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureOpacity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureHeader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/DrawSignature.cpp

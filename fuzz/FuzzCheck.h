@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 
 namespace tamsel::fuzz {
 

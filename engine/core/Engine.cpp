@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/backend/Backend.h"
+#include "engine/core/Backend.h"
 #include "engine/display/Sprite.h"
 
 namespace engine {

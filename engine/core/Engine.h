@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/anim/Transitions.h"
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/FrameStats.h"
@@ -24,7 +24,7 @@
 #include "engine/media/Alerts.h"
 #include "engine/media/Audio.h"
 #include "engine/media/Video.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
@@ -186,8 +186,5 @@ private:
     struct Listeners;
     std::unique_ptr<Listeners> listeners_;
 };
-
-// Builds the engine over the SDL window backend or the headless backend.
-std::unique_ptr<Engine> makeEngine(const EngineOptions& options);
 
 } // namespace engine

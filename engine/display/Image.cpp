@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/backend/common/Texture.h"
+#include "engine/display/PictureOpacity.h"
 #include "engine/display/Sprite.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ int frameOpacityAt(const DisplayObject& o, const TexturePtr& texture, const Fram
     const double u = lx * f.logicalWidth() / o.width, v = ly * f.logicalHeight() / o.height;
     const double kx = u - (f.trimmed ? f.sourceX : 0), ky = v - (f.trimmed ? f.sourceY : 0);
     if (kx < 0 || ky < 0 || kx >= f.width || ky >= f.height) return 0;
-    return texture->alphaAt(f.x + static_cast<int>(std::floor(kx)), f.y + static_cast<int>(std::floor(ky)));
+    return pictureOpacityAt(*texture, f.x + static_cast<int>(std::floor(kx)), f.y + static_cast<int>(std::floor(ky)));
 }
 
 namespace {
@@ -31,12 +31,12 @@ bool hitsDrawnPixel(const DisplayObject& o, const OpacityHit& rule, const Textur
 
 void Image::hitByOpacity(int above) {
     opacityHit.above = above;
-    if (texture) texture->keepAlpha();
+    if (texture) keepPictureOpacities(*texture);
 }
 
 void Sprite::hitByOpacity(int above) {
     opacityHit.above = above;
-    if (sheet && sheet->texture) sheet->texture->keepAlpha();
+    if (sheet && sheet->texture) keepPictureOpacities(*sheet->texture);
 }
 
 bool Image::hitTest(double sx, double sy) const {

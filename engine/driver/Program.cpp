@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/driver/ScriptDriver.h"
+#include "engine/factory/makeEngine.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/io/FileCommit.h"
 
 namespace fs = std::filesystem;

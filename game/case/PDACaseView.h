@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/case/PDACaseManager.h"
 #include "game/screen/ScreenKeys.h"
 

@@ -18,7 +18,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/media/Video.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/screen/KeyFocus.h"
 #include "game/screen/Screen.h"
 #include "game/settings/settingsScreen.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Timers.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace tamsel {
 

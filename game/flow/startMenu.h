@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/display/Image.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/screen/KeyFocus.h"
 #include "game/screen/Screen.h"
 #include "game/settings/settingsScreen.h"

@@ -10,7 +10,7 @@
 #include "engine/core/EventBus.h"
 #include "engine/display/Shapes.h"
 #include "engine/media/Video.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/screen/Screen.h"
 
 namespace tamsel {

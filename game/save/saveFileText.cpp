@@ -3,7 +3,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/io/Json.h"
 
 namespace tamsel {

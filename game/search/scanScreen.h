@@ -11,7 +11,7 @@
 
 #include "engine/display/Graphics.h"
 #include "engine/media/Audio.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/case/iData.h"
 #include "game/screen/Screen.h"
 #include "game/screen/ScreenKeys.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/display/Graphics.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/screen/Screen.h"
 #include "game/screen/ScreenKeys.h"
 #include "game/search/iSearchData.h"

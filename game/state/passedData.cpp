@@ -3,7 +3,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 
 namespace tamsel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/io/Files.h"
 #include "engine/media/Audio.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/io/Files.h"
 #include "game/toolkit/sheetVocabulary.h"
 #include "engine/io/Json.h"

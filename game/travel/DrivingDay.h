@@ -11,7 +11,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/media/Audio.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/screen/Screen.h"
 
 namespace tamsel {

@@ -13,7 +13,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "game/screen/Screen.h"
 #include "game/screen/ScreenKeys.h"
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/factory/makeEngine.h"
 #include "tests/support/TempFolder.h"
 
 namespace enginetest {

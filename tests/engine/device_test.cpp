@@ -1,6 +1,7 @@
 // Headless stand-ins: video (of builds without FFmpeg), alerts and the local game service.
 #include "EngineFixture.h"
 #include "engine/backend/common/StandInVideo.h"
+#include "engine/factory/makeEngine.h"
 
 using namespace engine;
 

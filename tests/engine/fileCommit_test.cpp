@@ -11,9 +11,10 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/io/FileCommit.h"
 #include "engine/io/Files.h"
+#include "engine/factory/makeEngine.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "engine/factory/makeEngine.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 #include "engine/backend/common/DrawSignature.h"
 #include "engine/core/FrameStats.h"
 #include "engine/driver/ScriptDriver.h"
+#include "engine/factory/makeEngine.h"
 
 using namespace engine;
 

@@ -9,6 +9,7 @@
 
 #include "EngineFixture.h"
 #include "engine/media/Audio.h"
+#include "engine/factory/makeEngine.h"
 #include "tools/assetgen/sound/Audio.h"
 
 using namespace engine;

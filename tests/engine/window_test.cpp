@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/media/Audio.h"
+#include "engine/factory/makeEngine.h"
 
 using namespace engine;
 

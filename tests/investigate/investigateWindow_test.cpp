@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/factory/makeEngine.h"
 #include "game/flow/sceneRegistry.h"
 #include "game/investigate/investigateManager.h"
 #include "game/state/GameContext.h"

@@ -1,7 +1,7 @@
 // The passed-data record as it is persisted: exactly the present fields, read back field by field.
 #include <gtest/gtest.h>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "game/state/passedData.h"
 
 namespace tamsel {

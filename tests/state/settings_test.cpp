@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/io/Files.h"
 #include "tests/support/TestGame.h"
 

@@ -24,6 +24,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/driver/ScriptDriver.h"
+#include "engine/factory/makeEngine.h"
 #include "game/state/GameContext.h"
 #include "game/flow/driverHooks.h"
 #include "game/flow/main.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/io/Files.h"
 #include "game/toolkit/SheetDescriptor.h"
 #include "game/toolkit/sheetVocabulary.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/factory/makeEngine.h"
 #include "game/toolkit/easeLibrary.h"
 #include "tests/support/TempFolder.h"
 

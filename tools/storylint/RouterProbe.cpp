@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/core/Engine.h"
+#include "engine/factory/makeEngine.h"
 #include "game/state/GameContext.h"
 #include "game/flow/gameLoop.h"
 #include "game/flow/main.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/io/Json.h"
 #include "tools/assetgen/art/pictures/PictureWords.h"
 

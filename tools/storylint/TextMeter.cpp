@@ -1,7 +1,7 @@
 #include "tools/storylint/TextMeter.h"
 
 #include "engine/backend/common/TtfFonts.h"
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 
 namespace storytools {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "game/flow/storyRules.h"
 #include "game/save/achievements.h"
 #include "game/state/storyNames.h"

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/Json.h"
+#include "engine/factory/makeEngine.h"
 #include "game/conversation/storyControl.h"
 #include "game/flow/main.h"
 #include "game/flow/sceneRegistry.h"

@@ -8,7 +8,7 @@
 #include "engine/backend/common/PictureHeader.h"
 #include "engine/backend/common/PictureLoader.h"
 #include "engine/backend/common/Texture.h"
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 #include "engine/io/Files.h"
 
 namespace engine {

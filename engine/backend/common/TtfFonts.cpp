@@ -2,7 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/backend/Backend.h"
+#include "engine/core/Backend.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/Backend.h"
+#include "engine/core/Backend.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/backend/Backend.h"
+#include "engine/core/Backend.h"
 
 namespace engine {
 

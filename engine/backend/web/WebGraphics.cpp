@@ -6,7 +6,7 @@
 #include "engine/backend/common/Texture.h"
 #include "engine/backend/web/MediaIndex.h"
 #include "engine/backend/web/WebBridge.h"
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 
 namespace engine {
 

@@ -1,3 +1,5 @@
+#include "engine/factory/makeEngine.h"
+
 #include <chrono>
 #include <filesystem>
 
@@ -5,7 +7,6 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/WindowBackend.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Console.h"
+#include "engine/console/Console.h"
 
 #include <iostream>
 
