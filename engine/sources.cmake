@@ -27,6 +27,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/PictureLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/DrawSignature.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/TtfFonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/DisplayMaker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/SdlGraphics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/ClipLength.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/VirtualAudio.cpp

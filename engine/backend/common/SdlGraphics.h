@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/backend/common/TtfFonts.h"
-#include "engine/display/Graphics.h"
+#include "engine/backend/common/DisplayMaker.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ class Console;
 class ResourceFolder;
 class PictureLoader;
 
-class SdlGraphics : public Graphics {
+class SdlGraphics : public DisplayMaker {
 public:
     enum class Pictures {
         OnDemand,   // decoded when a renderer asks for the pixels (headless: screenshots only)
@@ -26,22 +26,12 @@ public:
     };
     SdlGraphics(ResourceFolder& resources, Console& console, Pictures mode = Pictures::OnDemand);
     ~SdlGraphics() override;
-    ImagePtr newImage(const std::string& resourcePath, double x, double y) override;
-    ImageSheetPtr newImageSheet(const std::string& resourcePath, const SheetRecord& sheet) override;
-    ImagePtr newSheetImage(const ImageSheetPtr& sheet, int frame, double x, double y) override;
-    SpritePtr newSprite(const ImageSheetPtr& sheet, std::vector<SpriteSequence> sequences, double x,
-                        double y) override;
-    TextPtr newText(const TextOptions& options) override;
-    RectPtr newRect(double x, double y, double width, double height) override;
-    RoundedRectPtr newRoundedRect(double x, double y, double width, double height, double radius) override;
-    LinePtr newLine(double x1, double y1, double x2, double y2) override;
     FontService& fonts() override { return fonts_; }
     TtfFonts& ttf() { return fonts_; }
     bool isReady(const Image& image) const override;
     void whenReady(const ImagePtr& image, std::function<void()> fn) override;
 
-    // The picture of a resource file, shared while anyone holds it; null (one console line) when missing.
-    TexturePtr loadTexture(const std::string& resourcePath);
+    TexturePtr loadTexture(const std::string& resourcePath) override;
 
     // Background mode, main thread. The pictures whose pixels have come since the last call, the ones
     // somebody waits for first; `settle` then says a picture is on the renderer (or will never be) and
@@ -55,7 +45,6 @@ public:
 private:
     void reportFailure(Texture& texture); // one console line, the first time it failed
     ResourceFolder& resources_;
-    Console& console_;
     Pictures mode_;
     TtfFonts fonts_;
     std::map<std::string, std::weak_ptr<Texture>> cache_;

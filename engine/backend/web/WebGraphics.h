@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/display/Graphics.h"
+#include "engine/backend/common/DisplayMaker.h"
 
 namespace engine {
 
@@ -31,18 +31,9 @@ private:
     std::map<std::tuple<std::string, int, bool>, double> widths_;
 };
 
-class WebGraphics : public Graphics {
+class WebGraphics : public DisplayMaker {
 public:
     WebGraphics(const MediaIndex& media, Console& console);
-    ImagePtr newImage(const std::string& resourcePath, double x, double y) override;
-    ImageSheetPtr newImageSheet(const std::string& resourcePath, const SheetRecord& sheet) override;
-    ImagePtr newSheetImage(const ImageSheetPtr& sheet, int frame, double x, double y) override;
-    SpritePtr newSprite(const ImageSheetPtr& sheet, std::vector<SpriteSequence> sequences, double x,
-                        double y) override;
-    TextPtr newText(const TextOptions& options) override;
-    RectPtr newRect(double x, double y, double width, double height) override;
-    RoundedRectPtr newRoundedRect(double x, double y, double width, double height, double radius) override;
-    LinePtr newLine(double x1, double y1, double x2, double y2) override;
     FontService& fonts() override { return fonts_; }
     bool isReady(const Image& image) const override;
     void whenReady(const ImagePtr& image, std::function<void()> fn) override;
@@ -55,10 +46,9 @@ public:
     size_t picturesInFlight() const { return inFlight_.size(); }
 
 private:
-    TexturePtr loadTexture(const std::string& resourcePath);
+    TexturePtr loadTexture(const std::string& resourcePath) override;
     void settle(const TexturePtr& texture, bool decoded);
     const MediaIndex& media_;
-    Console& console_;
     WebFonts fonts_;
     std::map<std::string, std::weak_ptr<Texture>> cache_;
     std::map<uint64_t, std::weak_ptr<Texture>> inFlight_; // by serial
