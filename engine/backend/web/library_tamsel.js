@@ -4,6 +4,7 @@ mergeInto(LibraryManager.library, {
   tw_has_orientation: function () { return typeof DeviceOrientationEvent !== 'undefined'; },
 
   tw_image_request: function (serial, url, urgent) { TW.request(serial, UTF8ToString(url), urgent); },
+  tw_image_has_pixels: function (serial) { var im = TW.images.get(serial); return im && TW.bitmapOf(serial, im) ? 1 : 0; },
   tw_image_release: function (serial) { TW.release(serial); },
   tw_image_state: function (serial) { var im = TW.images.get(serial); return im ? im.state : 0; },
   tw_image_take_done: function (out, maxPairs) {

@@ -210,7 +210,10 @@ TW.bitmapOf = function (serial, im) {
     im.bitmap = bm; im.drawnAt = performance.now(); TW.decodedBytes += TW.bytesOf(bm);
     TW.done.push(serial, 1); // the program hears of it and draws the stage again
     TW.trimBitmaps();
-  }).catch(function (e) { im.redecoding = false; console.warn('picture ' + im.url + ': ' + e); });
+  }).catch(function (e) {
+    // Gone for good: drawn as a picture that failed, so the stage is not held back for it again.
+    im.redecoding = false; im.state = -1; console.warn('picture ' + im.url + ': ' + e);
+  });
   return null;
 };
 // A picture touched by its drawn pixels has its opacities read by a worker as soon as it is known; a touch
