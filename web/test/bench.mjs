@@ -1,7 +1,7 @@
 // The web build's figures on a phone-class budget: Chromium with its CPU slowed 4x (the DevTools protocol's
 // throttling), phone viewport. Prints, against their targets: the longest gap between the page's frames at
 // the start of the chapter with the most pictures, on the case screen, the map, a search run and a film's
-// start (the engine's own longest frame step beside it); the time from navigation to the first menu frame;
+// start (the engine's own longest frame step and the stage's peak memory beside it); the time from navigation to the first menu frame;
 // the bytes fetched before the menu stands; the page's peak memory. A benchmark, not a test: it fails nothing.
 //   node web/test/bench.mjs BUILD_WEB
 import fs from 'node:fs';
@@ -124,6 +124,6 @@ for (const r of rows)
 console.log(`  ${pad('navigation to the first menu frame', 44)} ${(firstFrame / 1000).toFixed(2)} s  target <= 3 s  ${firstFrame <= 3000 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('bytes fetched before the menu', 44)} ${(bytes / 1e6).toFixed(2)} MB  target <= 8 MB  ${bytes <= 8e6 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('peak memory of the page (renderer PSS)', 44)} ${(peakKb / 1024).toFixed(0)} MB  target <= 200 MB  ${peakKb <= 200 * 1024 ? 'ok' : 'OVER'}` +
-            ` (${(baselineKb / 1024).toFixed(0)} MB of it before the page loaded)`);
+            ` (${(baselineKb / 1024).toFixed(0)} MB of it before the page loaded: the page's own ${((peakKb - baselineKb) / 1024).toFixed(0)} MB)`);
 await browser.close();
 server.stop();
