@@ -1,8 +1,9 @@
 // The web build's figures on a phone-class budget: Chromium with its CPU slowed 4x (the DevTools protocol's
 // throttling), phone viewport. Prints, against their targets: the longest gap between the page's frames at
 // the start of the chapter with the most pictures, on the case screen, the map, a search run and a film's
-// start (the engine's own longest frame step and the stage's peak memory beside it); the time from navigation to the first menu frame;
-// the bytes fetched before the menu stands; the page's peak memory. A benchmark, not a test: it fails nothing.
+// start (the engine's own longest frame step and the stage's peak memory beside it); the time from
+// navigation to the first menu frame; the bytes fetched before the menu stands; the page's peak memory.
+// A benchmark, not a test: it fails nothing.
 //   node web/test/bench.mjs BUILD_WEB
 import fs from 'node:fs';
 import path from 'node:path';
