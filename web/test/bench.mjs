@@ -1,8 +1,9 @@
 // The web build's figures on a phone-class budget: Chromium with its CPU slowed 4x (the DevTools protocol's
 // throttling), phone viewport. Prints, against their targets: the longest gap between the page's frames at
 // the start of the chapter with the most pictures, on the case screen, the map, a search run and a film's
-// start (the engine's own longest frame step beside it); the time from navigation to the first menu frame;
-// the bytes fetched before the menu stands; the page's peak memory. A benchmark, not a test: it fails nothing.
+// start (the engine's own longest frame step and the stage's peak memory beside it); the time from
+// navigation to the first menu frame; the bytes fetched before the menu stands; the page's peak memory.
+// A benchmark, not a test: it fails nothing.
 //   node web/test/bench.mjs BUILD_WEB
 import fs from 'node:fs';
 import path from 'node:path';
@@ -84,12 +85,16 @@ async function touchStage(x, y) {
 async function measure(label, start, ms) {
   await page.evaluate(() => window.__gaps.reset());
   await command('frame-stats');
+  const peakBefore = peakKb;
+  peakKb = 0;
   await start();
   await sleep(ms);
   const gap = await page.evaluate(() => window.__gaps.max());
   const stats = await command('frame-stats');
   const work = /work max ([\d.]+)/.exec(stats);
-  return { label, gap, work: work ? Number(work[1]) : NaN };
+  const stagePeakKb = peakKb;
+  peakKb = Math.max(peakKb, peakBefore);
+  return { label, gap, work: work ? Number(work[1]) : NaN, peakKb: stagePeakKb };
 }
 
 const rich = richestChapter();
@@ -116,10 +121,10 @@ peakKb = Math.max(peakKb, rendererKb(browserPid));
 const pad = (s, n) => String(s).padEnd(n);
 console.log(`web benchmark: Chromium, CPU throttled ${kThrottle}x, phone viewport 844 x 390 at 3x`);
 for (const r of rows)
-  console.log(`  ${pad(r.label, 44)} longest frame gap ${pad(r.gap.toFixed(1) + ' ms', 9)} (engine step ${r.work.toFixed(1)} ms)  target <= 66.7 ms  ${Number(r.gap.toFixed(1)) <= 66.7 ? 'ok' : 'OVER'}`);
+  console.log(`  ${pad(r.label, 44)} longest frame gap ${pad(r.gap.toFixed(1) + ' ms', 9)} (engine step ${r.work.toFixed(1)} ms, memory ${(r.peakKb / 1024).toFixed(0)} MB)  target <= 66.7 ms  ${Number(r.gap.toFixed(1)) <= 66.7 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('navigation to the first menu frame', 44)} ${(firstFrame / 1000).toFixed(2)} s  target <= 3 s  ${firstFrame <= 3000 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('bytes fetched before the menu', 44)} ${(bytes / 1e6).toFixed(2)} MB  target <= 8 MB  ${bytes <= 8e6 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('peak memory of the page (renderer PSS)', 44)} ${(peakKb / 1024).toFixed(0)} MB  target <= 200 MB  ${peakKb <= 200 * 1024 ? 'ok' : 'OVER'}` +
-            ` (${(baselineKb / 1024).toFixed(0)} MB of it before the page loaded)`);
+            ` (${(baselineKb / 1024).toFixed(0)} MB of it before the page loaded: the page's own ${((peakKb - baselineKb) / 1024).toFixed(0)} MB)`);
 await browser.close();
 server.stop();

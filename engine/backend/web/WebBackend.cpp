@@ -99,7 +99,7 @@ void WebBackend::present(Group& root) {
     if (hidden_) return;
     const uint64_t signature = drawSignature(root);
     if (!dirty_ && signature == lastSignature_) return;
-    canvas_->draw(root);
+    if (!canvas_->draw(root)) return; // tried again next frame; the pixels' return marks the stage dirty
     drew_ = true;
     dirty_ = false;
     lastSignature_ = signature;

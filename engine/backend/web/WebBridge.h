@@ -14,6 +14,7 @@ bool tw_has_orientation();
 void tw_image_request(int serial, const char* url, int urgent);
 void tw_image_release(int serial);
 int tw_image_state(int serial); // 1 decoded, -1 failed, 0 not yet
+int tw_image_has_pixels(int serial); // its bitmap is at hand (a closed one starts decoding again)
 int tw_image_take_done(int* out, int maxPairs);
 // The opacity (0..255) of one pixel of a decoded picture; -1 when it is not decoded.
 int tw_image_alpha_at(int serial, int x, int y);

@@ -46,11 +46,27 @@ std::vector<double> flat(const std::vector<Point>& pts) {
 
 } // namespace
 
-void WebCanvas::draw(const Group& root) {
+bool WebCanvas::draw(const Group& root) {
+    waiting_.clear();
+    heldBack_ = false;
+    probing_ = true;
+    drawObject(root, Affine{}, 1.0, Clip{});
+    probing_ = false;
+    if (heldBack_) return false;
     waiting_.clear();
     tw_frame_begin();
     drawObject(root, Affine{}, 1.0, Clip{});
     tw_frame_end();
+    return true;
+}
+
+// Whole pixels, as the window's clip rectangle.
+void WebCanvas::setClip(const Clip& clip) {
+    if (clip.on)
+        tw_clip(1, std::floor(clip.x0), std::floor(clip.y0), std::ceil(clip.x1) - std::floor(clip.x0),
+                std::ceil(clip.y1) - std::floor(clip.y0));
+    else
+        tw_clip(0, 0, 0, 0, 0);
 }
 
 // A mask clips to its bounding box on the stage, inside any clip already in force; false when nothing is left.
@@ -76,12 +92,7 @@ void WebCanvas::drawObject(const DisplayObject& o, const Affine& parent, double 
     const Affine m = parent * localTransform(o);
     Clip clip = outer;
     if (o.hasMask && !clipFor(o, m, clip)) return;
-    // Whole pixels, as the window's clip rectangle.
-    if (clip.on)
-        tw_clip(1, std::floor(clip.x0), std::floor(clip.y0), std::ceil(clip.x1) - std::floor(clip.x0),
-                std::ceil(clip.y1) - std::floor(clip.y0));
-    else
-        tw_clip(0, 0, 0, 0, 0);
+    if (!probing_) setClip(clip);
     switch (o.kind()) {
     case DisplayObject::Kind::Group:
         for (const auto& child : static_cast<const Group&>(o).children()) drawObject(*child, m, alpha, clip);
@@ -118,6 +129,10 @@ void WebCanvas::drawImage(const DisplayObject& o, const TexturePtr& texture, con
         waiting_.push_back(texture);
         return;
     }
+    if (probing_) {
+        if (!tw_image_has_pixels(static_cast<int>(texture->serial()))) heldBack_ = true;
+        return;
+    }
     const double lw = fr.logicalWidth(), lh = fr.logicalHeight();
     if (fr.width <= 0 || fr.height <= 0 || lw <= 0 || lh <= 0) return;
     // The logical box is stretched to the object's size; a trimmed frame's pixels sit at their offset in it.
@@ -130,6 +145,7 @@ void WebCanvas::drawImage(const DisplayObject& o, const TexturePtr& texture, con
 }
 
 void WebCanvas::drawText(const Text& t, const Affine& m, double alpha) {
+    if (probing_) return;
     const double lh = fonts_.lineHeight(t.fontSize(), t.bold());
     const Matrix mm(m);
     for (size_t i = 0; i < t.lines().size(); ++i) {
@@ -145,6 +161,7 @@ void WebCanvas::drawText(const Text& t, const Affine& m, double alpha) {
 }
 
 void WebCanvas::fill(const std::vector<Point>& local, const Affine& m, Color c, double alpha) {
+    if (probing_) return;
     if (local.size() < 3) return;
     const Matrix mm(m);
     const auto pts = flat(local);
@@ -153,6 +170,7 @@ void WebCanvas::fill(const std::vector<Point>& local, const Affine& m, Color c, 
 
 void WebCanvas::ring(const std::vector<Point>& outer, const std::vector<Point>& inner, const Affine& m, Color c,
                      double alpha) {
+    if (probing_) return;
     if (outer.size() < 3 || inner.size() != outer.size()) return;
     const Matrix mm(m);
     const auto o = flat(outer), i = flat(inner);

@@ -4,6 +4,7 @@ mergeInto(LibraryManager.library, {
   tw_has_orientation: function () { return typeof DeviceOrientationEvent !== 'undefined'; },
 
   tw_image_request: function (serial, url, urgent) { TW.request(serial, UTF8ToString(url), urgent); },
+  tw_image_has_pixels: function (serial) { var im = TW.images.get(serial); return im && TW.bitmapOf(serial, im) ? 1 : 0; },
   tw_image_release: function (serial) { TW.release(serial); },
   tw_image_state: function (serial) { var im = TW.images.get(serial); return im ? im.state : 0; },
   tw_image_take_done: function (out, maxPairs) {
@@ -43,13 +44,13 @@ mergeInto(LibraryManager.library, {
     }
   },
   tw_draw_image: function (serial, m, sx, sy, sw, sh, dx, dy, dw, dh, alpha, r, g, b, opaque) {
-    var im = TW.images.get(serial);
-    if (!im || !im.bitmap) return;
+    var im = TW.images.get(serial), bm = im && TW.bitmapOf(serial, im);
+    if (!bm) return;
     var x = TW.ctx;
     TW.transform(m);
     x.globalAlpha = alpha;
-    if (r === 255 && g === 255 && b === 255) x.drawImage(im.bitmap, sx, sy, sw, sh, dx, dy, dw, dh);
-    else x.drawImage(TW.tintedFrame(serial, im.bitmap, sx, sy, sw, sh, r, g, b), 0, 0, sw, sh, dx, dy, dw, dh);
+    if (r === 255 && g === 255 && b === 255) x.drawImage(bm, sx, sy, sw, sh, dx, dy, dw, dh);
+    else x.drawImage(TW.tintedFrame(serial, bm, sx, sy, sw, sh, r, g, b), 0, 0, sw, sh, dx, dy, dw, dh);
   },
   tw_fill_poly: function (m, pts, n, r, g, b, alpha) {
     var x = TW.ctx;
@@ -72,7 +73,7 @@ mergeInto(LibraryManager.library, {
     x.textBaseline = 'alphabetic';
     x.fillText(UTF8ToString(text), tx, ty + TW.metrics(size, bold).ascent);
   },
-  tw_frame_end: function () { TW.ctx.restore(); TW.clipOn = false; TW.firstFrameAt = TW.firstFrameAt || performance.now(); },
+  tw_frame_end: function () { TW.ctx.restore(); TW.clipOn = false; TW.trimBitmaps(); TW.firstFrameAt = TW.firstFrameAt || performance.now(); },
 
   tw_audio_play: function (channel, url, stream, loops, group) { TW.playClip(channel, UTF8ToString(url), stream, loops, group); },
   tw_audio_stop: function (channel) { TW.stopClip(channel); },

@@ -147,8 +147,9 @@ TW.setFullScreen = function (on) {
 TW.maxFetches = 6;
 TW.request = function (serial, url, urgent) {
   var im = TW.images.get(serial);
+  if (im && urgent) im.urgent = true;
   if (im) { if (urgent && im.state === 0 && !im.started) { TW.urgent.push(serial); TW.pump(); } return; }
-  TW.images.set(serial, { url: url, state: 0, bitmap: null, started: false });
+  TW.images.set(serial, { url: url, state: 0, bitmap: null, started: false, urgent: !!urgent, drawnFrame: -1 });
   (urgent ? TW.urgent : TW.queue).push(serial);
   TW.pump();
 };
@@ -159,12 +160,14 @@ TW.pump = function () {
     if (!im || im.started) continue;
     im.started = true; TW.fetching++;
     (function (serial, im) {
+      var b0 = null;
       fetch(im.url).then(function (r) {
         if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
         return r.blob();
-      }).then(function (b) { return createImageBitmap(b); }).then(function (bm) {
+      }).then(function (b) { b0 = b; return createImageBitmap(b); }).then(function (bm) {
         if (TW.images.get(serial) !== im) { bm.close(); return; }
-        im.bitmap = bm; im.state = 1; TW.done.push(serial, 1);
+        im.bitmap = bm; im.blob = b0; im.state = 1; im.drawnAt = im.urgent ? performance.now() : 0; TW.decodedBytes += TW.bytesOf(bm);
+        TW.done.push(serial, 1); TW.trimBitmaps();
       }).catch(function (e) {
         if (TW.images.get(serial) !== im) return;
         console.warn('picture ' + im.url + ': ' + e);
@@ -176,9 +179,42 @@ TW.pump = function () {
 TW.release = function (serial) {
   var im = TW.images.get(serial);
   if (!im) return;
-  if (im.bitmap) im.bitmap.close();
+  if (im.bitmap) { TW.decodedBytes -= TW.bytesOf(im.bitmap); im.bitmap.close(); }
   TW.images.delete(serial);
   TW.tinted.forEach(function (v, k) { if (k.startsWith(serial + ':')) TW.tinted.delete(k); });
+};
+// Decoded pixels are what a page holds most of: past a budget, the bitmaps longest off the stage (not in the
+// frame last drawn, nor waited for when fetched) are closed and only their file's bytes kept; drawn again, a
+// picture is decoded anew (off the main thread) and the stage drawn again once it is back.
+TW.kDecodedBudget = 24 << 20; TW.kOffStageMs = 1000; TW.decodedBytes = 0;
+TW.bytesOf = function (bm) { return bm.width * bm.height * 4; };
+TW.trimBitmaps = function () {
+  if (TW.decodedBytes <= TW.kDecodedBudget) return;
+  var now = performance.now(), idle = [];
+  TW.images.forEach(function (im) { if (im.bitmap && im.blob && im.drawnFrame !== TW.frames && now - im.drawnAt >= TW.kOffStageMs) idle.push(im); });
+  idle.sort(function (a, b) { return a.drawnAt - b.drawnAt; });
+  for (var i = 0; i < idle.length && TW.decodedBytes > TW.kDecodedBudget; ++i) {
+    TW.decodedBytes -= TW.bytesOf(idle[i].bitmap);
+    idle[i].bitmap.close(); idle[i].bitmap = null;
+  }
+};
+// The bitmap of a closed picture the stage asks for again; false until it is back.
+TW.bitmapOf = function (serial, im) {
+  im.drawnAt = performance.now(); im.drawnFrame = TW.frames;
+  if (im.bitmap) return im.bitmap;
+  if (im.state !== 1 || !im.blob || im.redecoding) return null;
+  im.redecoding = true;
+  createImageBitmap(im.blob).then(function (bm) {
+    im.redecoding = false;
+    if (TW.images.get(serial) !== im || im.bitmap) { bm.close(); return; }
+    im.bitmap = bm; im.drawnAt = performance.now(); TW.decodedBytes += TW.bytesOf(bm);
+    TW.done.push(serial, 1); // the program hears of it and draws the stage again
+    TW.trimBitmaps();
+  }).catch(function (e) {
+    // Gone for good: drawn as a picture that failed, so the stage is not held back for it again.
+    im.redecoding = false; im.state = -1; console.warn('picture ' + im.url + ': ' + e);
+  });
+  return null;
 };
 // A picture touched by its drawn pixels has its opacities read by a worker as soon as it is known; a touch
 // that comes before they have (rare) reads its one pixel from a readable copy here.
@@ -199,7 +235,7 @@ TW.keepAlpha = function (serial, url) {
 TW.alphaAt = function (serial, px, py) {
   var im = TW.images.get(serial);
   if (im && im.alpha) return im.alpha[py * im.alphaWidth + px];
-  if (!im || !im.bitmap) return -1;
+  if (!im || (!im.bitmap && !im.readable)) return -1;
   if (!im.readable) {
     var c = new OffscreenCanvas(im.bitmap.width, im.bitmap.height);
     im.readable = c.getContext('2d', { willReadFrequently: true });
@@ -261,15 +297,30 @@ TW.audioContext = function () {
   }
   return TW.audio;
 };
+// Decoded clips are kept for a replay, the most recently played first, up to a budget of samples: a
+// chapter's voice lines decoded whole would otherwise pile up for as long as the page lives.
+TW.kBufferBudget = 24 << 20; TW.bufferBytes = 0;
 TW.buffer = function (url) {
-  var p = TW.buffers.get(url);
-  if (!p) {
-    p = fetch(url).then(function (r) { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
-      .then(function (a) { return TW.audioContext().decodeAudioData(a); });
-    p.catch(function (e) { console.warn('sound ' + url + ': ' + e); TW.buffers.delete(url); });
-    TW.buffers.set(url, p);
+  var e = TW.buffers.get(url);
+  if (e) { TW.buffers.delete(url); TW.buffers.set(url, e); return e.promise; }
+  e = { bytes: 0 };
+  e.promise = fetch(url).then(function (r) { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
+    .then(function (a) { return TW.audioContext().decodeAudioData(a); })
+    .then(function (buf) {
+      if (TW.buffers.get(url) === e) { e.bytes = buf.length * buf.numberOfChannels * 4; TW.bufferBytes += e.bytes; TW.trimBuffers(); }
+      return buf;
+    });
+  e.promise.catch(function (err) { console.warn('sound ' + url + ': ' + err); if (TW.buffers.get(url) === e) TW.buffers.delete(url); });
+  TW.buffers.set(url, e);
+  return e.promise;
+};
+// The oldest clips go first; one still playing keeps its samples through its node either way.
+TW.trimBuffers = function () {
+  var it = TW.buffers.keys();
+  while (TW.bufferBytes > TW.kBufferBudget && TW.buffers.size > 1) {
+    var url = it.next().value, e = TW.buffers.get(url);
+    TW.buffers.delete(url); TW.bufferBytes -= e.bytes;
   }
-  return p;
 };
 TW.playClip = function (channel, url, stream, loops, group) {
   var ac = TW.audioContext(); if (!ac) return;
