@@ -33,7 +33,22 @@ double fromEnvironment(const char* name, double fallback) {
     return v && *v ? std::atof(v) : fallback;
 }
 
+// AddressSanitizer keeps freed memory in quarantine and shadows all of it: under it the peak measures the
+// sanitizer, not the game.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 TEST(Soak, PeakMemoryAfterHoursOfRandomPlayStaysWithinTenPercentOfTheFirstHour) {
+    if (kUnderAddressSanitizer) GTEST_SKIP() << "peak memory under AddressSanitizer is the sanitizer's";
     const double hours = fromEnvironment("TAMSEL_SOAK_HOURS", 3);
     const auto seed = static_cast<uint64_t>(fromEnvironment("TAMSEL_SOAK_SEED", 2));
     TempFolder folder("soak");
