@@ -1,5 +1,7 @@
 #include "engine/backend/common/StandInVideo.h"
 
+#include "engine/backend/common/VideoCover.h"
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -7,13 +9,7 @@ namespace engine {
 void StandInVideo::play(const std::string& resourcePath, std::function<void(const VideoEvent&)> listener) {
     stop();
     lastPath_ = resourcePath;
-    engine_.console().print("video: " + resourcePath);
-    cover_ = engine_.graphics().newRect(0, 0, kStageWidth, kStageHeight);
-    cover_->fill = Color{0, 0, 0, 255};
-    cover_->name = "video:" + resourcePath;
-    Group& layer = engine_.stage().overlay("video");
-    layer.toFront();
-    layer.insert(cover_);
+    cover_ = coverStageForVideo(engine_, resourcePath);
     listener_ = std::move(listener);
     timer_ = engine_.timers().performWithDelay(kStandInMs, [this] {
         timer_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/backend/web/WebVideo.h"
 
+#include "engine/backend/common/VideoCover.h"
 #include "engine/backend/web/MediaIndex.h"
 #include "engine/backend/web/WebBridge.h"
 #include "engine/core/Engine.h"
@@ -9,13 +10,7 @@ namespace engine {
 void WebVideo::play(const std::string& resourcePath, std::function<void(const VideoEvent&)> listener) {
     stop();
     lastPath_ = resourcePath;
-    engine_.console().print("video: " + resourcePath);
-    cover_ = engine_.graphics().newRect(0, 0, kStageWidth, kStageHeight);
-    cover_->fill = Color{0, 0, 0, 255};
-    cover_->name = "video:" + resourcePath;
-    Group& layer = engine_.stage().overlay("video");
-    layer.toFront();
-    layer.insert(cover_);
+    cover_ = coverStageForVideo(engine_, resourcePath);
     listener_ = std::move(listener);
     if (!media_.hasFilm(resourcePath)) {
         fail(resourcePath + ": No such file or directory");
