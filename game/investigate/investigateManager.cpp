@@ -24,7 +24,9 @@ constexpr double kSignRestY = 780, kSignShownY = 650, kSignHiddenY = 800;
 constexpr const char* kTrainingClip = "ConversationAudio/PT4.ogg";
 // The words band stands above the exit sign; a find's name under the slots, a trap's story a while.
 constexpr double kSubtitleBottom = 596;
-constexpr double kFoundX = 40, kFoundY = 72;
+constexpr double kFoundX = 40, kFoundY = 72, kFoundWidth = 420, kFoundHeight = 28;
+// The label painted under each hot spot: centred on it, about this wide and tall.
+constexpr double kLabelHalfWidth = 90, kLabelHeight = 26;
 constexpr int kFoundMs = 3500, kTrapNoticeMs = 5000;
 constexpr int kBusyPulseMs = 400;
 constexpr double kFoundDim = 0.45;
@@ -291,8 +293,21 @@ void InvestigateManager::loadNewImage(int view) {
     visit_.picture = ctx_.engine.graphics().newImage(entry->image, 0, 0);
     setup_.pictureGroup->insert(visit_.picture);
     markFinds(view);
+    keepFindsClear(view);
     loadFX(entry->overlay);
     playViewVoice(*entry);
+}
+
+// The subtitle band leaves the view's hot spots, the labels painted under them and the written find readable.
+void InvestigateManager::keepFindsClear(int view) {
+    std::vector<Subtitles::Area> areas{{kFoundX, kFoundY, kFoundWidth, kFoundHeight}};
+    for (const auto& h : visit_.items) {
+        if (h.id != view) continue;
+        const double cx = (h.x + h.x1) / 2;
+        areas.push_back({h.x, h.y, h.x1 - h.x, h.y1 - h.y});
+        areas.push_back({cx - kLabelHalfWidth, h.y1, 2 * kLabelHalfWidth, kLabelHeight});
+    }
+    subtitles_.keepClear(std::move(areas));
 }
 
 // The view's pictures show every find lit; one already made is dimmed, so what still glows is still to find.

@@ -201,6 +201,7 @@ private:
     void onVoiceEnded(const engine::AudioCompletion& c);
     void keepTap(double x, double y);
     engine::TextPtr makeFoundLabel();
+    void keepFindsClear(int view);
     void showFound(const std::string& text);
     void markFinds(int view);
     bool coverTaken(const HotSpot& h, const std::string& viewImage);

@@ -81,7 +81,7 @@ bool Subtitles::sayClip(const std::string& clip, int64_t ms) {
     if (!ctx_.settings.showSubtitles) return false;
     const std::string words = wordsOf(clip);
     if (words.empty()) return false;
-    show(words, ms > 0 ? ms + kTailMs : readingMs(words), bottom_);
+    show(words, ms > 0 ? ms + kTailMs : readingMs(words), bottom_, false);
     return true;
 }
 
@@ -93,13 +93,39 @@ bool Subtitles::sayClips(const std::vector<std::string>& clips) {
         if (!w.empty()) words += (words.empty() ? "" : " ") + w;
     }
     if (words.empty()) return false;
-    show(words, readingMs(words), bottom_);
+    show(words, readingMs(words), bottom_, false);
     return true;
 }
 
-void Subtitles::notice(const std::string& text, int64_t ms, double bottom) { show(text, ms, bottom > 0 ? bottom : bottom_); }
+void Subtitles::notice(const std::string& text, int64_t ms, double bottom) {
+    show(text, ms, bottom > 0 ? bottom : bottom_, bottom > 0);
+}
 
-void Subtitles::show(const std::string& words, int64_t ms, double bottom) {
+namespace {
+
+double overlap(const Subtitles::Area& a, double x, double y, double w, double h) {
+    const double dx = std::min(a.x + a.width, x + w) - std::max(a.x, x);
+    const double dy = std::min(a.y + a.height, y + h) - std::max(a.y, y);
+    return dx > 0 && dy > 0 ? dx * dy : 0;
+}
+
+} // namespace
+
+// The band stands at its bottom edge unless that covers an area to keep clear; then at the top, unless
+// the top covers more.
+double Subtitles::bandTop(double height, double bottom, bool placed) const {
+    const double low = bottom - height;
+    if (placed || keepClear_.empty()) return low;
+    auto covered = [&](double top) {
+        double sum = 0;
+        for (const Area& a : keepClear_) sum += overlap(a, box_->x, top, box_->width, height);
+        return sum;
+    };
+    const double atLow = covered(low);
+    return atLow > 0 && covered(kTopEdge) < atLow ? kTopEdge : low;
+}
+
+void Subtitles::show(const std::string& words, int64_t ms, double bottom, bool placed) {
     if (!text_ || !layer_) return;
     screen_.stop();
     text_->setText(words);
@@ -108,7 +134,7 @@ void Subtitles::show(const std::string& words, int64_t ms, double bottom) {
     box_->width = widest + 2 * kPadX;
     box_->height = text_->height + 2 * kPadY;
     box_->x = (engine::kStageWidth - box_->width) / 2;
-    box_->y = bottom - box_->height;
+    box_->y = bandTop(box_->height, bottom, placed);
     text_->x = box_->x + kPadX;
     text_->y = box_->y + kPadY;
     for (const engine::DisplayObjectPtr& o : {engine::DisplayObjectPtr(box_), engine::DisplayObjectPtr(text_)}) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
@@ -25,6 +26,13 @@ public:
     // The band's bottom edge when the screen gives none: above the bottom buttons and the exit sign.
     static constexpr double kDefaultBottom = 600;
     static constexpr double kWrapWidth = 900;
+    // The band's top edge when it moves up to leave something clear.
+    static constexpr double kTopEdge = 12;
+
+    // A part of the stage the band should not cover (what the player reads or touches).
+    struct Area {
+        double x = 0, y = 0, width = 0, height = 0;
+    };
 
     explicit Subtitles(GameContext& context);
     ~Subtitles();
@@ -41,6 +49,9 @@ public:
     // Written words that are not speech, shown whatever the setting; `bottom` moves this one's band.
     void notice(const std::string& text, int64_t ms, double bottom = 0);
     void clear();
+    // Areas the band should leave clear: where it would cover one, it stands at the top of the stage instead
+    // (or wherever it covers less). Notices given their own `bottom` stand where they are told.
+    void keepClear(std::vector<Area> areas) { keepClear_ = std::move(areas); }
     // Takes the band out of its layer while that layer still stands (before an owner that outlives its
     // screens lets the layer go).
     void release();
@@ -56,7 +67,8 @@ public:
     const engine::RoundedRectPtr& box() const { return box_; }
 
 private:
-    void show(const std::string& words, int64_t ms, double bottom);
+    void show(const std::string& words, int64_t ms, double bottom, bool placed);
+    double bandTop(double height, double bottom, bool placed) const;
     void loadLines();
 
     GameContext& ctx_;
@@ -64,6 +76,7 @@ private:
     engine::GroupPtr layer_;
     double bottom_ = kDefaultBottom;
     double wrap_ = kWrapWidth;
+    std::vector<Area> keepClear_;
     engine::RoundedRectPtr box_;
     engine::TextPtr text_;
     engine::TimerId hideTimer_ = 0;

@@ -459,5 +459,30 @@ TEST_F(Investigation, AVideoErrorShowsTheAlertAndTheSceneStillLeaves) {
     EXPECT_EQ(game().data().currentScene, "failedInvestigate");
 }
 
+// The spoken words' band must not hide what the player reads or touches on a view: over a hot spot or the
+// label under one it moves to the top of the stage; over nothing it stays above the bottom buttons.
+TEST_F(Investigation, TheSubtitleBandLeavesTheViewsHotSpotsAndLabelsClear) {
+    struct Case {
+        const char* what;
+        double x, y, x1, y1;
+        bool atTop;
+    } const cases[] = {
+        {"a hot spot under the band", 500, 520, 700, 600, true},
+        {"a label under the band", 500, 300, 700, 540, true},
+        {"nothing under the band", 500, 200, 700, 300, false},
+    };
+    copy("ConversationAudio/PMW1.ogg");
+    copy("voiceLines.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeItems(kFile, spot(1, c.x, c.y, c.x1, c.y1, R"("nextId": 2)"));
+        start("mooreWarehouse");
+        ASSERT_TRUE(manager().subtitles().showing());
+        const auto& box = manager().subtitles().box();
+        EXPECT_EQ(box->y == Subtitles::kTopEdge, c.atTop) << box->y;
+        if (!c.atTop) EXPECT_DOUBLE_EQ(box->y + box->height, 596);
+    }
+}
+
 } // namespace
 } // namespace tamsel::testing
