@@ -30,6 +30,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/DisplayMaker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/SdlGraphics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/ClipLength.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/ClipClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/VirtualAudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/StandInVideo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/RecordedAlerts.cpp

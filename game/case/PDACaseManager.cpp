@@ -87,12 +87,12 @@ void PDACaseManager::initialize(PDACaseSetup setup) {
         gyroListener_ = ctx_.engine.gyroscope().addListener(
             screen_.alive([this](double rx, double ry) { gyro_.onGyroscopeUpdate(rx, ry); }));
     }
-    // The search fade.
-    searchFade_ = ctx_.engine.graphics().newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
-    searchFade_->fill = {0, 0, 0, 255};
-    searchFade_->alpha = 0;
-    searchFade_->name = "searchFade";
-    if (setup_.searchFadeGroup) setup_.searchFadeGroup->insert(searchFade_);
+    // The search exit's second cover, over the portraits and tabs alone: they go dark before what lies above.
+    if (setup_.searchFadeGroup) {
+        const auto& searchFade = screen_.cover(*setup_.searchFadeGroup);
+        searchFade->alpha = 0;
+        searchFade->name = "searchFade";
+    }
     // Spoken lines are written at the top, clear of the buttons and the tab sets; then the Kyler case.
     if (setup_.subtitleGroup) subtitles_.attach(setup_.subtitleGroup, kSubtitleBottom, kSubtitleWrap);
     if (ctx_.passedData.currentInvestigate == names::kKylerCase) applyKylerArrangement();
@@ -267,7 +267,7 @@ bool PDACaseManager::onSearch(const PDATab& tab, const engine::TouchEvent& event
     ctx_.engine.audio().play(ctx_.myGlobalVariables.beep4);
     ctx_.passedData.caseExit = names::caseExit::kShowSearch;
     ctx_.passedData.searchTarget = tab.name;
-    ease(searchFade_, {.alpha = 1, .time = kCoverMs});
+    if (setup_.searchFadeGroup) screen_.depart(*setup_.searchFadeGroup);
     departIntoBlack();
     return true;
 }

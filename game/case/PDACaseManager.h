@@ -106,7 +106,6 @@ private:
     int arrangement_ = 0;
     bool arrivalFreesInput_ = true;
     engine::ImagePtr evidence_, travel_, stopWorking_;
-    engine::RectPtr searchFade_;
     engine::SoundHandle voice_;
     int voiceChannel_ = 0;
     std::unique_ptr<TextBoxCheckList> checklist_;

@@ -165,9 +165,8 @@ void ConversationScene::showSceneImage() {
         onPictureShown();
         return;
     }
-    screen_.cancelTweensOf(curtain_.get());
-    curtain_->isVisible = true;
-    screen_.fade(curtain_, 1, kFadeMs, 0, [this] { onCurtainOpaque(); });
+    // The curtain keeps its depth, under the checklist, the pop-ups and the settings.
+    screen_.depart(view(), {.time = kFadeMs, .inPlace = true, .then = [this] { onCurtainOpaque(); }});
     clearLines();
 }
 
@@ -188,7 +187,7 @@ void ConversationScene::onCurtainOpaque() {
         shown_ = next_;
     }
     showCaption();
-    screen_.fade(curtain_, 0, kFadeMs, 0, [this] { onPictureShown(); });
+    screen_.arrive(view(), {.time = kFadeMs, .inPlace = true, .then = [this] { onPictureShown(); }});
     if (!textFinished_) cancelReveal();
 }
 
@@ -366,15 +365,12 @@ void ConversationScene::playSceneVideo() { darkenForVideo(); }
 void ConversationScene::darkenForVideo() {
     ++pictureWait_; // no picture comes up after this
     if (shown_ && shown_ != curtain_) shown_->isVisible = false;
-    screen_.cancelTweensOf(curtain_.get());
-    curtain_->isVisible = true;
-    if (curtain_->alpha < 1) screen_.fade(curtain_, 1, kFadeMs, 0, [this] { playVideo(); });
-    else videoDelay_ = screen_.after(kFadeMs, [this] { playVideo(); });
+    // Already black, the curtain only waits as long as a fade would.
+    screen_.depart(view(), {.time = kFadeMs, .inPlace = true, .then = [this] { playVideo(); }});
     clearLines();
 }
 
 void ConversationScene::playVideo() {
-    videoDelay_ = 0;
     videoPlaying_ = true;
     ctx_.engine.video().play(story_.getCurrentVideo(),
                              screen_.alive([this](const engine::VideoEvent& ev) { onVideoEvent(ev); }));

@@ -164,7 +164,6 @@ private:
     int64_t revealStartedAt_ = -1;
     std::array<engine::TransitionId, 4> holdFades_{};
     std::array<engine::TimerId, 4> holdTimers_{};
-    engine::TimerId videoDelay_ = 0;
     engine::ListenerId tapListener_ = 0;
 };
 

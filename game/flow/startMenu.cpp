@@ -17,6 +17,7 @@ constexpr double kRestX = 300;  // centre of the button column
 constexpr double kOffX = -200;  // centre of a button resting off-screen
 constexpr double kSlotY[4] = {170, 310, 450, 590};
 constexpr int kTimeMs = 700;
+constexpr double kDialogDim = 0.75; // the menu shows through under the erase dialog
 constexpr const char* kSlide = "inOutBack";
 constexpr const char* kCreditsVideo = "Ending/CreditsEnd.mp4";
 // The settings button, in the lower right corner clear of the column; it fades in with the last button.
@@ -59,7 +60,7 @@ void StartMenu::buildItems() {
     support_ = frame("Support", kOffX, kSlotY[3]);
     for (const auto& b : {resume_, new_, credits_, support_}) buttons_->insert(b);
 
-    cover_ = screen_.cover(*overlayLayer_);
+    screen_.cover(*overlayLayer_); // first in the overlay layer: the dim lies under the dialog
     supportPage_ = gfx.newImage("UI/Support.jpg", 0, 0);
     supportPage_->isVisible = false;
     supportPage_->alpha = 0;
@@ -165,8 +166,7 @@ void StartMenu::onNew() {
         return;
     }
     screen_.input.set(kDialog);
-    cover_->isVisible = true; // the arrival hid it once faded
-    screen_.ease(cover_, {.alpha = 0.75, .time = kTimeMs, .delay = 600});
+    screen_.depart(*overlayLayer_, {.alpha = kDialogDim, .time = kTimeMs, .delay = 600, .inPlace = true});
     screen_.ease(eraseMessage_, {.alpha = 1, .time = kTimeMs, .delay = 1000});
     screen_.ease(cancel_, {.alpha = 1, .time = kTimeMs, .delay = 1300});
     screen_.ease(okay_, {.alpha = 1, .time = kTimeMs, .delay = 1600});
@@ -200,7 +200,7 @@ void StartMenu::onResume() {
     slideOut(credits_, 200);
     slideOut(support_, 400);
     slideOut(resume_, 1000);
-    screen_.ease(cover_, {.alpha = 0, .time = kTimeMs, .delay = 600, .onComplete = [this](auto&) { resumeGame(); }});
+    screen_.after(600 + kTimeMs, [this] { resumeGame(); }); // the last slide is under way
 }
 
 void StartMenu::onCredits() {
@@ -208,8 +208,7 @@ void StartMenu::onCredits() {
     slideOut(resume_, 0);
     slideOut(new_, 200);
     slideOut(support_, 400);
-    cover_->isVisible = true; // the arrival hid it once faded
-    screen_.ease(cover_, {.alpha = 1, .time = kTimeMs, .delay = 500, .onComplete = [this](auto&) { playCredits(); }});
+    screen_.depart(*overlayLayer_, {.time = kTimeMs, .delay = 500, .inPlace = true, .then = [this] { playCredits(); }});
 }
 
 void StartMenu::playCredits() {
@@ -282,7 +281,7 @@ void StartMenu::bringMenuBack() {
     slideIn(new_, 200);
     slideIn(credits_, 400);
     slideIn(support_, 400);
-    screen_.ease(cover_, {.alpha = 0, .time = kTimeMs, .delay = 500});
+    screen_.arrive(*overlayLayer_, {.time = kTimeMs, .delay = 500, .keepsInput = true, .inPlace = true});
     screen_.input.release();
     supportPage_->isVisible = false;
 }

@@ -68,7 +68,6 @@ private:
     SettingsScreen settings_;
     std::unique_ptr<KeyFocus> focus_;
     engine::ListenerId keyListener_ = 0;
-    engine::RectPtr cover_; // the screen's cover, in the overlay layer under the dialog
     engine::ImageSheetPtr sheet_;
     std::vector<engine::DisplayObjectPtr> pressable_;
 };

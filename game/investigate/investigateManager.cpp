@@ -514,15 +514,16 @@ void InvestigateManager::showExitSignFor(int view) {
     }
 }
 
+// The curtain keeps its place over the views; what follows its fades dies with the investigation.
 void InvestigateManager::changeView(int next) {
-    setup_.curtain->isVisible = true;
-    auto lifted = [this](const engine::DisplayObjectPtr&) { screen_->input.release(); };
-    auto covered = [this, next, lifted](const engine::DisplayObjectPtr&) {
+    auto lifted = screen_->alive([this] { screen_->input.release(); });
+    auto covered = screen_->alive([this, next, lifted] {
         loadNewImage(next);
         visit_.currentView = next;
-        tween(setup_.curtain, {.alpha = 0, .time = kViewFadeMs, .delay = kViewFadeBackDelayMs, .onComplete = lifted});
-    };
-    tween(setup_.curtain, {.alpha = 1, .time = kViewFadeMs, .onComplete = covered});
+        setup_.curtainUp({.time = kViewFadeMs, .delay = kViewFadeBackDelayMs, .keepsInput = true, .inPlace = true,
+                          .then = lifted});
+    });
+    setup_.curtainDown({.time = kViewFadeMs, .inPlace = true, .then = covered});
 }
 
 engine::TextPtr InvestigateManager::makeFoundLabel() {
@@ -546,10 +547,6 @@ void InvestigateManager::showFound(const std::string& text) {
     visit_.foundFade = tween(visit_.foundLabel, {.alpha = 0, .time = 500, .delay = kFoundMs});
 }
 
-void InvestigateManager::exitManager() {
-    setup_.curtain->isVisible = true;
-    setup_.curtain->toFront();
-    tween(setup_.curtain, {.alpha = 1, .time = 1000});
-}
+void InvestigateManager::exitManager() { setup_.curtainDown({.time = 1000}); }
 
 } // namespace tamsel

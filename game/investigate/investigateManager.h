@@ -39,8 +39,10 @@ struct InvestigationSetup {
     int startView = 1;
     std::string crimeSceneFile;
     engine::GroupPtr pictureGroup, overlayGroup, uiGroup;
-    engine::RectPtr curtain; // over all, for the fades between views
-    int slots = 0;           // magnifier slots
+    // The scene's curtain over all, which the views change through: down to black and up again, on the
+    // scene's screen base.
+    std::function<void(Passage)> curtainDown, curtainUp;
+    int slots = 0; // magnifier slots
     bool shootingItems = false;
     std::function<void()> onExitSign, directExit;
     std::function<void(const std::string& path)> playVideo;

@@ -1,5 +1,8 @@
 #include "game/screen/Screen.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Engine.h"
 #include "engine/display/Graphics.h"
 #include "game/state/GameContext.h"
@@ -50,23 +53,26 @@ void Screen::cancelTweensOf(const engine::DisplayObject* object) {
 }
 
 const engine::RectPtr& Screen::cover(engine::Group& layer) {
-    if (!cover_) {
-        cover_ = ctx_.engine.graphics().newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
-        cover_->fill = {0, 0, 0, 255};
-        cover_->name = "cover";
+    auto it = std::find_if(covers_.begin(), covers_.end(), [&](const Cover& c) { return c.layer == &layer; });
+    if (it == covers_.end()) {
+        auto rect = ctx_.engine.graphics().newRect(0, 0, engine::kStageWidth, engine::kStageHeight);
+        rect->fill = {0, 0, 0, 255};
+        rect->name = "cover";
+        covers_.push_back({&layer, std::move(rect)});
+        it = std::prev(covers_.end());
     }
-    if (cover_->parent() != &layer) layer.insert(cover_);
-    return cover_;
+    if (it->rect->parent() != &layer) layer.insert(it->rect);
+    return it->rect;
 }
 
 void Screen::arrive(engine::Group& layer, Passage passage) {
     input.set(InputState::kBusy);
-    const auto& c = cover(layer);
+    const auto c = cover(layer);
     c->isVisible = true;
-    c->alpha = 1;
+    if (!passage.inPlace) c->alpha = 1;
     tween(c, {.alpha = 0, .time = passage.time, .delay = passage.delay, .replace = true,
-              .onComplete = [this, keeps = passage.keepsInput, then = std::move(passage.then)] {
-                  cover_->isVisible = false;
+              .onComplete = [this, c, keeps = passage.keepsInput, then = std::move(passage.then)] {
+                  c->isVisible = false;
                   if (!keeps) input.release();
                   if (then) then();
               }});
@@ -76,9 +82,10 @@ void Screen::depart(engine::Group& layer, Passage passage) {
     if (input.isFree()) input.set(InputState::kBusy);
     const auto& c = cover(layer);
     cancelTweensOf(c.get());
-    c->toFront();
+    if (!passage.inPlace) c->toFront();
     c->isVisible = true;
-    tween(c, {.alpha = 1, .time = passage.time, .delay = passage.delay, .onComplete = std::move(passage.then)});
+    tween(c, {.alpha = passage.alpha, .time = passage.time, .delay = passage.delay,
+              .onComplete = std::move(passage.then)});
 }
 
 void Screen::leaveTo(engine::Group& layer, const std::string& scene, Passage passage) {

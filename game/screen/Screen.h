@@ -4,7 +4,8 @@
 //  - the alive guard: callbacks handed to timers, tweens, sounds and videos do nothing once the screen ended;
 //  - the input state: 0 free, 1 busy, 2 (or more) a particular departure; handlers act only when free;
 //  - the black cover: screens arrive from black (the cover fades out over 500 ms before input is taken) and
-//    leave into black (the cover fades in over 500 ms, then the next scene).
+//    leave into black (the cover fades in over 500 ms, then the next scene); each layer has a cover of its
+//    own, and a cover may stay in place under a dialog and stop short of black (a dim).
 // A screen owns one `Screen` (composition, so the overlays that are not scenes use it too) and calls
 // `end()` from its exit. Screens that tween through the game's own `easeLibrary` use `ease`, which is
 // remembered and guarded the same way.
@@ -39,12 +40,18 @@ struct Tween {
     std::function<void()> onComplete{};
 };
 
-// How the cover moves at an arrival or a departure; the fields keep the tween's order. An arrival that
-// `keepsInput` leaves freeing the input to its screen (a voice line that frees it earlier or later).
+// How the cover moves at an arrival or a departure; the fields keep the tween's order.
+//  - `alpha`: how dark a departure leaves the cover; below 1 it is a dim the screen shows through (an
+//    arrival always clears it);
+//  - `keepsInput`: an arrival leaves freeing the input to its screen (a voice line that frees it earlier);
+//  - `inPlace`: the cover keeps its depth in its layer (a dialog above it stays above) and fades from the
+//    opacity it has, so a dim lifts from where it stands.
 struct Passage {
+    double alpha = 1;
     int time = kCoverMs;
     int delay = 0;
     bool keepsInput = false;
+    bool inPlace = false;
     std::function<void()> then{};
 };
 
@@ -111,12 +118,13 @@ public:
     // Every tween of `object`, of either kind.
     void cancelTweensOf(const engine::DisplayObject* object);
 
-    // The opaque black cover over the whole stage, on top of `layer` (made on first use).
+    // The layer's black cover over the whole stage, made opaque on top of `layer` on first use.
     const engine::RectPtr& cover(engine::Group& layer);
     // Arrival: the input is busy while the cover fades out, then free; `then` follows.
     void arrive(engine::Group& layer, Passage passage = {});
-    // Departure: the input turns busy (a state a handler took stays), the cover comes to the front and fades
-    // in, then `then`. An arrival still fading is cancelled first, so its end cannot uncover the departure.
+    // Departure: the input turns busy (a state a handler took stays), the cover comes to the front (unless
+    // `inPlace`) and fades in to `alpha`, then `then`. A fade of the cover still under way is cancelled first,
+    // so an arrival's end cannot uncover the departure.
     void depart(engine::Group& layer, Passage passage = {});
     // Departure to a scene by name.
     void leaveTo(engine::Group& layer, const std::string& scene, Passage passage = {});
@@ -130,8 +138,12 @@ public:
     InputState input;
 
 private:
+    struct Cover {
+        const engine::Group* layer;
+        engine::RectPtr rect;
+    };
     GameContext& ctx_;
-    engine::RectPtr cover_;
+    std::vector<Cover> covers_;
     std::vector<engine::TransitionId> tweens_;
     std::vector<toolkit::TweenPtr> eases_;
     std::vector<engine::TimerId> timers_;

@@ -366,9 +366,9 @@ void DisplayMap::startFixedTrip(const Spot& spot) {
 void DisplayMap::showMessage(const engine::TextPtr& message) {
     shownText_ = message;
     screen_.tween(message, {.alpha = 1, .time = 500, .replace = true});
-    cover_->isVisible = true;
-    screen_.tween(cover_, {.alpha = kMessageDim, .time = 1000, .replace = true,
-                           .onComplete = [this] { screen_.input.set(kMessageShown); }});
+    // The cover stays under the messages: the map shows through it, dimmed.
+    screen_.depart(*topGroup_, {.alpha = kMessageDim, .time = 1000, .inPlace = true,
+                                .then = [this] { screen_.input.set(kMessageShown); }});
 }
 
 bool DisplayMap::onCoverTouch(const engine::TouchEvent& event) {
@@ -376,9 +376,7 @@ bool DisplayMap::onCoverTouch(const engine::TouchEvent& event) {
     if (event.phase != engine::TouchPhase::Ended) return true; // a tap: press and release
     screen_.input.set(InputState::kBusy);
     screen_.tween(shownText_, {.alpha = 0, .time = 500, .replace = true});
-    screen_.tween(cover_, {.alpha = 0, .time = 500, .delay = 500, .replace = true,
-                           .onComplete = [this] { cover_->isVisible = false; }});
-    screen_.after(1000, [this] { screen_.input.release(); });
+    screen_.arrive(*topGroup_, {.delay = 500, .inPlace = true});
     return true;
 }
 

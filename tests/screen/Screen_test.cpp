@@ -1,5 +1,5 @@
-// The screen base: cover arrival and departure hold the input busy, guarded callbacks die with the screen,
-// and ending a screen stops what it started.
+// The screen base: cover arrival and departure hold the input busy, a dim keeps its place under a dialog,
+// guarded callbacks die with the screen, and ending a screen stops what it started.
 #include "game/screen/Screen.h"
 
 #include <algorithm>
@@ -67,6 +67,49 @@ TEST_F(ScreenBase, DepartureDuringTheArrivalCancelsTheArrivalsFade) {
     EXPECT_TRUE(gone);
     EXPECT_GE(lowest, reached - 1e-9) << "the cover only darkens once the departure started";
     EXPECT_EQ(screen.cover(*layer)->alpha, 1);
+}
+
+// A dim under a dialog: the cover keeps its depth, stops short of black, and lifts from where it stands
+// (an arrival that started from black would flash the menu dark before clearing it).
+TEST_F(ScreenBase, DimInPlaceStaysUnderTheDialogAndLiftsFromWhereItStands) {
+    const auto& cover = screen.cover(*layer);
+    auto dialog = game.engine().graphics().newRect(0, 0, 10, 10);
+    layer->insert(dialog);
+    cover->alpha = 0;
+    bool dimmed = false;
+    screen.depart(*layer, {.alpha = 0.75, .inPlace = true, .then = [&] { dimmed = true; }});
+    game.advance(600);
+    ASSERT_TRUE(dimmed);
+    EXPECT_DOUBLE_EQ(cover->alpha, 0.75);
+    EXPECT_EQ(layer->children().back(), dialog) << "the dialog stays above the dim";
+    screen.arrive(*layer, {.inPlace = true});
+    double highest = 0;
+    for (int ms = 0; ms < 600; ms += 20) {
+        game.advance(20);
+        highest = std::max(highest, cover->alpha);
+    }
+    EXPECT_LE(highest, 0.75);
+    EXPECT_FALSE(cover->isVisible);
+    EXPECT_TRUE(screen.input.isFree());
+    EXPECT_EQ(layer->children().back(), dialog);
+}
+
+// Two layers, two covers: a second black layer lower down fades with the first and neither moves the other.
+TEST_F(ScreenBase, EachLayerHasItsOwnCover) {
+    auto lower = std::make_shared<engine::Group>();
+    game.engine().stage().sceneLayer().insert(lower);
+    const auto top = screen.cover(*layer);
+    const auto low = screen.cover(*lower);
+    ASSERT_NE(top, low);
+    EXPECT_EQ(top->parent(), layer.get());
+    EXPECT_EQ(low->parent(), lower.get());
+    low->alpha = 0;
+    screen.depart(*lower);
+    screen.depart(*layer);
+    game.advance(600);
+    EXPECT_EQ(top->alpha, 1);
+    EXPECT_EQ(low->alpha, 1);
+    EXPECT_EQ(screen.cover(*layer), top) << "asking again gives the same cover";
 }
 
 TEST_F(ScreenBase, EndingStopsTweensTimersAndLateCallbacks) {

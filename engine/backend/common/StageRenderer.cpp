@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "engine/backend/common/Coverage.h"
+#include "engine/backend/common/DrawByKind.h"
 #include "engine/backend/common/Texture.h"
 #include "engine/backend/common/TtfFonts.h"
 
@@ -231,33 +232,7 @@ void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, dou
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    switch (o.kind()) {
-    case DisplayObject::Kind::Group:
-        for (const auto& child : static_cast<const Group&>(o).children()) drawObject(*child, m, alpha, clip);
-        break;
-    case DisplayObject::Kind::Image: {
-        const auto& img = static_cast<const Image&>(o);
-        if (!img.missing) drawImage(o, img.texture, img.source, m, alpha);
-        break;
-    }
-    case DisplayObject::Kind::Sprite: {
-        const auto& sp = static_cast<const Sprite&>(o);
-        if (const FrameRect* fr = sp.currentRect(); fr && sp.sheet) drawImage(o, sp.sheet->texture, *fr, m, alpha);
-        break;
-    }
-    case DisplayObject::Kind::Text:
-        drawText(static_cast<const Text&>(o), m, alpha);
-        break;
-    case DisplayObject::Kind::Rect:
-        drawRect(static_cast<const Rect&>(o), m, alpha);
-        break;
-    case DisplayObject::Kind::RoundedRect:
-        drawRoundedRect(static_cast<const RoundedRect&>(o), m, alpha);
-        break;
-    case DisplayObject::Kind::Line:
-        drawLine(static_cast<const Line&>(o), m, alpha);
-        break;
-    }
+    DrawByKind::draw(*this, o, m, alpha, clip);
 }
 
 void StageRenderer::quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1, double u0,

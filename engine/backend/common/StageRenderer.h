@@ -53,6 +53,7 @@ public:
     void purge();
 
 private:
+    friend struct DrawByKind;
     struct Clip;
     void drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha, const Clip& clip);
     void drawImage(const DisplayObject& o, const TexturePtr& texture, const FrameRect& fr, const Affine& m,

@@ -3,9 +3,7 @@
 // when no audio device can be opened.
 #pragma once
 
-#include <deque>
-#include <map>
-
+#include "engine/backend/common/ClipClock.h"
 #include "engine/backend/common/SoundData.h"
 #include "engine/media/Audio.h"
 
@@ -15,7 +13,7 @@ class Engine;
 
 class VirtualAudio : public Audio {
 public:
-    static constexpr int kChannels = 32;
+    static constexpr int kChannels = ClipClock::kChannels;
     explicit VirtualAudio(Engine& engine);
     SoundHandle loadSound(const std::string& resourcePath) override;
     SoundHandle loadStream(const std::string& resourcePath) override;
@@ -31,18 +29,9 @@ public:
     void update(int64_t nowMs) override;
 
 private:
-    struct Voice {
-        SoundHandle sound;
-        PlayOptions options;
-        int64_t endAt = 0; // -1 for ever
-    };
     SoundHandle load(const std::string& resourcePath, bool stream);
-    void finish(int channel, bool completed);
     Engine& engine_;
-    std::map<int, Voice> voices_;
-    std::deque<std::pair<std::function<void(const AudioCompletion&)>, AudioCompletion>> notices_;
-    bool paused_ = false;
-    int64_t pausedAt_ = 0;
+    ClipClock clock_;
 };
 
 } // namespace engine

@@ -1,14 +1,13 @@
 #include "engine/backend/web/WebAudio.h"
 
-#include <algorithm>
-
 #include "engine/backend/web/MediaIndex.h"
 #include "engine/backend/web/WebBridge.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 
-WebAudio::WebAudio(Engine& engine, const MediaIndex& media) : engine_(engine), media_(media) {
+WebAudio::WebAudio(Engine& engine, const MediaIndex& media)
+    : engine_(engine), media_(media), clock_(engine, [](int channel) { tw_audio_stop(channel); }) {
     for (int g = 0; g < kAudioGroups; ++g) applyGroupVolume(static_cast<AudioGroup>(g));
 }
 
@@ -38,92 +37,38 @@ SoundHandle WebAudio::loadPcm(const std::string& name, std::vector<int16_t> samp
 }
 
 int WebAudio::play(const SoundHandle& sound, PlayOptions options) {
-    if (!sound) return 0;
-    int channel = 1;
-    while (channel <= kChannels && voices_.count(channel)) ++channel;
-    if (channel > kChannels) {
-        engine_.console().print("audio: every channel is busy; not playing " + sound->path);
-        return 0;
-    }
-    const int64_t start = paused_ ? pausedAt_ : engine_.nowMs();
-    const int64_t endAt = options.loops < 0 ? -1 : start + sound->lengthMs * (int64_t(options.loops) + 1);
-    if (sound->pcm.empty() && media_.clipLengthMs(sound->path))
-        tw_audio_play(channel, MediaIndex::url(sound->path).c_str(), sound->stream ? 1 : 0, options.loops,
-                      static_cast<int>(options.group));
-    voices_[channel] = Voice{sound, std::move(options), endAt};
+    const int loops = options.loops;
+    const auto group = options.group;
+    const int channel = clock_.play(sound, std::move(options));
+    if (channel != 0 && sound->pcm.empty() && media_.clipLengthMs(sound->path))
+        tw_audio_play(channel, MediaIndex::url(sound->path).c_str(), sound->stream ? 1 : 0, loops,
+                      static_cast<int>(group));
     return channel;
 }
 
-void WebAudio::finish(int channel, bool completed) {
-    auto it = voices_.find(channel);
-    if (it == voices_.end()) return;
-    tw_audio_stop(channel);
-    auto fn = std::move(it->second.options.onComplete);
-    voices_.erase(it);
-    if (fn) notices_.emplace_back(std::move(fn), AudioCompletion{channel, completed});
-}
-
-void WebAudio::stop(int channel) {
-    // The notice waits for the engine loop, so the caller's stack never sees it.
-    if (channel != 0) {
-        finish(channel, false);
-        return;
-    }
-    std::vector<int> all;
-    for (auto& [c, v] : voices_) all.push_back(c);
-    for (int c : all) finish(c, false);
-}
+void WebAudio::stop(int channel) { clock_.stop(channel); }
 
 void WebAudio::pauseAll() {
-    if (paused_) return;
-    paused_ = true;
-    pausedAt_ = engine_.nowMs();
-    tw_audio_pause(1);
+    if (clock_.pause()) tw_audio_pause(1);
 }
 
 void WebAudio::resumeAll() {
-    if (!paused_) return;
-    paused_ = false;
-    const int64_t gap = engine_.nowMs() - pausedAt_;
-    for (auto& [c, v] : voices_)
-        if (v.endAt >= 0) v.endAt += gap;
-    tw_audio_pause(0);
+    if (clock_.resume()) tw_audio_pause(0);
 }
 
 void WebAudio::release(SoundHandle& sound) {
     if (!sound) return;
-    std::vector<int> mine;
-    for (auto& [c, v] : voices_)
-        if (v.sound == sound) mine.push_back(c);
-    for (int c : mine) finish(c, false);
+    clock_.release(sound);
     sound.reset();
 }
 
-bool WebAudio::isPlaying(int channel) const { return voices_.count(channel) != 0; }
+bool WebAudio::isPlaying(int channel) const { return clock_.isPlaying(channel); }
 
 int64_t WebAudio::durationMs(const SoundHandle& sound) const { return sound ? sound->lengthMs : 0; }
 
-std::vector<PlayingInfo> WebAudio::playing() const {
-    std::vector<PlayingInfo> out;
-    for (const auto& [c, v] : voices_)
-        out.push_back({c, v.sound->path, v.options.loops != 0, paused_, v.options.group, groupVolume(v.options.group)});
-    return out;
-}
+std::vector<PlayingInfo> WebAudio::playing() const { return clock_.playing(*this); }
 
-void WebAudio::update(int64_t nowMs) {
-    if (!paused_) {
-        // Ends in time order (ties by channel); a looping clip never ends by itself.
-        std::vector<std::pair<int64_t, int>> due;
-        for (const auto& [c, v] : voices_)
-            if (v.endAt >= 0 && v.endAt <= nowMs) due.emplace_back(v.endAt, c);
-        std::sort(due.begin(), due.end());
-        for (auto& [t, c] : due) finish(c, true);
-    }
-    // Callbacks may stop or play sounds; their own notices wait for the next frame.
-    auto batch = std::move(notices_);
-    notices_.clear();
-    for (auto& [fn, notice] : batch) fn(notice);
-}
+void WebAudio::update(int64_t nowMs) { clock_.update(nowMs); }
 
 void WebAudio::applyGroupVolume(AudioGroup group) {
     tw_audio_volume(static_cast<int>(group), groupVolume(group) / 100.0);

@@ -4,9 +4,7 @@
 // still while the page is hidden) whether or not the browser has fetched the sound yet.
 #pragma once
 
-#include <deque>
-#include <map>
-
+#include "engine/backend/common/ClipClock.h"
 #include "engine/backend/common/SoundData.h"
 #include "engine/media/Audio.h"
 
@@ -17,7 +15,7 @@ class MediaIndex;
 
 class WebAudio : public Audio {
 public:
-    static constexpr int kChannels = 32;
+    static constexpr int kChannels = ClipClock::kChannels;
     WebAudio(Engine& engine, const MediaIndex& media);
     SoundHandle loadSound(const std::string& resourcePath) override;
     SoundHandle loadStream(const std::string& resourcePath) override;
@@ -36,19 +34,10 @@ protected:
     void applyGroupVolume(AudioGroup group) override;
 
 private:
-    struct Voice {
-        SoundHandle sound;
-        PlayOptions options;
-        int64_t endAt = 0; // -1 for ever
-    };
     SoundHandle load(const std::string& resourcePath, bool stream);
-    void finish(int channel, bool completed);
     Engine& engine_;
     const MediaIndex& media_;
-    std::map<int, Voice> voices_;
-    std::deque<std::pair<std::function<void(const AudioCompletion&)>, AudioCompletion>> notices_;
-    bool paused_ = false;
-    int64_t pausedAt_ = 0;
+    ClipClock clock_; // the browser's sound is stopped whenever the clock ends a channel
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/backend/common/DrawByKind.h"
 #include "engine/backend/common/Texture.h"
 #include "engine/backend/web/WebBridge.h"
 #include "engine/backend/web/WebGraphics.h"
@@ -93,33 +94,7 @@ void WebCanvas::drawObject(const DisplayObject& o, const Affine& parent, double 
     Clip clip = outer;
     if (o.hasMask && !clipFor(o, m, clip)) return;
     if (!probing_) setClip(clip);
-    switch (o.kind()) {
-    case DisplayObject::Kind::Group:
-        for (const auto& child : static_cast<const Group&>(o).children()) drawObject(*child, m, alpha, clip);
-        break;
-    case DisplayObject::Kind::Image: {
-        const auto& img = static_cast<const Image&>(o);
-        if (!img.missing) drawImage(o, img.texture, img.source, m, alpha);
-        break;
-    }
-    case DisplayObject::Kind::Sprite: {
-        const auto& sp = static_cast<const Sprite&>(o);
-        if (const FrameRect* fr = sp.currentRect(); fr && sp.sheet) drawImage(o, sp.sheet->texture, *fr, m, alpha);
-        break;
-    }
-    case DisplayObject::Kind::Text:
-        drawText(static_cast<const Text&>(o), m, alpha);
-        break;
-    case DisplayObject::Kind::Rect:
-        drawRect(static_cast<const Rect&>(o), m, alpha);
-        break;
-    case DisplayObject::Kind::RoundedRect:
-        drawRoundedRect(static_cast<const RoundedRect&>(o), m, alpha);
-        break;
-    case DisplayObject::Kind::Line:
-        drawLine(static_cast<const Line&>(o), m, alpha);
-        break;
-    }
+    DrawByKind::draw(*this, o, m, alpha, clip);
 }
 
 void WebCanvas::drawImage(const DisplayObject& o, const TexturePtr& texture, const FrameRect& fr, const Affine& m,

@@ -23,6 +23,7 @@ public:
     const std::vector<TexturePtr>& waitingForPixels() const { return waiting_; }
 
 private:
+    friend struct DrawByKind;
     struct Clip {
         bool on = false;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
