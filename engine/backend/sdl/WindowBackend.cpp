@@ -278,6 +278,7 @@ void WindowBackend::present(Group& root) {
     deferredInRow_ = 0;
     SDL_Texture* target = stageTarget();
     if (target) SDL_SetRenderTarget(renderer_, target);
+    stage_->drawOnto(windowSurface(target));
     stage_->draw(root);
     if (target) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -292,6 +293,16 @@ void WindowBackend::present(Group& root) {
     lastSignature_ = signature;
     complete_ = stage_->complete();
     for (const auto& t : stage_->waitingForPixels()) graphics_->hurry(t);
+}
+
+// The software renderer's own surface when it draws the stage one to one onto the window's, else null.
+SDL_Surface* WindowBackend::windowSurface(SDL_Texture* target) {
+    if (rendererName_ != "software" || target) return nullptr;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != kStageWidth || h != kStageHeight) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface && surface->w == kStageWidth && surface->h == kStageHeight ? surface : nullptr;
 }
 
 SDL_Texture* WindowBackend::stageTarget() {

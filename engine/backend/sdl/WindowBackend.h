@@ -15,6 +15,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace engine {
@@ -74,6 +75,7 @@ private:
     void applyMode(const WindowMode& mode);
     void reportWindow(); // tells the engine when the window's mode changed since it last heard
     SDL_Texture* stageTarget();
+    SDL_Surface* windowSurface(SDL_Texture* target);
     void holdForPresent();
     bool deferDraw();
     int64_t loopClock() const; // the engine's clock while the loop runs
