@@ -109,7 +109,13 @@ void triangle(const Target& target, const PixelsView& picture, Corner d0, Corner
                 if (vr >= area) vr -= area, ++v;
             }
             const uint32_t src = *reinterpret_cast<const uint32_t*>(texels + size_t(v) * size_t(picture.pitch) + size_t(u) * 4);
-            out[x] = blend(src, out[x], tint, modulateColor, modulateAlpha, target.alpha);
+            // The renderer's steps leave a see-through texel's pixel as it was and put a solid one as it is.
+            if ((src >> 24) == 0) {
+                if (!target.alpha) out[x] &= 0xffffffu; // its unused top byte is written as nothing
+                continue;
+            }
+            if ((src >> 24) == 255 && !modulateColor && !modulateAlpha) out[x] = target.alpha ? src : src & 0xffffffu;
+            else out[x] = blend(src, out[x], tint, modulateColor, modulateAlpha, target.alpha);
         }
     }
 }
