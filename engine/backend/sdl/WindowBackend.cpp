@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/WindowBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -323,6 +324,17 @@ SDL_Texture* WindowBackend::stageTarget() {
         SDL_SetTextureBlendMode(stageTarget_, SDL_BLENDMODE_NONE);
     }
     return stageTarget_;
+}
+
+bool WindowBackend::saveWindowPixels(const std::string& pngPath) {
+    int w = 0, h = 0;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+                    IMG_SavePNG(s, pngPath.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {

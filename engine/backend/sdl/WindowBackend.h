@@ -55,6 +55,8 @@ public:
     void present(Group& root) override;
     bool drewLastFrame() const override { return drew_; }
     bool lastFrameComplete() const override { return complete_; }
+    // The window's last drawn picture, read back from the renderer, as PNG (benchmarks compare drawings).
+    bool saveWindowPixels(const std::string& pngPath);
     bool screenshot(Group& root, const std::string& pngPath) override;
     int run() override;
     // The window's loop for `ms` of the real clock (until quit when negative), continuing the engine's clock.
