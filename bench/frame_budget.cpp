@@ -210,6 +210,11 @@ void BM_SearchRunFrame(benchmark::State& state) {
     if (!startRun(*game, true)) return state.SkipWithError("the run did not start");
     int64_t frames = 0;
     for (auto _ : state) runFrame(*game, ++frames);
+    // The window's own pixels after the frames, to compare drawings: TAMSEL_WINDOW_SHOT=FILE.png
+    if (const char* file = std::getenv("TAMSEL_WINDOW_SHOT")) {
+        auto& window = dynamic_cast<engine::WindowBackend&>(game->engine().backend());
+        if (!window.saveWindowPixels(file)) state.SkipWithError("the window's pixels could not be written");
+    }
 }
 
 BENCHMARK(BM_SearchRunFrame)->Unit(benchmark::kMillisecond)->Iterations(120);

@@ -37,6 +37,7 @@ target_sources(tamsel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/GameServiceStandIn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/StageRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/Coverage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backend/common/SurfaceTriangles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/common/SoftwareCanvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backend/headless/HeadlessBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver/ScriptDriver.cpp

@@ -13,6 +13,7 @@ SoftwareCanvas::SoftwareCanvas(TtfFonts& fonts) {
     if (!surface_) return;
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_) stage_ = std::make_unique<StageRenderer>(renderer_, fonts);
+    if (stage_) stage_->drawOnto(surface_);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

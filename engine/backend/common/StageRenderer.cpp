@@ -9,6 +9,7 @@
 
 #include "engine/backend/common/Coverage.h"
 #include "engine/backend/common/DrawByKind.h"
+#include "engine/backend/common/SurfaceTriangles.h"
 #include "engine/backend/common/Texture.h"
 #include "engine/backend/common/TtfFonts.h"
 
@@ -73,7 +74,22 @@ void blendedGeometry(SDL_Renderer* renderer, SDL_Texture* tex) {
 } // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, TtfFonts& fonts, bool waitForPixels)
-    : renderer_(renderer), fonts_(fonts), waitForPixels_(waitForPixels) {}
+    : renderer_(renderer), fonts_(fonts), waitForPixels_(waitForPixels) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// On the software renderer pictures are kept where they can be read back (a streaming texture is its
+// pixels), so turned ones can be drawn straight into the surface; elsewhere a plain texture.
+SDL_Texture* StageRenderer::makeTexture(SDL_Surface& pixels) {
+    if (!software_ || pixels.format->format != SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer_, &pixels);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels.w, pixels.h);
+    if (t && SDL_UpdateTexture(t, nullptr, pixels.pixels, pixels.pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
 
 StageRenderer::~StageRenderer() {
     for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);
@@ -122,7 +138,7 @@ bool StageRenderer::upload(const TexturePtr& texture) {
     if (!waitForPixels_ && !texture->hasPixels()) return false;
     SDL_Surface* pixels = texture->pixels();
     if (!pixels) return false;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_Texture* t = makeTexture(*pixels);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // A picture with transparent pixels gets its map of them (JPEGs have none).
@@ -147,7 +163,8 @@ bool StageRenderer::uploadSome(const TexturePtr& texture, double budgetMs) {
     }
     auto it = partial_.find(texture->serial());
     if (it == partial_.end()) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
         if (!t) {
             failed_[texture->serial()] = true;
             return false;
@@ -224,11 +241,12 @@ void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, dou
         if (x1 <= x0 || y1 <= y0) return; // masked away entirely
         clip = Clip{true, x0, y0, x1, y1};
     }
+    clipOn_ = clip.on;
     if (clip.on) {
-        SDL_Rect r{static_cast<int>(std::floor(clip.x0)), static_cast<int>(std::floor(clip.y0)),
-                   static_cast<int>(std::ceil(clip.x1) - std::floor(clip.x0)),
-                   static_cast<int>(std::ceil(clip.y1) - std::floor(clip.y0))};
-        SDL_RenderSetClipRect(renderer_, &r);
+        clipRect_ = SDL_Rect{static_cast<int>(std::floor(clip.x0)), static_cast<int>(std::floor(clip.y0)),
+                             static_cast<int>(std::ceil(clip.x1) - std::floor(clip.x0)),
+                             static_cast<int>(std::ceil(clip.y1) - std::floor(clip.y0))};
+        SDL_RenderSetClipRect(renderer_, &clipRect_);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
@@ -284,8 +302,30 @@ void StageRenderer::drawImage(const DisplayObject& o, const TexturePtr& texture,
     }
     if (vertices.empty()) return;
     blendedGeometry(renderer_, tex);
+    if (drawIntoSurface(tex, vertices, indices)) return;
     SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+// The renderer's triangles blend pixel by pixel with two divisions each; the same pixels come out far
+// cheaper drawn here straight into its surface, once what it was asked to draw before is drawn.
+bool StageRenderer::drawIntoSurface(SDL_Texture* tex, const std::vector<SDL_Vertex>& vertices,
+                                    const std::vector<int>& indices) {
+    if (!surface_ || !software_) return false;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    const PixelsView picture{static_cast<const uint32_t*>(pixels), pitch, w, h};
+    const bool drawn = drawTrianglesInto(*surface_, clipOn_ ? &clipRect_ : nullptr, picture, vertices.data(),
+                                         indices.data(), static_cast<int>(indices.size()));
+    SDL_UnlockTexture(tex);
+    return drawn;
 }
 
 // A box that stays a box on the stage (no rotation, no mirroring) is one copy or fill: far cheaper than two

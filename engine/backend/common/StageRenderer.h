@@ -18,7 +18,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-struct SDL_Rect;
+#include <SDL_rect.h>
+struct SDL_Surface;
 
 namespace engine {
 
@@ -36,6 +37,9 @@ public:
     // Clears to black and draws the whole tree (does not present).
     void draw(const Group& root);
     SDL_Renderer* renderer() const { return renderer_; }
+    // The surface a software renderer draws on now (its window's, or the memory one it was made over), or
+    // null: turned pictures are then drawn straight into it. The owner says so before each draw.
+    void drawOnto(SDL_Surface* surface) { surface_ = surface; }
     // Makes the renderer's own copy of a decoded picture; false when it has no pixels.
     bool upload(const TexturePtr& texture);
     // The same a band of rows at a time, so that a large picture goes over several frames: puts rows on the
@@ -68,6 +72,8 @@ private:
     void quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1, double u0, double v0,
               double u1, double v1, Color c, double alpha);
     SDL_Texture* textureFor(const TexturePtr& texture);
+    SDL_Texture* makeTexture(SDL_Surface& pixels);
+    bool drawIntoSurface(SDL_Texture* tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     struct TextLine {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -81,6 +87,10 @@ private:
     TtfFonts& fonts_;
     bool waitForPixels_;
     bool uploadWhileDrawing_ = true;
+    bool software_ = false;
+    SDL_Surface* surface_ = nullptr;
+    bool clipOn_ = false;
+    SDL_Rect clipRect_{};
     std::vector<TexturePtr> waiting_;
     uint64_t frame_ = 0;
     struct Cached {

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/WindowBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -278,6 +279,7 @@ void WindowBackend::present(Group& root) {
     deferredInRow_ = 0;
     SDL_Texture* target = stageTarget();
     if (target) SDL_SetRenderTarget(renderer_, target);
+    stage_->drawOnto(windowSurface(target));
     stage_->draw(root);
     if (target) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -292,6 +294,16 @@ void WindowBackend::present(Group& root) {
     lastSignature_ = signature;
     complete_ = stage_->complete();
     for (const auto& t : stage_->waitingForPixels()) graphics_->hurry(t);
+}
+
+// The software renderer's own surface when it draws the stage one to one onto the window's, else null.
+SDL_Surface* WindowBackend::windowSurface(SDL_Texture* target) {
+    if (rendererName_ != "software" || target) return nullptr;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != kStageWidth || h != kStageHeight) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface && surface->w == kStageWidth && surface->h == kStageHeight ? surface : nullptr;
 }
 
 SDL_Texture* WindowBackend::stageTarget() {
@@ -312,6 +324,17 @@ SDL_Texture* WindowBackend::stageTarget() {
         SDL_SetTextureBlendMode(stageTarget_, SDL_BLENDMODE_NONE);
     }
     return stageTarget_;
+}
+
+bool WindowBackend::saveWindowPixels(const std::string& pngPath) {
+    int w = 0, h = 0;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+                    IMG_SavePNG(s, pngPath.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 bool WindowBackend::screenshot(Group& root, const std::string& pngPath) {

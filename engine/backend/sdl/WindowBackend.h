@@ -15,6 +15,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace engine {
@@ -54,6 +55,8 @@ public:
     void present(Group& root) override;
     bool drewLastFrame() const override { return drew_; }
     bool lastFrameComplete() const override { return complete_; }
+    // The window's last drawn picture, read back from the renderer, as PNG (benchmarks compare drawings).
+    bool saveWindowPixels(const std::string& pngPath);
     bool screenshot(Group& root, const std::string& pngPath) override;
     int run() override;
     // The window's loop for `ms` of the real clock (until quit when negative), continuing the engine's clock.
@@ -74,6 +77,7 @@ private:
     void applyMode(const WindowMode& mode);
     void reportWindow(); // tells the engine when the window's mode changed since it last heard
     SDL_Texture* stageTarget();
+    SDL_Surface* windowSurface(SDL_Texture* target);
     void holdForPresent();
     bool deferDraw();
     int64_t loopClock() const; // the engine's clock while the loop runs
