@@ -107,6 +107,7 @@ TW.installInput = function () {
       if (e.pointerId !== TW.pointer) return;
       TW.pointer = null;
       var p = TW.toStage(e); TW.input.push(kind, p[0], p[1]);
+      if (kind === 3) TW.gesture();
     };
   };
   c.addEventListener('pointerup', up(3));
@@ -117,7 +118,7 @@ TW.installInput = function () {
     if (e.key === 'F11') { e.preventDefault(); TW.setFullScreen(!document.fullscreenElement); return; }
     if (!(e.key in TW.keys)) return;
     e.preventDefault();
-    if (!e.repeat) TW.input.push(5, TW.keys[e.key], 1);
+    if (!e.repeat) { TW.input.push(5, TW.keys[e.key], 1); TW.gesture(); }
   });
   window.addEventListener('keyup', function (e) { if (e.key in TW.keys) TW.input.push(5, TW.keys[e.key], 0); });
   window.addEventListener('resize', TW.fit);
@@ -137,10 +138,31 @@ TW.installInput = function () {
   }
 };
 
+// The browser lets a page go full screen only inside the handler of the player's own gesture, and the game
+// hears a touch on its next frame: a request made outside one waits for the end of the touch (or the key).
+TW.wantFullScreen = null;
 TW.setFullScreen = function (on) {
-  var el = document.documentElement;
-  if (on && !document.fullscreenElement && el.requestFullscreen) el.requestFullscreen().catch(function () {});
-  if (!on && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function () {});
+  TW.wantFullScreen = !!on;
+  TW.applyFullScreen(navigator.userActivation ? navigator.userActivation.isActive : false);
+};
+TW.applyFullScreen = function (inGesture) {
+  var on = TW.wantFullScreen, el = document.documentElement;
+  if (on === null) return;
+  if (on === !!document.fullscreenElement) { TW.wantFullScreen = null; return; }
+  if (!on) { TW.wantFullScreen = null; if (document.exitFullscreen) document.exitFullscreen().catch(function () {}); return; }
+  if (!el.requestFullscreen) { TW.wantFullScreen = null; TW.input.push(9, 0, 0); return; } // the game hears it stays windowed
+  if (!inGesture) return;
+  TW.wantFullScreen = null;
+  el.requestFullscreen({ navigationUI: 'hide' }).catch(function (e) {
+    console.warn('full screen refused: ' + e);
+    TW.input.push(9, 0, 0);
+  });
+};
+// Inside a gesture's handler: the game takes what is queued at once, so what it asks for (full screen) is
+// asked while the browser still allows it.
+TW.gesture = function () {
+  if (Module._tamsel_web_input) Module._tamsel_web_input();
+  TW.applyFullScreen(true);
 };
 
 // --- Pictures: fetched when first needed, decoded by createImageBitmap off the main thread, a few at a time.
