@@ -55,7 +55,8 @@ const browserPid = browser.process().pid;
 let peakKb = 0;
 const sampler = setInterval(() => { peakKb = Math.max(peakKb, rendererKb(browserPid)); }, 200);
 
-const page = await browser.newPage();
+// The tab the browser opened with: a second one would add an empty page's renderer to the figures.
+const page = (await browser.pages())[0] || await browser.newPage();
 await page.setViewport(viewports.phone);
 const cdp = await page.createCDPSession();
 const kThrottle = Number(process.env.TAMSEL_BENCH_THROTTLE || 4); // a phone-class CPU

@@ -166,21 +166,35 @@ TW.gesture = function () {
 };
 
 // --- Pictures: fetched when first needed, decoded by createImageBitmap off the main thread, a few at a time.
-TW.maxFetches = 6;
+TW.maxFetches = 4;
 TW.request = function (serial, url, urgent) {
   var im = TW.images.get(serial);
   if (im && urgent) im.urgent = true;
-  if (im) { if (urgent && im.state === 0 && !im.started) { TW.urgent.push(serial); TW.pump(); } return; }
+  if (im) { if (urgent && im.state === 0 && !im.started) { TW.urgent.push(serial); TW.pumpSoon(); } return; }
   TW.images.set(serial, { url: url, state: 0, bitmap: null, started: false, urgent: !!urgent, drawnFrame: -1 });
   (urgent ? TW.urgent : TW.queue).push(serial);
-  TW.pump();
+  TW.pumpSoon();
 };
-TW.pump = function () {
-  while (TW.fetching < TW.maxFetches && (TW.urgent.length || TW.queue.length)) {
+// A scene that makes its pictures makes them all in one frame; each fetch() costs the main thread a little,
+// so they are started in tasks of their own, two at a time, rather than inside the program's frame.
+TW.kFetchesPerTask = 2;
+TW.pumpChannel = null; TW.pumpQueued = false;
+TW.pumpSoon = function () {
+  if (TW.pumpQueued) return;
+  TW.pumpQueued = true;
+  if (!TW.pumpChannel) {
+    TW.pumpChannel = new MessageChannel();
+    TW.pumpChannel.port1.onmessage = function () { TW.pumpQueued = false; TW.pump(TW.kFetchesPerTask); };
+  }
+  TW.pumpChannel.port2.postMessage(0);
+};
+TW.pump = function (most) {
+  for (var started = 0; TW.fetching < TW.maxFetches && (TW.urgent.length || TW.queue.length); ) {
+    if (started === most) { TW.pumpSoon(); return; }
     var serial = TW.urgent.length ? TW.urgent.shift() : TW.queue.shift();
     var im = TW.images.get(serial);
     if (!im || im.started) continue;
-    im.started = true; TW.fetching++;
+    im.started = true; TW.fetching++; started++;
     (function (serial, im) {
       var b0 = null;
       fetch(im.url).then(function (r) {
@@ -194,14 +208,20 @@ TW.pump = function () {
         if (TW.images.get(serial) !== im) return;
         console.warn('picture ' + im.url + ': ' + e);
         im.state = -1; TW.done.push(serial, 0);
-      }).finally(function () { TW.fetching--; TW.pump(); });
+      }).finally(function () { TW.fetching--; TW.pumpSoon(); });
     })(serial, im);
   }
 };
+// Closing a bitmap takes the main thread a moment; a scene that goes drops all of its pictures in one frame,
+// so they are closed in a task after it.
+TW.toClose = [];
 TW.release = function (serial) {
   var im = TW.images.get(serial);
   if (!im) return;
-  if (im.bitmap) { TW.decodedBytes -= TW.bytesOf(im.bitmap); im.bitmap.close(); }
+  if (im.bitmap) {
+    TW.decodedBytes -= TW.bytesOf(im.bitmap);
+    if (TW.toClose.push(im.bitmap) === 1) setTimeout(function () { TW.toClose.splice(0).forEach(function (b) { b.close(); }); }, 0);
+  }
   TW.images.delete(serial);
   TW.tinted.forEach(function (v, k) { if (k.startsWith(serial + ':')) TW.tinted.delete(k); });
 };
