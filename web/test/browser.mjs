@@ -280,7 +280,7 @@ const checks = {
     await touch(page, named(await dump(page), 'New'));
     await until(page, 'the first chapter', (d) => d.scene === 'conversationScene');
     const asked = await page.evaluate(() => window.__asked);
-    if (asked.length !== 1 || asked[0] === false) throw new Error('asked ' + JSON.stringify(asked) + ' (asked, in a gesture)');
+    if (asked.length !== 1 || asked[0] !== true) throw new Error('asked ' + JSON.stringify(asked) + ' (each: within a gesture)');
   },
 
   async "a gamepad's buttons act as the keys they map to"(ctx) {

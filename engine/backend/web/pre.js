@@ -47,7 +47,6 @@ TW.pointer = null;
 // Browsers hold sound back until the player first touches the page: the first touch lets it go, and music
 // refused before then starts where it is.
 TW.unlock = function () {
-  if (TW.askOrientation) { TW.askOrientation(); TW.askOrientation = null; }
   if (TW.hiddenAt >= 0 || TW.paused) return;
   if (TW.audio && TW.audio.state === 'suspended') TW.audio.resume();
   TW.voices.forEach(function (v) {
@@ -160,7 +159,10 @@ TW.applyFullScreen = function (inGesture) {
 };
 // Inside a gesture's handler: the game takes what is queued at once, so what it asks for (full screen) is
 // asked while the browser still allows it.
+// The tilt question too: a touch counts as the player's gesture only once the finger lifts.
 TW.gesture = function () {
+  if (TW.askOrientation) { TW.askOrientation(); TW.askOrientation = null; }
+  TW.unlock();
   if (Module._tamsel_web_input) Module._tamsel_web_input();
   TW.applyFullScreen(true);
 };
