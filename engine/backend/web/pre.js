@@ -157,9 +157,9 @@ TW.applyFullScreen = function (inGesture) {
     TW.input.push(9, 0, 0);
   });
 };
-// Inside a gesture's handler: the game takes what is queued at once, so what it asks for (full screen) is
-// asked while the browser still allows it.
-// The tilt question too: a touch counts as the player's gesture only once the finger lifts.
+// Inside a gesture's handler (a touch counts as one only once the finger lifts): the tilt question, the
+// sound, and the game takes what is queued at once, so that what it asks for (full screen) is asked while
+// the browser still allows it.
 TW.gesture = function () {
   if (TW.askOrientation) { TW.askOrientation(); TW.askOrientation = null; }
   TW.unlock();
@@ -271,7 +271,8 @@ TW.keepAlpha = function (serial, url) {
     TW.alphaWorker = new Worker('alpha-worker.js');
     TW.alphaWorker.onmessage = function (e) {
       var it = TW.images.get(e.data.serial);
-      if (it && e.data.alpha) { it.alpha = e.data.alpha; it.alphaWidth = e.data.width; }
+      // Once the opacities are known, a readable copy made for an early touch (a whole picture) goes.
+      if (it && e.data.alpha) { it.alpha = e.data.alpha; it.alphaWidth = e.data.width; it.readable = null; }
     };
   }
   TW.alphaWorker.postMessage({ serial: serial, url: url });
