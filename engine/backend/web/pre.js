@@ -214,15 +214,15 @@ TW.pump = function (most) {
     })(serial, im);
   }
 };
-// Closing a bitmap takes the main thread a moment; a scene that goes drops all of its pictures in one frame,
-// so they are closed in a task after it.
-TW.toClose = [];
+// Closing a bitmap takes the main thread a moment; a scene that goes drops all of its pictures in one frame
+// (the one that builds the next scene), so they are closed a few frames later, not right after it.
+TW.toClose = []; TW.kCloseLaterMs = 200;
 TW.release = function (serial) {
   var im = TW.images.get(serial);
   if (!im) return;
   if (im.bitmap) {
     TW.decodedBytes -= TW.bytesOf(im.bitmap);
-    if (TW.toClose.push(im.bitmap) === 1) setTimeout(function () { TW.toClose.splice(0).forEach(function (b) { b.close(); }); }, 0);
+    if (TW.toClose.push(im.bitmap) === 1) setTimeout(function () { TW.toClose.splice(0).forEach(function (b) { b.close(); }); }, TW.kCloseLaterMs);
   }
   TW.images.delete(serial);
   TW.tinted.forEach(function (v, k) { if (k.startsWith(serial + ':')) TW.tinted.delete(k); });
