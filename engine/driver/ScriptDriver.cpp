@@ -144,6 +144,7 @@ nlohmann::json ScriptDriver::dump() const {
     d["sounds"] = std::move(sounds);
     const std::string video = engine_.video().playingPath();
     d["video"] = video.empty() ? nlohmann::json(nullptr) : nlohmann::json(video);
+    d["fullScreen"] = engine_.windowMode().fullScreen;
     for (const auto& ext : extensions_) ext(d);
     return d;
 }

@@ -31,7 +31,7 @@ public:
 
     // Runs the script; returns the exit status (0 done, 2 bad line, 3 until-scene failed).
     int run(std::istream& script, std::ostream& out, std::ostream& err);
-    // The dump as JSON (virtual time, scene, visible objects, sounds, and the extensions).
+    // The dump as JSON (virtual time, scene, visible objects, sounds, film, full screen, and the extensions).
     nlohmann::json dump() const;
 
 private:

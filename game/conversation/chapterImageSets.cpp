@@ -115,8 +115,9 @@ int openingImageId(GameContext& context) {
 std::map<int, engine::ImagePtr> loadData(GameContext& context, const std::string& setName, double yOffset,
                                          engine::Group& group, std::map<int, std::string>* descriptions) {
     std::map<int, engine::ImagePtr> pictures;
-    ChapterImageSets table(context.engine.resources(), context.engine.console());
-    auto entries = table.entries(setName, context.fileSave->getLocation());
+    if (!context.imageSets)
+        context.imageSets = std::make_unique<ChapterImageSets>(context.engine.resources(), context.engine.console());
+    auto entries = context.imageSets->entries(setName, context.fileSave->getLocation());
     if (!entries) return pictures;
     // Pictures are made in the order their pixels are wanted (the window decodes them in the background in
     // that order), and put into the group in list order.

@@ -1,6 +1,7 @@
 #include "game/state/GameContext.h"
 
 #include "game/case/iData.h"
+#include "game/conversation/chapterImageSets.h"
 #include "game/conversation/storyControl.h"
 #include "game/investigate/investigateManager.h"
 #include "game/save/achievements.h"
@@ -15,6 +16,7 @@ namespace tamsel {
 // The long-lived modules, one line each.
 GameContext::GameContext(engine::Engine& e) : engine(e) {
     sheets = std::make_unique<toolkit::SheetLibrary>(engine.resources(), engine.console());
+    imageSets = std::make_unique<ChapterImageSets>(engine.resources(), engine.console());
     easeLibrary = std::make_unique<toolkit::EaseLibrary>(engine);
     fileSave = std::make_unique<FileSave>(*this);
     achievements = std::make_unique<Achievements>(*this);

@@ -62,6 +62,7 @@ SettingsScreen::SettingsScreen(GameContext& context) : ctx_(context), screen_(co
 
 SettingsScreen::~SettingsScreen() {
     if (keyListener_) ctx_.engine.removeKeyListener(keyListener_);
+    if (windowListener_) ctx_.engine.removeWindowListener(windowListener_);
     focus_.reset();
     if (group_) group_->removeSelf();
 }
@@ -76,6 +77,12 @@ void SettingsScreen::open(const engine::GroupPtr& group, std::function<void()> o
     group_->alpha = 0;
     screen_.fade(group_, 1, kFadeMs, 0, [this] { screen_.input.release(); });
     keyListener_ = ctx_.engine.addKeyListener([this](const engine::KeyEvent& e) { return onKey(e); });
+    // Full screen may be left (or refused) outside this screen; the rows show what the window really is.
+    windowListener_ = ctx_.engine.addWindowListener([this](const engine::WindowMode&) {
+        if (!group_) return;
+        refresh(static_cast<int>(Row::FullScreen));
+        refresh(static_cast<int>(Row::WindowSize));
+    });
 }
 
 void SettingsScreen::build() {
@@ -278,6 +285,8 @@ void SettingsScreen::close() {
 }
 
 void SettingsScreen::finishClose() {
+    if (windowListener_) ctx_.engine.removeWindowListener(windowListener_);
+    windowListener_ = 0;
     focus_.reset();
     group_->removeSelf();
     group_ = nullptr;

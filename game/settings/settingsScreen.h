@@ -69,6 +69,7 @@ private:
     std::vector<RowItems> rows_;
     std::unique_ptr<KeyFocus> focus_;
     engine::ListenerId keyListener_ = 0;
+    engine::ListenerId windowListener_ = 0;
     bool open_ = false;
 };
 

@@ -13,6 +13,7 @@
 
 namespace tamsel {
 
+class ChapterImageSets;
 class FileSave;
 class Achievements;
 class DisplayClock;
@@ -43,6 +44,9 @@ struct GameContext {
     std::unique_ptr<IData> iData;
     std::unique_ptr<StoryControl> storyControl;
     std::unique_ptr<InvestigateManager> investigateManager;
+    // The chapters' picture table, read once at start-up: it is authored data, and reading it at a
+    // chapter's start would hold up that frame on a phone.
+    std::unique_ptr<ChapterImageSets> imageSets;
 
     // The player's settings, read at start-up; whoever changes one saves them.
     Settings settings;

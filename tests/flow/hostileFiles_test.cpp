@@ -46,7 +46,7 @@ TEST(HostileFiles, DeeplyNestedFilesAreRefusedWithOneLineEachAndTheMenuOpens) {
     EXPECT_EQ(g.runScript("chapter Deep 1\nuntil-scene gameLoop 5000\n", &out), 0) << out;
     EXPECT_EQ(linesNaming(g, "ConversationData/Deep.json", "nests deeper than 64 levels"), 1);
 
-    // The chapters' picture table is read each time a chapter's pictures are loaded.
+    // The chapters' picture table (read once at start-up) is refused the same way.
     g.console().clear();
     ChapterImageSets table(g.engine().resources(), g.console());
     EXPECT_EQ(linesNaming(g, "ConversationData/imageSets.json", "nests deeper than 64 levels"), 1);

@@ -96,8 +96,10 @@ TEST_F(SettingsOverMenu, TheWindowAndEveryComfortOptionFollowTheirRows) {
     openSettings();
     touchRow(Row::FullScreen, 0.5);
     EXPECT_TRUE(game->engine().windowMode().fullScreen);
+    EXPECT_EQ(game->dump()["fullScreen"], true) << "the driver's dump shows the mode";
     touchRow(Row::FullScreen, 0.5);
     EXPECT_FALSE(game->engine().windowMode().fullScreen);
+    EXPECT_EQ(game->dump()["fullScreen"], false);
     touchRow(Row::WindowSize, 0.9);
     EXPECT_EQ(game->engine().windowMode(), (engine::WindowMode{false, 1600, 900}));
     EXPECT_EQ(screen().valueText(Row::WindowSize), "1600 x 900");
@@ -182,6 +184,31 @@ TEST_F(SettingsOverMenu, TheBackKeyCancelsTheEraseDialog) {
     game->advance(2400);
     EXPECT_TRUE(menu().menuActive()) << "the dialog closed and the menu came back";
     EXPECT_EQ(game->readDocument("mySaveData.txt"), "gameStarted\n") << "nothing erased";
+}
+
+// Full screen left (or refused) outside the screen, by the window's own key or the browser: the open row
+// shows what the window now is.
+TEST_F(SettingsOverMenu, TheFullScreenRowFollowsTheWindowChangedBehindIt) {
+    launch();
+    openSettings();
+    const auto shown = [&] {
+        const auto objects = game->dump()["objects"];
+        nlohmann::json row;
+        for (const auto& o : objects)
+            if (o.value("name", "") == "settings:Full screen") row = o;
+        const double x = row.value("x", 0.0) + row.value("width", 0.0) * 0.8, y = row.value("y", 0.0);
+        std::string words;
+        for (const auto& o : objects)
+            if (o["kind"] == "text" && o["x"].get<double>() > x && o["y"].get<double>() > y &&
+                o["y"].get<double>() < y + row.value("height", 0.0))
+                words += o["text"].get<std::string>();
+        return words;
+    };
+    EXPECT_EQ(shown(), "Off");
+    game->engine().windowChanged({true, 1280, 720});
+    EXPECT_EQ(shown(), "On");
+    game->engine().windowChanged({false, 1280, 720});
+    EXPECT_EQ(shown(), "Off");
 }
 
 // What the player set, and a window they dragged to a size of their own, are there at the next launch.

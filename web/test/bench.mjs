@@ -37,10 +37,17 @@ function rendererKb(browserPid) {
   let kb = 0;
   for (const [pid, c] of cmd) {
     if (!c.includes('--type=renderer') || !mine(pid)) continue;
-    try { kb += Number(/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]); } catch { /* gone */ }
+    try {
+      const pss = Number(/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]);
+      kb += pss;
+      const key = c.includes('--top-chrome-webui') ? 'ui' : pid;
+      perRenderer.set(key, Math.max(perRenderer.get(key) || 0, pss));
+    } catch { /* gone */ }
   }
   return kb;
 }
+// Each renderer's peak: the browser's own interface (its WebUI renderer) apart from the others.
+const perRenderer = new Map();
 
 const server = await serve(webDir);
 const browser = await launch();
@@ -48,7 +55,8 @@ const browserPid = browser.process().pid;
 let peakKb = 0;
 const sampler = setInterval(() => { peakKb = Math.max(peakKb, rendererKb(browserPid)); }, 200);
 
-const page = await browser.newPage();
+// The tab the browser opened with: a second one would add an empty page's renderer to the figures.
+const page = (await browser.pages())[0] || await browser.newPage();
 await page.setViewport(viewports.phone);
 const cdp = await page.createCDPSession();
 const kThrottle = Number(process.env.TAMSEL_BENCH_THROTTLE || 4); // a phone-class CPU
@@ -126,5 +134,10 @@ console.log(`  ${pad('navigation to the first menu frame', 44)} ${(firstFrame / 
 console.log(`  ${pad('bytes fetched before the menu', 44)} ${(bytes / 1e6).toFixed(2)} MB  target <= 8 MB  ${bytes <= 8e6 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('peak memory of the page (renderer PSS)', 44)} ${(peakKb / 1024).toFixed(0)} MB  target <= 200 MB  ${peakKb <= 200 * 1024 ? 'ok' : 'OVER'}` +
             ` (${(baselineKb / 1024).toFixed(0)} MB of it before the page loaded: the page's own ${((peakKb - baselineKb) / 1024).toFixed(0)} MB)`);
+const mb = (b) => (b / 1048576).toFixed(0) + ' MB';
+const held = await page.evaluate(() => ({ wasm: HEAP8.length, decoded: TW.decodedBytes, clips: TW.bufferBytes,
+  js: performance.memory ? performance.memory.usedJSHeapSize : 0 }));
+console.log(`  renderers at their peaks: ${[...perRenderer].map(([k, v]) => `${k === 'ui' ? "the browser's interface" : 'pid ' + k} ${mb(v * 1024)}`).join(', ')}`);
+console.log(`  held by the page at the end: wasm memory ${mb(held.wasm)}, decoded pictures ${mb(held.decoded)}, decoded clips ${mb(held.clips)}, JS heap ${mb(held.js)}`);
 await browser.close();
 server.stop();

@@ -226,6 +226,115 @@ const checks = {
     await until(page, 'the menu going on', (d) => d.scene === 'startMenu' && !d.video && named(d, 'New'), 10000);
   },
 
+  async 'a trap film missing in a crime scene shows the alert and the investigation goes on'(ctx) {
+    const page = await ctx.context.newPage();
+    watch(page);
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (r.url().endsWith('.mp4') ? r.respond({ status: 404, body: 'gone' }) : r.continue()));
+    await page.setViewport(ctx.vp);
+    await page.goto(ctx.url, { waitUntil: 'load' });
+    await until(page, 'the start menu', (d) => d.scene === 'startMenu' && named(d, 'New'));
+    await command(page, 'set currentInvestigate "hotelWally"');
+    await command(page, 'scene investigateScene');
+    // Into the hotel without its keycard: the revolving door, the corridor, the service door, on down the
+    // corridor, each view touched once it has come and its spoken line has ended; then the service lift.
+    const view = (d) => (d.objects.find((o) => o.kind === 'image' && o.name.startsWith('Hotel/')) || {}).name;
+    const quiet = (d) => !d.sounds.some((s) => s.group === 'voices');
+    let at = view(await until(page, 'the hotel', (d) => d.scene === 'investigateScene' && view(d), 10000));
+    for (const [x, y] of [[640, 525], [1090, 380], [890, 370], [1060, 380]]) {
+      await sleep(2500); // the view's line starts a little after it has come
+      await until(page, 'the line to end', quiet, 15000);
+      await touch(page, { x: x - 1, y: y - 1, width: 2, height: 2 });
+      at = view(await until(page, `a view after ${at}`, (d) => view(d) && view(d) !== at, 8000));
+    }
+    await sleep(2500);
+    await until(page, 'the line to end', quiet, 15000);
+    await touch(page, { x: 339, y: 369, width: 2, height: 2 }); // the service lift, left of the chained stairs
+    await page.waitForSelector('#alert .buttons button', { visible: true, timeout: 10000 });
+    const title = await page.$eval('#alert .title', (e) => e.textContent);
+    const message = await page.$eval('#alert .message', (e) => e.textContent);
+    if (title !== 'Error!') throw new Error(`the alert says "${title}"`);
+    if (!/TrapElevatorShaft/.test(message)) throw new Error(`the alert names no film: "${message}"`);
+    await page.click('#alert .buttons button');
+    const d = await until(page, 'the failed investigation taken on', (d) => d.scene !== 'investigateScene', 10000);
+    if (d.passedData.currentScene !== 'failedInvestigate') throw new Error(`went on as ${d.passedData.currentScene}`);
+    return `"${message}"`;
+  },
+
+  async 'the tilt permission is asked on a touch and a refusal leaves the game playable'(ctx) {
+    const page = await ctx.context.newPage();
+    watch(page);
+    // As on phones that send orientation only once the player allowed it: here the player says no.
+    await page.evaluateOnNewDocument(() => {
+      window.__asked = [];
+      if (typeof DeviceOrientationEvent !== 'undefined') DeviceOrientationEvent.requestPermission = () => {
+        window.__asked.push(navigator.userActivation ? navigator.userActivation.isActive : 'unknown');
+        return Promise.resolve('denied');
+      };
+    });
+    await page.setViewport(ctx.vp);
+    await page.goto(ctx.url, { waitUntil: 'load' });
+    await until(page, 'the start menu', (d) => d.scene === 'startMenu' && named(d, 'New'));
+    await sleep(kMenuArrivalMs);
+    if ((await page.evaluate(() => window.__asked.length)) !== 0) throw new Error('asked before any touch');
+    await touch(page, named(await dump(page), 'New'));
+    await until(page, 'the first chapter', (d) => d.scene === 'conversationScene');
+    const asked = await page.evaluate(() => window.__asked);
+    if (asked.length !== 1 || asked[0] !== true) throw new Error('asked ' + JSON.stringify(asked) + ' (each: within a gesture)');
+  },
+
+  async "a gamepad's buttons act as the keys they map to"(ctx) {
+    const page = await ctx.context.newPage();
+    watch(page);
+    await page.evaluateOnNewDocument(() => {
+      const pad = { index: 0, id: 'stand-in pad', connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+                    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+      window.__pad = pad;
+      Object.defineProperty(navigator, 'getGamepads', { value: () => [pad, null, null, null], configurable: true });
+    });
+    await page.setViewport(ctx.vp);
+    await page.goto(ctx.url, { waitUntil: 'load' });
+    await until(page, 'the start menu', (d) => d.scene === 'startMenu' && named(d, 'New'));
+    await sleep(kMenuArrivalMs);
+    const press = async (b) => {
+      await page.evaluate((b) => { window.__pad.buttons[b].pressed = true; window.__pad.buttons[b].value = 1; }, b);
+      await sleep(200);
+      await page.evaluate((b) => { window.__pad.buttons[b].pressed = false; window.__pad.buttons[b].value = 0; }, b);
+      await sleep(300);
+    };
+    // Down (12 up, 13 down on a standard pad) takes the focus to the first of the menu's buttons; A (0)
+    // presses it, as the arrow keys and Enter do.
+    await press(13);
+    await press(0);
+    const d = await until(page, 'the first chapter from the pad', (d) => d.scene === 'conversationScene', 8000);
+    return `chapter ${d.passedData.currentScene}`;
+  },
+
+  async 'the settings screen takes the page to full screen and back'(ctx) {
+    const page = await openMenu(ctx.context, ctx.url, ctx.vp);
+    await touch(page, named(await dump(page), 'Settings'));
+    const row = () => dump(page).then((d) => named(d, 'settings:Full screen'));
+    await until(page, 'the settings', (d) => named(d, 'settings:Full screen'), 5000);
+    await sleep(800); // its fade
+    await touch(page, await row());
+    let d = await until(page, 'full screen', (d) => d.fullScreen, 5000);
+    if (!(await page.evaluate(() => !!document.fullscreenElement))) throw new Error('the page is not full screen');
+    const valueOf = (d) => {
+      const r = named(d, 'settings:Full screen');
+      return d.objects.filter((o) => o.kind === 'text' && o.y > r.y && o.y < r.y + r.height && o.x > r.x + r.width * 0.8)
+        .map((o) => o.text).join();
+    };
+    if (valueOf(d) !== 'On') throw new Error(`the row says "${valueOf(d)}"`);
+    // Left by the browser's own means (Escape): the row follows.
+    await page.evaluate(() => document.exitFullscreen());
+    d = await until(page, 'back in the page', (d) => !d.fullScreen && valueOf(d) === 'Off', 5000);
+    await touch(page, await row());
+    await until(page, 'full screen again', (d) => d.fullScreen, 5000);
+    await touch(page, await row());
+    await until(page, 'out of full screen', (d) => !d.fullScreen, 5000);
+    if (await page.evaluate(() => !!document.fullscreenElement)) throw new Error('the page stayed full screen');
+  },
+
   async 'a store that refuses says so once and the game goes on'(ctx) {
     const page = await ctx.context.newPage();
     watch(page);

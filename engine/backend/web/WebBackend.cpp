@@ -22,6 +22,9 @@ WebBackend* running = nullptr;
 void loopOnce(void*) {
     if (running) running->tick();
 }
+void takeInputNow() {
+    if (running) running->takeInput();
+}
 } // namespace
 
 WebBackend::WebBackend() = default;
@@ -109,11 +112,14 @@ void WebBackend::present(Group& root) {
 
 void WebBackend::setWindowMode(const WindowMode& mode) {
     tw_set_full_screen(mode.fullScreen ? 1 : 0);
+    asked_ = mode;
     reported_ = mode; // what the game asked for is no news to it
 }
 
+// The page's size is the browser's, not the game's: the size asked for is kept as it was, so that a
+// game remembering the window does not take the page's for its own.
 WindowMode WebBackend::windowMode() const {
-    WindowMode mode;
+    WindowMode mode = asked_;
     mode.fullScreen = tw_full_screen() != 0;
     return mode;
 }
@@ -121,6 +127,10 @@ WindowMode WebBackend::windowMode() const {
 bool WebBackend::screenshot(Group&, const std::string& pngPath) {
     engine_->console().print("screenshot " + pngPath + " failed: the page writes no files");
     return false;
+}
+
+void WebBackend::takeInput() {
+    if (engine_ && !engine_->quitRequested()) pollInput();
 }
 
 void WebBackend::tick() {
@@ -141,3 +151,6 @@ int WebBackend::run() {
 // The page calls in when it hides or shows, so the game hears it at once rather than at the next animation
 // frame (which a hidden page does not get).
 extern "C" EMSCRIPTEN_KEEPALIVE void tamsel_web_tick() { engine::loopOnce(nullptr); }
+// The page calls in from a touch's or a key's handler: the game takes that input at once, so that what it
+// asks for in answer (full screen) comes while the browser still counts it as the player's gesture.
+extern "C" EMSCRIPTEN_KEEPALIVE void tamsel_web_input() { engine::takeInputNow(); }

@@ -43,6 +43,8 @@ public:
     int run() override; // hands the loop to the browser; never returns to the caller's stack
     // One step of the loop at the page's clock (the animation frame, or at once when the page hides).
     void tick();
+    // The queued input handed to the game between two frames (from a gesture's handler).
+    void takeInput();
     // After every commit of the documents folder: writes it through to the browser's persistent store.
     static void documentsWritten();
 
@@ -61,7 +63,8 @@ private:
     bool complete_ = true;
     bool dirty_ = true; // something not in the display list changed (a picture came, the page was resized)
     uint64_t lastSignature_ = 0;
-    WindowMode reported_;
+    WindowMode asked_;    // the last mode the game set
+    WindowMode reported_; // the last mode the game heard of
 };
 
 } // namespace engine

@@ -47,7 +47,6 @@ TW.pointer = null;
 // Browsers hold sound back until the player first touches the page: the first touch lets it go, and music
 // refused before then starts where it is.
 TW.unlock = function () {
-  if (TW.askOrientation) { TW.askOrientation(); TW.askOrientation = null; }
   if (TW.hiddenAt >= 0 || TW.paused) return;
   if (TW.audio && TW.audio.state === 'suspended') TW.audio.resume();
   TW.voices.forEach(function (v) {
@@ -107,6 +106,7 @@ TW.installInput = function () {
       if (e.pointerId !== TW.pointer) return;
       TW.pointer = null;
       var p = TW.toStage(e); TW.input.push(kind, p[0], p[1]);
+      if (kind === 3) TW.gesture();
     };
   };
   c.addEventListener('pointerup', up(3));
@@ -117,7 +117,7 @@ TW.installInput = function () {
     if (e.key === 'F11') { e.preventDefault(); TW.setFullScreen(!document.fullscreenElement); return; }
     if (!(e.key in TW.keys)) return;
     e.preventDefault();
-    if (!e.repeat) TW.input.push(5, TW.keys[e.key], 1);
+    if (!e.repeat) { TW.input.push(5, TW.keys[e.key], 1); TW.gesture(); }
   });
   window.addEventListener('keyup', function (e) { if (e.key in TW.keys) TW.input.push(5, TW.keys[e.key], 0); });
   window.addEventListener('resize', TW.fit);
@@ -137,28 +137,66 @@ TW.installInput = function () {
   }
 };
 
+// The browser lets a page go full screen only inside the handler of the player's own gesture, and the game
+// hears a touch on its next frame: a request made outside one waits for the end of the touch (or the key).
+TW.wantFullScreen = null;
 TW.setFullScreen = function (on) {
-  var el = document.documentElement;
-  if (on && !document.fullscreenElement && el.requestFullscreen) el.requestFullscreen().catch(function () {});
-  if (!on && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function () {});
+  TW.wantFullScreen = !!on;
+  TW.applyFullScreen(navigator.userActivation ? navigator.userActivation.isActive : false);
+};
+TW.applyFullScreen = function (inGesture) {
+  var on = TW.wantFullScreen, el = document.documentElement;
+  if (on === null) return;
+  if (on === !!document.fullscreenElement) { TW.wantFullScreen = null; return; }
+  if (!on) { TW.wantFullScreen = null; if (document.exitFullscreen) document.exitFullscreen().catch(function () {}); return; }
+  if (!el.requestFullscreen) { TW.wantFullScreen = null; TW.input.push(9, 0, 0); return; } // the game hears it stays windowed
+  if (!inGesture) return;
+  TW.wantFullScreen = null;
+  el.requestFullscreen({ navigationUI: 'hide' }).catch(function (e) {
+    console.warn('full screen refused: ' + e);
+    TW.input.push(9, 0, 0);
+  });
+};
+// Inside a gesture's handler (a touch counts as one only once the finger lifts): the tilt question, the
+// sound, and the game takes what is queued at once, so that what it asks for (full screen) is asked while
+// the browser still allows it.
+TW.gesture = function () {
+  if (TW.askOrientation) { TW.askOrientation(); TW.askOrientation = null; }
+  TW.unlock();
+  if (Module._tamsel_web_input) Module._tamsel_web_input();
+  TW.applyFullScreen(true);
 };
 
 // --- Pictures: fetched when first needed, decoded by createImageBitmap off the main thread, a few at a time.
-TW.maxFetches = 6;
+TW.maxFetches = 4;
 TW.request = function (serial, url, urgent) {
   var im = TW.images.get(serial);
   if (im && urgent) im.urgent = true;
-  if (im) { if (urgent && im.state === 0 && !im.started) { TW.urgent.push(serial); TW.pump(); } return; }
+  if (im) { if (urgent && im.state === 0 && !im.started) { TW.urgent.push(serial); TW.pumpSoon(); } return; }
   TW.images.set(serial, { url: url, state: 0, bitmap: null, started: false, urgent: !!urgent, drawnFrame: -1 });
   (urgent ? TW.urgent : TW.queue).push(serial);
-  TW.pump();
+  TW.pumpSoon();
 };
-TW.pump = function () {
-  while (TW.fetching < TW.maxFetches && (TW.urgent.length || TW.queue.length)) {
+// A scene that makes its pictures makes them all in one frame; each fetch() costs the main thread a little,
+// so they are started in tasks of their own, two at a time, rather than inside the program's frame.
+TW.kFetchesPerTask = 2;
+TW.pumpChannel = null; TW.pumpQueued = false;
+TW.pumpSoon = function () {
+  if (TW.pumpQueued) return;
+  TW.pumpQueued = true;
+  if (!TW.pumpChannel) {
+    TW.pumpChannel = new MessageChannel();
+    TW.pumpChannel.port1.onmessage = function () { TW.pumpQueued = false; TW.pump(TW.kFetchesPerTask); };
+  }
+  TW.pumpChannel.port2.postMessage(0);
+};
+TW.pump = function (most) {
+  for (var started = 0; TW.fetching < TW.maxFetches && (TW.urgent.length || TW.queue.length); ) {
+    if (started === most) { TW.pumpSoon(); return; }
     var serial = TW.urgent.length ? TW.urgent.shift() : TW.queue.shift();
     var im = TW.images.get(serial);
     if (!im || im.started) continue;
-    im.started = true; TW.fetching++;
+    im.started = true; TW.fetching++; started++;
     (function (serial, im) {
       var b0 = null;
       fetch(im.url).then(function (r) {
@@ -172,14 +210,20 @@ TW.pump = function () {
         if (TW.images.get(serial) !== im) return;
         console.warn('picture ' + im.url + ': ' + e);
         im.state = -1; TW.done.push(serial, 0);
-      }).finally(function () { TW.fetching--; TW.pump(); });
+      }).finally(function () { TW.fetching--; TW.pumpSoon(); });
     })(serial, im);
   }
 };
+// Closing a bitmap takes the main thread a moment; a scene that goes drops all of its pictures in one frame
+// (the one that builds the next scene), so they are closed a few frames later, not right after it.
+TW.toClose = []; TW.kCloseLaterMs = 200;
 TW.release = function (serial) {
   var im = TW.images.get(serial);
   if (!im) return;
-  if (im.bitmap) { TW.decodedBytes -= TW.bytesOf(im.bitmap); im.bitmap.close(); }
+  if (im.bitmap) {
+    TW.decodedBytes -= TW.bytesOf(im.bitmap);
+    if (TW.toClose.push(im.bitmap) === 1) setTimeout(function () { TW.toClose.splice(0).forEach(function (b) { b.close(); }); }, TW.kCloseLaterMs);
+  }
   TW.images.delete(serial);
   TW.tinted.forEach(function (v, k) { if (k.startsWith(serial + ':')) TW.tinted.delete(k); });
 };
@@ -227,7 +271,8 @@ TW.keepAlpha = function (serial, url) {
     TW.alphaWorker = new Worker('alpha-worker.js');
     TW.alphaWorker.onmessage = function (e) {
       var it = TW.images.get(e.data.serial);
-      if (it && e.data.alpha) { it.alpha = e.data.alpha; it.alphaWidth = e.data.width; }
+      // Once the opacities are known, a readable copy made for an early touch (a whole picture) goes.
+      if (it && e.data.alpha) { it.alpha = e.data.alpha; it.alphaWidth = e.data.width; it.readable = null; }
     };
   }
   TW.alphaWorker.postMessage({ serial: serial, url: url });
