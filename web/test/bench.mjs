@@ -132,8 +132,12 @@ for (const r of rows)
   console.log(`  ${pad(r.label, 44)} longest frame gap ${pad(r.gap.toFixed(1) + ' ms', 9)} (engine step ${r.work.toFixed(1)} ms, memory ${(r.peakKb / 1024).toFixed(0)} MB)  target <= 66.7 ms  ${Number(r.gap.toFixed(1)) <= 66.7 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('navigation to the first menu frame', 44)} ${(firstFrame / 1000).toFixed(2)} s  target <= 3 s  ${firstFrame <= 3000 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('bytes fetched before the menu', 44)} ${(bytes / 1e6).toFixed(2)} MB  target <= 8 MB  ${bytes <= 8e6 ? 'ok' : 'OVER'}`);
-console.log(`  ${pad('peak memory of the page (renderer PSS)', 44)} ${(peakKb / 1024).toFixed(0)} MB  target <= 200 MB  ${peakKb <= 200 * 1024 ? 'ok' : 'OVER'}` +
-            ` (${(baselineKb / 1024).toFixed(0)} MB of it before the page loaded: the page's own ${((peakKb - baselineKb) / 1024).toFixed(0)} MB)`);
+// The page's own renderer is the one holding the game: by far the largest of the tab renderers. The browser's
+// interface and its spare renderers are the browser's, not the page's, and are printed apart below.
+const pageKb = Math.max(0, ...[...perRenderer].filter(([k]) => k !== 'ui').map(([, v]) => v));
+console.log(`  ${pad("peak memory of the page (its renderer's PSS)", 44)} ${(pageKb / 1024).toFixed(0)} MB  target <= 200 MB  ${pageKb <= 200 * 1024 ? 'ok' : 'OVER'}`);
+console.log(`  ${pad('peak of all the browser\'s renderers together', 44)} ${(peakKb / 1024).toFixed(0)} MB` +
+            ` (${(baselineKb / 1024).toFixed(0)} MB of it before the page loaded: an empty tab, the interface and the spares)`);
 const mb = (b) => (b / 1048576).toFixed(0) + ' MB';
 const held = await page.evaluate(() => ({ wasm: HEAP8.length, decoded: TW.decodedBytes, clips: TW.bufferBytes,
   js: performance.memory ? performance.memory.usedJSHeapSize : 0 }));
