@@ -129,7 +129,7 @@ peakKb = Math.max(peakKb, rendererKb(browserPid));
 const pad = (s, n) => String(s).padEnd(n);
 console.log(`web benchmark: Chromium, CPU throttled ${kThrottle}x, phone viewport 844 x 390 at 3x`);
 for (const r of rows)
-  console.log(`  ${pad(r.label, 44)} longest frame gap ${pad(r.gap.toFixed(1) + ' ms', 9)} (engine step ${r.work.toFixed(1)} ms, memory ${(r.peakKb / 1024).toFixed(0)} MB)  target <= 66.7 ms  ${Number(r.gap.toFixed(1)) <= 66.7 ? 'ok' : 'OVER'}`);
+  console.log(`  ${pad(r.label, 44)} longest frame gap ${pad(r.gap.toFixed(1) + ' ms', 9)} (engine step ${r.work.toFixed(1)} ms, all renderers ${(r.peakKb / 1024).toFixed(0)} MB)  target <= 66.7 ms  ${Number(r.gap.toFixed(1)) <= 66.7 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('navigation to the first menu frame', 44)} ${(firstFrame / 1000).toFixed(2)} s  target <= 3 s  ${firstFrame <= 3000 ? 'ok' : 'OVER'}`);
 console.log(`  ${pad('bytes fetched before the menu', 44)} ${(bytes / 1e6).toFixed(2)} MB  target <= 8 MB  ${bytes <= 8e6 ? 'ok' : 'OVER'}`);
 // The page's own renderer is the one holding the game: by far the largest of the tab renderers. The browser's
