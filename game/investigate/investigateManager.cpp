@@ -24,7 +24,9 @@ constexpr double kSignRestY = 780, kSignShownY = 650, kSignHiddenY = 800;
 constexpr const char* kTrainingClip = "ConversationAudio/PT4.ogg";
 // The words band stands above the exit sign; a find's name under the slots, a trap's story a while.
 constexpr double kSubtitleBottom = 596;
-constexpr double kFoundX = 40, kFoundY = 72, kFoundWidth = 420, kFoundHeight = 28;
+constexpr double kFoundX = 40, kFoundY = 72;
+// Where the game clock stands over the views, its longest day name included.
+constexpr Subtitles::Area kClockCorner{880, 16, 400, 52};
 // The label painted under each hot spot: centred on it, about this wide and tall.
 constexpr double kLabelHalfWidth = 90, kLabelHeight = 26;
 constexpr int kFoundMs = 3500, kTrapNoticeMs = 5000;
@@ -298,13 +300,15 @@ void InvestigateManager::loadNewImage(int view) {
     playViewVoice(*entry);
 }
 
-// The subtitle band leaves the view's hot spots, the labels painted under them and the written find readable.
+// The subtitle band leaves what the player reads on a view clear: the labels painted under its hot spots, the
+// clock and a written find still showing. A hot spot itself may lie under it (some fill the whole view).
 void InvestigateManager::keepFindsClear(int view) {
-    std::vector<Subtitles::Area> areas{{kFoundX, kFoundY, kFoundWidth, kFoundHeight}};
+    std::vector<Subtitles::Area> areas{kClockCorner};
+    if (const auto& found = visit_.foundLabel; found && found->alpha > 0)
+        areas.push_back({found->x, found->y, found->width, found->height});
     for (const auto& h : visit_.items) {
         if (h.id != view) continue;
         const double cx = (h.x + h.x1) / 2;
-        areas.push_back({h.x, h.y, h.x1 - h.x, h.y1 - h.y});
         areas.push_back({cx - kLabelHalfWidth, h.y1, 2 * kLabelHalfWidth, kLabelHeight});
     }
     subtitles_.keepClear(std::move(areas));

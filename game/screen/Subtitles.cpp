@@ -111,18 +111,22 @@ double overlap(const Subtitles::Area& a, double x, double y, double w, double h)
 
 } // namespace
 
-// The band stands at its bottom edge unless that covers an area to keep clear; then at the top, unless
-// the top covers more.
+// The band stands at its bottom edge unless that covers an area to keep clear; then at the first top edge
+// that covers none, or wherever it covers least.
 double Subtitles::bandTop(double height, double bottom, bool placed) const {
-    const double low = bottom - height;
-    if (placed || keepClear_.empty()) return low;
+    double best = bottom - height;
+    if (placed || keepClear_.empty()) return best;
     auto covered = [&](double top) {
         double sum = 0;
         for (const Area& a : keepClear_) sum += overlap(a, box_->x, top, box_->width, height);
         return sum;
     };
-    const double atLow = covered(low);
-    return atLow > 0 && covered(kTopEdge) < atLow ? kTopEdge : low;
+    double least = covered(best);
+    for (double top : kTopEdges) {
+        if (least == 0) break;
+        if (const double c = covered(top); c < least) best = top, least = c;
+    }
+    return best;
 }
 
 void Subtitles::show(const std::string& words, int64_t ms, double bottom, bool placed) {

@@ -26,8 +26,9 @@ public:
     // The band's bottom edge when the screen gives none: above the bottom buttons and the exit sign.
     static constexpr double kDefaultBottom = 600;
     static constexpr double kWrapWidth = 900;
-    // The band's top edge when it moves up to leave something clear.
-    static constexpr double kTopEdge = 12;
+    // The band's top edges, tried in turn when it moves up to leave something clear: the stage's top, then
+    // under the clock and counters that some screens keep there.
+    static constexpr double kTopEdges[] = {12, 76};
 
     // A part of the stage the band should not cover (what the player reads or touches).
     struct Area {
@@ -49,8 +50,8 @@ public:
     // Written words that are not speech, shown whatever the setting; `bottom` moves this one's band.
     void notice(const std::string& text, int64_t ms, double bottom = 0);
     void clear();
-    // Areas the band should leave clear: where it would cover one, it stands at the top of the stage instead
-    // (or wherever it covers less). Notices given their own `bottom` stand where they are told.
+    // Areas the band should leave clear: where it would cover one, it stands at the first top edge that covers
+    // none (or wherever it covers least). Notices given their own `bottom` stand where they are told.
     void keepClear(std::vector<Area> areas) { keepClear_ = std::move(areas); }
     // Takes the band out of its layer while that layer still stands (before an owner that outlives its
     // screens lets the layer go).

@@ -459,16 +459,16 @@ TEST_F(Investigation, AVideoErrorShowsTheAlertAndTheSceneStillLeaves) {
     EXPECT_EQ(game().data().currentScene, "failedInvestigate");
 }
 
-// The spoken words' band must not hide what the player reads or touches on a view: over a hot spot or the
-// label under one it moves to the top of the stage; over nothing it stays above the bottom buttons.
+// The spoken words' band must not hide what the player reads on a view: over the label under a hot spot it
+// moves up, clear of the clock too; over a hot spot alone or nothing it stays above the bottom buttons.
 TEST_F(Investigation, TheSubtitleBandLeavesTheViewsHotSpotsAndLabelsClear) {
     struct Case {
         const char* what;
         double x, y, x1, y1;
-        bool atTop;
+        bool moves;
     } const cases[] = {
-        {"a hot spot under the band", 500, 520, 700, 600, true},
         {"a label under the band", 500, 300, 700, 540, true},
+        {"a hot spot under the band, its label below it", 500, 480, 700, 600, false},
         {"nothing under the band", 500, 200, 700, 300, false},
     };
     copy("ConversationAudio/PMW1.ogg");
@@ -479,8 +479,8 @@ TEST_F(Investigation, TheSubtitleBandLeavesTheViewsHotSpotsAndLabelsClear) {
         start("mooreWarehouse");
         ASSERT_TRUE(manager().subtitles().showing());
         const auto& box = manager().subtitles().box();
-        EXPECT_EQ(box->y == Subtitles::kTopEdge, c.atTop) << box->y;
-        if (!c.atTop) EXPECT_DOUBLE_EQ(box->y + box->height, 596);
+        EXPECT_EQ(box->y + box->height != 596, c.moves) << box->y;
+        if (c.moves) EXPECT_GT(box->y, 68) << "under the clock";
     }
 }
 
