@@ -109,6 +109,18 @@ async function differenceFrom(page, pngBase64) {
 
 const kMenuTolerance = 6; // of 255: resampling and text antialiasing differ, a missing picture or box does not
 
+
+// A page whose films are all gone from the server: every film answers 404.
+async function pageWithoutFilms(ctx) {
+  const page = await ctx.context.newPage();
+  watch(page);
+  await page.setRequestInterception(true);
+  page.on('request', (r) => (r.url().endsWith('.mp4') ? r.respond({ status: 404, body: 'gone' }) : r.continue()));
+  await page.setViewport(ctx.vp);
+  await page.goto(ctx.url, { waitUntil: 'load' });
+  return page;
+}
+
 const checks = {
   async 'the menu appears and matches the headless screenshot'(ctx) {
     const page = await openMenu(ctx.context, ctx.url, ctx.vp);
@@ -208,12 +220,7 @@ const checks = {
   },
 
   async 'a missing film shows the alert and the game goes on'(ctx) {
-    const page = await ctx.context.newPage();
-    watch(page);
-    await page.setRequestInterception(true);
-    page.on('request', (r) => (r.url().endsWith('.mp4') ? r.respond({ status: 404, body: 'gone' }) : r.continue()));
-    await page.setViewport(ctx.vp);
-    await page.goto(ctx.url, { waitUntil: 'load' });
+    const page = await pageWithoutFilms(ctx);
     await until(page, 'the start menu', (d) => d.scene === 'startMenu' && named(d, 'Credits'));
     await sleep(kMenuArrivalMs);
     await touch(page, named(await dump(page), 'Credits'));
@@ -227,12 +234,7 @@ const checks = {
   },
 
   async 'a trap film missing in a crime scene shows the alert and the investigation goes on'(ctx) {
-    const page = await ctx.context.newPage();
-    watch(page);
-    await page.setRequestInterception(true);
-    page.on('request', (r) => (r.url().endsWith('.mp4') ? r.respond({ status: 404, body: 'gone' }) : r.continue()));
-    await page.setViewport(ctx.vp);
-    await page.goto(ctx.url, { waitUntil: 'load' });
+    const page = await pageWithoutFilms(ctx);
     await until(page, 'the start menu', (d) => d.scene === 'startMenu' && named(d, 'New'));
     await command(page, 'set currentInvestigate "hotelWally"');
     await command(page, 'scene investigateScene');
