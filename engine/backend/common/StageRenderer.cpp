@@ -9,6 +9,7 @@
 
 #include "engine/backend/common/Coverage.h"
 #include "engine/backend/common/DrawByKind.h"
+#include "engine/backend/common/ShapeOutlines.h"
 #include "engine/backend/common/SurfaceTriangles.h"
 #include "engine/backend/common/Texture.h"
 #include "engine/backend/common/TtfFonts.h"
@@ -22,8 +23,6 @@ struct StageRenderer::Clip {
 };
 
 namespace {
-
-constexpr int kCornerSteps = 8;
 
 // No rotation, no mirroring: a box stays a box on the stage.
 bool isBox(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
@@ -41,22 +40,6 @@ SDL_Vertex vertex(const Affine& m, double x, double y, double u, double v, Color
     out.color = {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a * 255))};
     out.tex_coord = {static_cast<float>(u), static_cast<float>(v)};
     return out;
-}
-
-// Outline of a rounded box (x0,y0)-(x1,y1) with corner radius r, clockwise from the top-left corner.
-std::vector<Point> roundedOutline(double x0, double y0, double x1, double y1, double r) {
-    r = std::clamp(r, 0.0, std::min(x1 - x0, y1 - y0) / 2);
-    std::vector<Point> pts;
-    const double cx[4] = {x1 - r, x1 - r, x0 + r, x0 + r};
-    const double cy[4] = {y0 + r, y1 - r, y1 - r, y0 + r};
-    const double start[4] = {-90, 0, 90, 180};
-    for (int k = 0; k < 4; ++k) {
-        for (int i = 0; i <= kCornerSteps; ++i) {
-            double a = (start[k] + 90.0 * i / kCornerSteps) * std::numbers::pi / 180;
-            pts.push_back({cx[k] + r * std::cos(a), cy[k] + r * std::sin(a)});
-        }
-    }
-    return pts;
 }
 
 // Triangles take their colour and alpha from the vertices alone, and blend: a shape without a texture
@@ -399,29 +382,21 @@ void StageRenderer::drawRect(const Rect& r, const Affine& m, double alpha) {
     if (r.fill.a > 0 && !copyBox(nullptr, m, 0, 0, w, h, 0, 0, 0, 0, r.fill, alpha, false))
         quad(nullptr, m, 0, 0, w, h, 0, 0, 0, 0, r.fill, alpha);
     if (r.strokeWidth > 0 && r.stroke.a > 0) {
-        // The stroke is centred on the edge.
-        const double s = r.strokeWidth / 2;
-        fillRing({{-s, -s}, {w + s, -s}, {w + s, h + s}, {-s, h + s}},
-                 {{s, s}, {w - s, s}, {w - s, h - s}, {s, h - s}}, m, r.stroke, alpha);
+        const StrokeBand band = outlines::rectStroke(r);
+        fillRing(band.outer, band.inner, m, r.stroke, alpha);
     }
 }
 
 void StageRenderer::drawRoundedRect(const RoundedRect& r, const Affine& m, double alpha) {
-    const double w = r.width, h = r.height, rad = r.cornerRadius;
-    if (r.fill.a > 0) fillPolygon(roundedOutline(0, 0, w, h, rad), m, r.fill, alpha);
+    if (r.fill.a > 0) fillPolygon(outlines::rounded(0, 0, r.width, r.height, r.cornerRadius), m, r.fill, alpha);
     if (r.strokeWidth > 0 && r.stroke.a > 0) {
-        const double s = r.strokeWidth / 2;
-        const double inner = std::max(0.0, std::min(rad, std::min(w, h) / 2) - s);
-        fillRing(roundedOutline(-s, -s, w + s, h + s, std::min(rad, std::min(w, h) / 2) + s),
-                 roundedOutline(s, s, std::max(s, w - s), std::max(s, h - s), inner), m, r.stroke, alpha);
+        const StrokeBand band = outlines::roundedStroke(r);
+        fillRing(band.outer, band.inner, m, r.stroke, alpha);
     }
 }
 
 void StageRenderer::drawLine(const Line& l, const Affine& m, double alpha) {
-    const double len = std::hypot(l.dx, l.dy);
-    if (len <= 0 || l.strokeWidth <= 0) return;
-    const double nx = -l.dy / len * l.strokeWidth / 2, ny = l.dx / len * l.strokeWidth / 2;
-    fillPolygon({{nx, ny}, {l.dx + nx, l.dy + ny}, {l.dx - nx, l.dy - ny}, {-nx, -ny}}, m, l.color, alpha);
+    if (const auto corners = outlines::line(l); !corners.empty()) fillPolygon(corners, m, l.color, alpha);
 }
 
 } // namespace engine

@@ -15,22 +15,14 @@ SoundHandle VirtualAudio::load(const std::string& resourcePath, bool stream) {
         engine_.console().print("sound unreadable: " + resourcePath);
         return nullptr;
     }
-    auto s = std::make_shared<SoundData>();
-    s->path = resourcePath;
-    s->lengthMs = *length;
-    s->stream = stream;
-    return s;
+    return clipOfLength(resourcePath, *length, stream);
 }
 
 SoundHandle VirtualAudio::loadSound(const std::string& resourcePath) { return load(resourcePath, false); }
 SoundHandle VirtualAudio::loadStream(const std::string& resourcePath) { return load(resourcePath, true); }
 
 SoundHandle VirtualAudio::loadPcm(const std::string& name, std::vector<int16_t> samples, int rate, int channels) {
-    if (rate <= 0 || channels <= 0) return nullptr;
-    auto s = std::make_shared<SoundData>();
-    s->path = name;
-    s->lengthMs = int64_t(samples.size()) * 1000 / (int64_t(rate) * channels); // only the length matters here
-    return s;
+    return pcmClipOfLength(name, samples.size(), rate, channels); // only the length matters here
 }
 
 int VirtualAudio::play(const SoundHandle& sound, PlayOptions options) { return clock_.play(sound, std::move(options)); }

@@ -17,11 +17,7 @@ SoundHandle WebAudio::load(const std::string& resourcePath, bool stream) {
         engine_.console().print("resource not found: " + resourcePath);
         return nullptr;
     }
-    auto s = std::make_shared<SoundData>();
-    s->path = resourcePath;
-    s->lengthMs = *length;
-    s->stream = stream;
-    return s;
+    return clipOfLength(resourcePath, *length, stream);
 }
 
 SoundHandle WebAudio::loadSound(const std::string& resourcePath) { return load(resourcePath, false); }
@@ -29,11 +25,7 @@ SoundHandle WebAudio::loadStream(const std::string& resourcePath) { return load(
 
 // Films bring their own sound in the browser; a clip made in memory keeps its length and is not heard.
 SoundHandle WebAudio::loadPcm(const std::string& name, std::vector<int16_t> samples, int rate, int channels) {
-    if (rate <= 0 || channels <= 0) return nullptr;
-    auto s = std::make_shared<SoundData>();
-    s->path = name;
-    s->lengthMs = int64_t(samples.size()) * 1000 / (int64_t(rate) * channels);
-    return s;
+    return pcmClipOfLength(name, samples.size(), rate, channels);
 }
 
 int WebAudio::play(const SoundHandle& sound, PlayOptions options) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/backend/common/DrawByKind.h"
+#include "engine/backend/common/ShapeOutlines.h"
 #include "engine/backend/common/Texture.h"
 #include "engine/backend/web/WebBridge.h"
 #include "engine/backend/web/WebGraphics.h"
@@ -13,30 +14,12 @@ namespace engine {
 
 namespace {
 
-constexpr int kCornerSteps = 8;
-
 struct Matrix {
     double v[6];
     explicit Matrix(const Affine& m) : v{m.a, m.b, m.c, m.d, m.e, m.f} {}
 };
 
 double opacity(Color c, double alpha) { return std::clamp(alpha * c.a / 255.0, 0.0, 1.0); }
-
-// Outline of a rounded box (x0,y0)-(x1,y1) with corner radius r, clockwise from the top-left corner (as the
-// window draws it, so both show the same corners).
-std::vector<Point> roundedOutline(double x0, double y0, double x1, double y1, double r) {
-    r = std::clamp(r, 0.0, std::min(x1 - x0, y1 - y0) / 2);
-    std::vector<Point> pts;
-    const double cx[4] = {x1 - r, x1 - r, x0 + r, x0 + r};
-    const double cy[4] = {y0 + r, y1 - r, y1 - r, y0 + r};
-    const double start[4] = {-90, 0, 90, 180};
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i <= kCornerSteps; ++i) {
-            double a = (start[k] + 90.0 * i / kCornerSteps) * std::numbers::pi / 180;
-            pts.push_back({cx[k] + r * std::cos(a), cy[k] + r * std::sin(a)});
-        }
-    return pts;
-}
 
 std::vector<double> flat(const std::vector<Point>& pts) {
     std::vector<double> out;
@@ -156,28 +139,21 @@ void WebCanvas::drawRect(const Rect& r, const Affine& m, double alpha) {
     const double w = r.width, h = r.height;
     if (r.fill.a > 0) fill({{0, 0}, {w, 0}, {w, h}, {0, h}}, m, r.fill, alpha);
     if (r.strokeWidth > 0 && r.stroke.a > 0) {
-        const double s = r.strokeWidth / 2; // the stroke is centred on the edge
-        ring({{-s, -s}, {w + s, -s}, {w + s, h + s}, {-s, h + s}}, {{s, s}, {w - s, s}, {w - s, h - s}, {s, h - s}}, m,
-             r.stroke, alpha);
+        const StrokeBand band = outlines::rectStroke(r);
+        ring(band.outer, band.inner, m, r.stroke, alpha);
     }
 }
 
 void WebCanvas::drawRoundedRect(const RoundedRect& r, const Affine& m, double alpha) {
-    const double w = r.width, h = r.height, rad = r.cornerRadius;
-    if (r.fill.a > 0) fill(roundedOutline(0, 0, w, h, rad), m, r.fill, alpha);
+    if (r.fill.a > 0) fill(outlines::rounded(0, 0, r.width, r.height, r.cornerRadius), m, r.fill, alpha);
     if (r.strokeWidth > 0 && r.stroke.a > 0) {
-        const double s = r.strokeWidth / 2;
-        const double inner = std::max(0.0, std::min(rad, std::min(w, h) / 2) - s);
-        ring(roundedOutline(-s, -s, w + s, h + s, std::min(rad, std::min(w, h) / 2) + s),
-             roundedOutline(s, s, std::max(s, w - s), std::max(s, h - s), inner), m, r.stroke, alpha);
+        const StrokeBand band = outlines::roundedStroke(r);
+        ring(band.outer, band.inner, m, r.stroke, alpha);
     }
 }
 
 void WebCanvas::drawLine(const Line& l, const Affine& m, double alpha) {
-    const double len = std::hypot(l.dx, l.dy);
-    if (len <= 0 || l.strokeWidth <= 0) return;
-    const double nx = -l.dy / len * l.strokeWidth / 2, ny = l.dx / len * l.strokeWidth / 2;
-    fill({{nx, ny}, {l.dx + nx, l.dy + ny}, {l.dx - nx, l.dy - ny}, {-nx, -ny}}, m, l.color, alpha);
+    if (const auto corners = outlines::line(l); !corners.empty()) fill(corners, m, l.color, alpha);
 }
 
 } // namespace engine
