@@ -178,32 +178,26 @@ std::string wait(ScriptRun& run, const Args& a) {
     return "";
 }
 
+// A command on one stage point: `act` runs there once the point reads well; the error otherwise.
+template <class Act>
+std::string atPoint(const Args& a, Act act) {
+    double x, y;
+    auto e = point(a, x, y);
+    if (e.empty()) act(x, y);
+    return e;
+}
+
 std::string touch(ScriptRun& run, const Args& a) {
-    double x, y;
-    auto e = point(a, x, y);
-    if (e.empty()) run.engine.touchBegan(x, y), run.engine.touchEnded(x, y);
-    return e;
+    return atPoint(a, [&](double x, double y) { run.engine.touchBegan(x, y), run.engine.touchEnded(x, y); });
 }
-
 std::string press(ScriptRun& run, const Args& a) {
-    double x, y;
-    auto e = point(a, x, y);
-    if (e.empty()) run.engine.touchBegan(x, y);
-    return e;
+    return atPoint(a, [&](double x, double y) { run.engine.touchBegan(x, y); });
 }
-
 std::string release(ScriptRun& run, const Args& a) {
-    double x, y;
-    auto e = point(a, x, y);
-    if (e.empty()) run.engine.touchEnded(x, y);
-    return e;
+    return atPoint(a, [&](double x, double y) { run.engine.touchEnded(x, y); });
 }
-
 std::string cancel(ScriptRun& run, const Args& a) {
-    double x, y;
-    auto e = point(a, x, y);
-    if (e.empty()) run.engine.touchCancelled(x, y);
-    return e;
+    return atPoint(a, [&](double x, double y) { run.engine.touchCancelled(x, y); });
 }
 
 std::string hold(ScriptRun& run, const Args& a) {
